@@ -1,0 +1,119 @@
+#include "engine/animation.h"
+
+#include <cmath>
+
+#include "engine/game_object.h"
+
+namespace vantrel::engine {
+namespace {
+
+float sample(const std::vector<Keyframe>& keys, float time, bool step) {
+  if (keys.empty()) return 0;
+  if (time <= keys.front().time) return keys.front().value;
+  for (std::size_t i = 1; i < keys.size(); ++i) {
+    const Keyframe& b = keys[i];
+    if (time < b.time) {
+      const Keyframe& a = keys[i - 1];
+      if (step) return a.value;
+      const float t = (time - a.time) / (b.time - a.time);
+      return a.value + (b.value - a.value) * t;
+    }
+  }
+  return keys.back().value;
+}
+
+}  // namespace
+
+Clip& AnimationWidget::add_clip(Clip clip) {
+  clips_.push_back(std::move(clip));
+  current_ = nullptr;  // the vector may have moved
+  return clips_.back();
+}
+
+void AnimationWidget::set_enabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  if (!enabled) {
+    current_ = nullptr;
+  } else if (play_on_enable_ && !clips_.empty()) {
+    start(clips_.front());
+  }
+}
+
+void AnimationWidget::play_default() {
+  enabled_ = true;
+  if (!clips_.empty()) start(clips_.front());
+}
+
+bool AnimationWidget::play(const std::string& clip) {
+  for (Clip& c : clips_) {
+    if (c.name == clip) {
+      enabled_ = true;
+      start(c);
+      return true;
+    }
+  }
+  return false;
+}
+
+const std::string& AnimationWidget::current_clip() const {
+  static const std::string none;
+  return current_ ? current_->name : none;
+}
+
+void AnimationWidget::start(Clip& clip) {
+  current_ = &clip;
+  time_ = 0;
+  first_step_ = true;
+  apply(clip, 0);  // the first pose shows at once, before the clip advances
+}
+
+void AnimationWidget::apply(const Clip& clip, float time) {
+  for (const Track& track : clip.tracks) {
+    GameObject& target = track.target ? *track.target : owner_;
+    const bool step = track.channel == Channel::Active;
+    const float v = sample(track.keys, time, step);
+    Transform& t = target.transform();
+    switch (track.channel) {
+      case Channel::ScaleX: t.scale_x = v; break;
+      case Channel::ScaleY: t.scale_y = v; break;
+      case Channel::OffsetX: t.offset_x = v; break;
+      case Channel::OffsetY: t.offset_y = v; break;
+      case Channel::Alpha: t.alpha = v; break;
+      case Channel::Active: target.set_active(v > 0.5f); break;
+    }
+  }
+}
+
+void AnimationWidget::advance(float dt) {
+  if (!enabled_ || !current_) return;
+  Clip* clip = current_;
+  const float before = time_;
+  const bool include_start = first_step_;
+  first_step_ = false;
+  float after = before + dt;
+  const bool ended = !clip->loop && after >= clip->duration;
+  if (ended) after = clip->duration;
+
+  // Events in (before, after]; the events at time 0 run in the clip's first step.
+  auto run_events = [&](float from, float to, bool include_from) {
+    for (const AnimationEvent& e : clip->events) {
+      if ((e.time > from || (include_from && e.time == from)) && e.time <= to && e.action) e.action();
+      if (current_ != clip) return false;  // an event started another clip
+    }
+    return true;
+  };
+
+  if (clip->loop && clip->duration > 0 && after >= clip->duration) {
+    if (!run_events(before, clip->duration, include_start)) return;
+    after = std::fmod(after, clip->duration);
+    if (!run_events(0, after, true)) return;
+  } else if (!run_events(before, after, include_start)) {
+    return;
+  }
+  time_ = after;
+  apply(*clip, time_);
+  if (ended) current_ = nullptr;
+}
+
+}  // namespace vantrel::engine

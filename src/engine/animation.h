@@ -1,0 +1,72 @@
+#pragma once
+
+// Animation clips: keyframed tracks on an object's transform or on whether an object is shown,
+// and events that run at given times of the clip.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "platform/ui.h"
+
+namespace vantrel::engine {
+
+class GameObject;
+
+enum class Channel { ScaleX, ScaleY, OffsetX, OffsetY, Alpha, Active };
+
+struct Keyframe {
+  float time;
+  float value;
+};
+
+struct Track {
+  GameObject* target = nullptr;  // nullptr: the animation's own object
+  Channel channel = Channel::ScaleX;
+  std::vector<Keyframe> keys;  // in time order; Active steps, the others interpolate linearly
+};
+
+struct AnimationEvent {
+  float time;
+  std::function<void()> action;
+};
+
+struct Clip {
+  std::string name;
+  float duration = 1;
+  bool loop = false;
+  std::vector<Track> tracks;
+  std::vector<AnimationEvent> events;
+};
+
+class AnimationWidget final : public platform::Animation {
+ public:
+  AnimationWidget(GameObject& owner, bool play_on_enable) : owner_(owner), play_on_enable_(play_on_enable) {}
+
+  Clip& add_clip(Clip clip);  // the first clip added is the default one
+  void set_enabled(bool enabled) override;
+  bool enabled() const override { return enabled_; }
+  void play_default() override;
+  // Plays the clip of that name from its beginning; false when there is none.
+  bool play(const std::string& clip);
+  bool playing() const { return current_ != nullptr; }
+  const std::string& current_clip() const;
+
+  // Advances the clip, applies its tracks and runs the events passed in this step.
+  void advance(float dt);
+
+ private:
+  void start(Clip& clip);
+  void apply(const Clip& clip, float time);
+
+  GameObject& owner_;
+  bool play_on_enable_;
+  bool enabled_ = false;
+  std::vector<Clip> clips_;
+  Clip* current_ = nullptr;
+  float time_ = 0;
+  bool first_step_ = false;
+};
+
+}  // namespace vantrel::engine

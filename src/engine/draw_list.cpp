@@ -1,0 +1,72 @@
+#include "engine/draw_list.h"
+
+#include <algorithm>
+
+#include "engine/game_object.h"
+
+namespace vantrel::engine {
+namespace {
+
+DrawCommand shape(const Rect& rect, Color fill, float radius, Color border = {0, 0, 0, 0}, float border_width = 0) {
+  DrawCommand c;
+  c.kind = DrawKind::Shape;
+  c.rect = rect;
+  c.color = fill;
+  c.radius = radius;
+  c.border = border;
+  c.border_width = border_width;
+  return c;
+}
+
+Color faded(Color c, float alpha) {
+  c.a = static_cast<std::uint8_t>(std::clamp(c.a * alpha + 0.5f, 0.0f, 255.0f));
+  return c;
+}
+
+void append_slider(const SliderWidget& slider, const Rect& r, float alpha, DrawList& out) {
+  const float track_h = std::max(8.0f, r.h * 0.22f);
+  const float t = slider.max() > slider.min() ? (slider.value() - slider.min()) / (slider.max() - slider.min()) : 0;
+  const Rect track{r.x, r.center_y() - track_h / 2, r.w, track_h};
+  const Rect fill{r.x, track.y, r.w * t, track_h};
+  const float knob = r.h;
+  const Rect knob_rect{r.x + r.w * t - knob / 2, r.y, knob, knob};
+  out.push_back(shape(track, faded(slider.style.track, alpha), track_h / 2));
+  out.push_back(shape(fill, faded(slider.style.fill, alpha), track_h / 2));
+  out.push_back(shape(knob_rect, faded(slider.style.knob, alpha), knob / 2, faded(slider.style.fill, alpha), knob * 0.08f));
+}
+
+}  // namespace
+
+void append_draw_commands(GameObject& object, DrawList& out) {
+  const float alpha = object.screen_alpha();
+  if (alpha <= 0) return;
+  const Rect r = object.screen_rect();
+  if (const ShapeWidget* s = object.shape()) {
+    out.push_back(shape(r, faded(s->fill, alpha), s->radius, faded(s->border, alpha), s->border_width));
+  }
+  if (const PictureWidget* p = object.picture()) {
+    DrawCommand c;
+    c.kind = DrawKind::Picture;
+    c.rect = r;
+    c.color = faded(p->tint, alpha);
+    c.picture = p->name;
+    out.push_back(std::move(c));
+  }
+  if (const SliderWidget* s = object.slider()) append_slider(*s, r, alpha, out);
+  if (const LabelWidget* l = object.label_widget(); l && l->drawing_enabled() && !l->text().empty()) {
+    DrawCommand c;
+    c.kind = DrawKind::Text;
+    c.rect = r;
+    c.color = faded(l->style().color, alpha);
+    c.text = l->text();
+    c.font_size = l->style().size;
+    c.align = l->style().align;
+    c.bold = l->style().bold;
+    const Rect& base = object.rect();
+    c.scale_x = base.w > 0 ? r.w / base.w : 1;
+    c.scale_y = base.h > 0 ? r.h / base.h : 1;
+    out.push_back(std::move(c));
+  }
+}
+
+}  // namespace vantrel::engine

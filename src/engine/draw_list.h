@@ -1,0 +1,40 @@
+#pragma once
+
+// What a front end draws for one frame: shapes, pictures and texts in back-to-front order, in
+// reference coordinates. Front ends compare it with the previous frame's and skip unchanged frames.
+
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/widgets.h"
+
+namespace vantrel::engine {
+
+enum class DrawKind { Shape, Picture, Text };
+
+struct DrawCommand {
+  DrawKind kind = DrawKind::Shape;
+  Rect rect;           // as drawn, transforms applied
+  Color color;         // fill, picture tint or text colour; alpha includes the object's fade
+  float radius = 0;    // shapes: corner radius
+  Color border{0, 0, 0, 0};
+  float border_width = 0;
+  std::string picture;  // pictures: asset name
+  std::string text;     // texts: UTF-8, wrapped by the front end inside rect
+  float font_size = 0;  // texts: reference pixels before scaling
+  TextAlign align = TextAlign::Center;
+  bool bold = true;
+  float scale_x = 1, scale_y = 1;  // texts: squeeze from transforms (the card's flip)
+
+  bool operator==(const DrawCommand&) const = default;
+};
+
+using DrawList = std::vector<DrawCommand>;
+
+class GameObject;
+
+// Appends the commands of one shown object (not its children).
+void append_draw_commands(GameObject& object, DrawList& out);
+
+}  // namespace vantrel::engine

@@ -1,0 +1,322 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace vantrel::engine {
+namespace {
+
+// A load requested by a start-up step is carried out at once, up to this many in a row.
+constexpr int kMaxChainedLoads = 4;
+
+void visit_tree(GameObject& object, const std::function<void(GameObject&)>& visit) {
+  visit(object);
+  for (const auto& child : object.children()) visit_tree(*child, visit);
+}
+
+}  // namespace
+
+Engine::Engine(DeviceServices device)
+    : device_(device),
+      services_{*this, *this, *this, *this, device.settings, device.random, device.log,
+                device.device, device.os, device.activity, device.http} {}
+
+Engine::~Engine() {
+  tasks_.clear();
+  scene_.clear();
+  kept_.clear();
+}
+
+void Engine::register_scene(std::string name, SceneBuilder build) { scenes_[std::move(name)] = std::move(build); }
+
+void Engine::launch(std::string_view scene) {
+  load(scene);
+  carry_out_pending_loads();
+  rebuild_draw_list();
+}
+
+GameObject& Engine::create(std::string name, Rect rect) {
+  scene_.push_back(std::make_unique<GameObject>(*this, std::move(name), rect));
+  return *scene_.back();
+}
+
+void Engine::frame(float dt, const FrameInput& input) {
+  ++frame_count_;
+  time_ += dt;
+  back_down_ = input.back;
+  process_input(input);
+  run_frame_steps(dt);
+  device_.http.poll();
+  tasks_.resume_ready(dt, frame_count_, [this](const std::string& e) { device_.log.error(e); });
+  advance_animations(dt);
+  detect_contacts();
+  flush_destroys();
+  carry_out_pending_loads();
+  rebuild_draw_list();
+  back_down_ = false;
+}
+
+void Engine::for_each_object(const std::function<void(GameObject&)>& visit) {
+  for (const auto& root : kept_) visit_tree(*root, visit);
+  for (const auto& root : scene_) visit_tree(*root, visit);
+}
+
+GameObject* Engine::find_by_name(std::string_view name) {
+  GameObject* found = nullptr;
+  GameObject* found_shown = nullptr;
+  for_each_object([&](GameObject& o) {
+    if (o.destroyed() || o.name() != name) return;
+    if (!found) found = &o;
+    if (!found_shown && o.shown()) found_shown = &o;
+  });
+  return found_shown ? found_shown : found;
+}
+
+GameObject* Engine::hit_test(float x, float y) {
+  GameObject* top = nullptr;
+  for_each_object([&](GameObject& o) {
+    if ((o.button() || o.slider()) && o.shown() && o.screen_alpha() > 0 && o.screen_rect().contains(x, y)) top = &o;
+  });
+  return top;
+}
+
+void Engine::guarded(const char* what, const GameObject& object, const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const std::exception& e) {
+    device_.log.error(std::string(what) + " of " + object.name() + " failed: " + e.what());
+  }
+}
+
+// --- input -------------------------------------------------------------------------------------
+
+void Engine::press(GameObject& object) {
+  // A press lands on whatever is topmost at the object's centre, as a finger would: an overlay
+  // above a button takes the press.
+  const Rect r = object.screen_rect();
+  GameObject* target = hit_test(r.center_x(), r.center_y());
+  if (!target) target = &object;
+  ButtonWidget* button = target->button();
+  if (!button || !button->interactable || !button->on_press || !target->shown()) return;
+  guarded("button", *target, button->on_press);
+}
+
+void Engine::process_input(const FrameInput& input) {
+  for (GameObject* o : input.taps) {
+    if (o && !o->destroyed() && o->shown()) press(*o);
+  }
+  for (const auto& [o, value] : input.slides) {
+    if (o && !o->destroyed() && o->shown() && o->slider()) guarded("slider", *o, [&] { o->slider()->set_value(value); });
+  }
+  for (const PointerEvent& p : input.pointer) {
+    if (dragging_ && dragging_->destroyed()) dragging_ = nullptr;
+    switch (p.kind) {
+      case PointerEvent::Kind::Down: {
+        GameObject* target = hit_test(p.x, p.y);
+        if (!target) break;
+        if (SliderWidget* s = target->slider()) {
+          dragging_ = target;
+          guarded("slider", *target, [&] { s->set_value(s->value_at(target->screen_rect(), p.x)); });
+        } else {
+          press(*target);
+        }
+        break;
+      }
+      case PointerEvent::Kind::Move:
+        if (dragging_ && dragging_->shown()) {
+          SliderWidget* s = dragging_->slider();
+          guarded("slider", *dragging_, [&] { s->set_value(s->value_at(dragging_->screen_rect(), p.x)); });
+        }
+        break;
+      case PointerEvent::Kind::Up:
+        dragging_ = nullptr;
+        break;
+    }
+  }
+}
+
+// --- lifecycle ---------------------------------------------------------------------------------
+
+void Engine::run_frame_steps(float dt) {
+  std::vector<GameObject*> order;
+  for_each_object([&](GameObject& o) { order.push_back(&o); });
+  for (GameObject* o : order) {
+    if (!o->shown()) continue;
+    for (std::size_t i = 0; i < o->components().size(); ++i) {
+      auto& slot = o->components()[i];
+      if (!slot.started) {
+        slot.started = true;
+        guarded("start-up step", *o, [&] { slot.component->start(); });
+      }
+      if (o->destroyed() || !o->shown()) break;
+      guarded("frame step", *o, [&] { o->components()[i].component->update(dt); });
+    }
+  }
+}
+
+void Engine::run_start_steps() {
+  std::vector<GameObject*> order;
+  for_each_object([&](GameObject& o) { order.push_back(&o); });
+  for (GameObject* o : order) {
+    for (std::size_t i = 0; i < o->components().size(); ++i) {
+      if (!o->shown()) break;
+      auto& slot = o->components()[i];
+      if (slot.started) continue;
+      slot.started = true;
+      guarded("start-up step", *o, [&] { slot.component->start(); });
+    }
+  }
+}
+
+void Engine::advance_animations(float dt) {
+  std::vector<GameObject*> order;
+  for_each_object([&](GameObject& o) { order.push_back(&o); });
+  for (GameObject* o : order) {
+    if (o->destroyed()) continue;
+    if (SoundWidget* s = o->sound_widget()) s->advance(dt);
+    if (AnimationWidget* a = o->animation_widget(); a && o->shown()) guarded("animation", *o, [&] { a->advance(dt); });
+  }
+}
+
+void Engine::detect_contacts() {
+  std::vector<GameObject*> areas;
+  for_each_object([&](GameObject& o) {
+    if (o.has_contact_area() && o.shown()) areas.push_back(&o);
+  });
+  std::set<std::pair<const GameObject*, const GameObject*>> now;
+  std::vector<std::pair<GameObject*, GameObject*>> entered;
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    for (std::size_t j = i + 1; j < areas.size(); ++j) {
+      if (!areas[i]->screen_rect().overlaps(areas[j]->screen_rect())) continue;
+      const auto key = std::make_pair(areas[i], areas[j]);
+      now.insert(key);
+      if (!contacts_.count(key)) entered.emplace_back(areas[i], areas[j]);
+    }
+  }
+  contacts_ = std::move(now);
+  for (auto [a, b] : entered) {
+    for (auto& slot : a->components()) guarded("contact step", *a, [&] { slot.component->on_contact(*b); });
+    for (auto& slot : b->components()) guarded("contact step", *b, [&] { slot.component->on_contact(*a); });
+  }
+}
+
+// --- scene manager -----------------------------------------------------------------------------
+
+void Engine::load(std::string_view name) {
+  pending_load_ = std::string(name);
+  load_pending_ = true;
+}
+
+platform::Object* Engine::find_with_tag(std::string_view tag) {
+  platform::Object* found = nullptr;
+  for_each_object([&](GameObject& o) {
+    if (!found && o.shown() && o.tag() == tag) found = &o;
+  });
+  return found;
+}
+
+std::vector<platform::Object*> Engine::find_all_with_tag(std::string_view tag) {
+  std::vector<platform::Object*> found;
+  for_each_object([&](GameObject& o) {
+    if (o.shown() && o.tag() == tag) found.push_back(&o);
+  });
+  return found;
+}
+
+void Engine::destroy(platform::Object& object) {
+  auto& o = static_cast<GameObject&>(object);
+  if (o.destroyed()) return;
+  o.mark_destroyed();
+  to_destroy_.push_back(&o);
+}
+
+void Engine::keep_alive(platform::Object& object) {
+  auto& o = static_cast<GameObject&>(object);
+  GameObject* root = &o;
+  while (root->parent()) root = root->parent();
+  for (auto it = scene_.begin(); it != scene_.end(); ++it) {
+    if (it->get() == root) {
+      kept_.push_back(std::move(*it));
+      scene_.erase(it);
+      return;
+    }
+  }
+}
+
+void Engine::flush_destroys() {
+  std::vector<GameObject*> pending;
+  pending.swap(to_destroy_);
+  for (GameObject* o : pending) {
+    if (dragging_ == o) dragging_ = nullptr;
+    std::erase_if(contacts_, [o](const auto& p) { return p.first == o || p.second == o; });
+    if (GameObject* parent = o->parent()) {
+      parent->detach_child(*o);  // the returned owner deletes it here
+      continue;
+    }
+    for (auto* roots : {&scene_, &kept_}) {
+      std::erase_if(*roots, [o](const auto& root) { return root.get() == o; });
+    }
+  }
+}
+
+void Engine::carry_out_pending_loads() {
+  for (int i = 0; i < kMaxChainedLoads && load_pending_; ++i) {
+    load_pending_ = false;
+    carry_out_load(pending_load_);
+  }
+}
+
+void Engine::carry_out_load(const std::string& name) {
+  const auto it = scenes_.find(name);
+  if (it == scenes_.end()) {
+    device_.log.error("no scene named \"" + name + "\"; staying on \"" + current_ + "\"");
+    return;
+  }
+  // Everything of the old scene ends: its tasks first, since they refer to its components.
+  tasks_.clear();
+  contacts_.clear();
+  dragging_ = nullptr;
+  to_destroy_.clear();
+  scene_.clear();
+  std::erase_if(kept_, [](const auto& root) { return root->destroyed(); });
+
+  current_ = name;
+  if (on_scene_loaded) on_scene_loaded(name);
+  it->second(*this);
+
+  std::vector<GameObject*> created;
+  for (const auto& root : scene_) visit_tree(*root, [&](GameObject& o) { created.push_back(&o); });
+  for (GameObject* o : created) {
+    for (auto& slot : o->components()) {
+      if (o->destroyed() || slot.awoken) continue;
+      slot.awoken = true;
+      guarded("creation step", *o, [&] { slot.component->awake(); });
+    }
+  }
+  flush_destroys();
+  run_start_steps();
+  flush_destroys();
+}
+
+void Engine::set_master_volume(float volume) {
+  volume = std::clamp(volume, 0.0f, 1.0f);
+  if (volume == master_volume_) return;
+  master_volume_ = volume;
+  device_.audio.set_master_volume(volume);
+}
+
+void Engine::rebuild_draw_list() {
+  DrawList next;
+  next.reserve(draw_list_.size());
+  std::function<void(GameObject&)> draw = [&](GameObject& o) {
+    if (!o.active_self() || o.destroyed()) return;
+    append_draw_commands(o, next);
+    for (const auto& child : o.children()) draw(*child);
+  };
+  for (const auto& root : kept_) draw(*root);
+  for (const auto& root : scene_) draw(*root);
+  draw_list_changed_ = next != draw_list_;
+  draw_list_ = std::move(next);
+}
+
+}  // namespace vantrel::engine

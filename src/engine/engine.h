@@ -1,0 +1,133 @@
+#pragma once
+
+// The runtime: the object tree of the current scene and of kept-alive objects, the scene registry
+// and deferred loading, the component lifecycle, timed tasks, animations, contacts and the draw
+// list. One call of frame() is one frame, always in the same order:
+//   input, frame steps, task resumptions, animations and sounds, contacts, deferred destroys,
+//   a pending scene load, draw list.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/draw_list.h"
+#include "engine/game_object.h"
+#include "engine/task_scheduler.h"
+#include "platform/services.h"
+
+namespace vantrel::engine {
+
+// The device services that a front end supplies.
+struct DeviceServices {
+  platform::SettingsStore& settings;
+  platform::Random& random;
+  platform::DebugLog& log;
+  platform::Device& device;
+  platform::Os& os;
+  platform::ActivityHost& activity;
+  platform::HttpClient& http;
+  AudioOut& audio;
+};
+
+struct PointerEvent {
+  enum class Kind { Down, Move, Up } kind = Kind::Down;
+  float x = 0, y = 0;  // reference coordinates
+};
+
+// What happened since the previous frame.
+struct FrameInput {
+  bool back = false;
+  std::vector<GameObject*> taps;                  // presses on these objects' buttons
+  std::vector<std::pair<GameObject*, float>> slides;  // slider values set directly
+  std::vector<PointerEvent> pointer;
+};
+
+class Engine final : public platform::SceneManager,
+                     public platform::Input,
+                     public platform::Audio,
+                     public platform::TaskRunner {
+ public:
+  using SceneBuilder = std::function<void(Engine&)>;
+
+  explicit Engine(DeviceServices device);
+  ~Engine() override;
+
+  void register_scene(std::string name, SceneBuilder build);
+  bool has_scene(std::string_view name) const { return scenes_.count(std::string(name)) > 0; }
+  // Loads the first scene at once (creation and start-up steps run now).
+  void launch(std::string_view scene);
+  void frame(float dt, const FrameInput& input);
+
+  // Scene building: a new root object of the scene being built.
+  GameObject& create(std::string name, Rect rect);
+
+  const DrawList& draw_list() const { return draw_list_; }
+  // Whether the last frame's draw list differs from the one before it.
+  bool draw_list_changed() const { return draw_list_changed_; }
+  std::uint64_t frame_count() const { return frame_count_; }
+  double time() const { return time_; }
+
+  // Objects in tree order: kept-alive objects first, then the scene's.
+  void for_each_object(const std::function<void(GameObject&)>& visit);
+  GameObject* find_by_name(std::string_view name);
+  // The topmost shown button or slider under a point, if any.
+  GameObject* hit_test(float x, float y);
+
+  platform::Services& services() { return services_; }
+  AudioOut& audio_out() { return device_.audio; }
+  std::function<void(const std::string&)> on_scene_loaded;
+
+  // platform::SceneManager
+  void load(std::string_view name) override;
+  const std::string& current_name() const override { return current_; }
+  platform::Object* find_with_tag(std::string_view tag) override;
+  std::vector<platform::Object*> find_all_with_tag(std::string_view tag) override;
+  void destroy(platform::Object& object) override;
+  void keep_alive(platform::Object& object) override;
+  // platform::Input
+  bool back_key_down() const override { return back_down_; }
+  // platform::Audio
+  void set_master_volume(float volume) override;
+  float master_volume() const override { return master_volume_; }
+  // platform::TaskRunner
+  void start(platform::Task task) override { tasks_.start(std::move(task), frame_count_); }
+
+ private:
+  void process_input(const FrameInput& input);
+  void press(GameObject& object);
+  void run_frame_steps(float dt);
+  void run_start_steps();
+  void advance_animations(float dt);
+  void detect_contacts();
+  void flush_destroys();
+  void carry_out_pending_loads();
+  void carry_out_load(const std::string& name);
+  void rebuild_draw_list();
+  // Runs a step of a component; an exception ends the step and goes to the error log.
+  void guarded(const char* what, const GameObject& object, const std::function<void()>& step);
+
+  DeviceServices device_;
+  platform::Services services_;
+  std::map<std::string, SceneBuilder> scenes_;
+  std::string current_;
+  std::string pending_load_;
+  bool load_pending_ = false;
+  std::vector<std::unique_ptr<GameObject>> kept_;
+  std::vector<std::unique_ptr<GameObject>> scene_;
+  std::vector<GameObject*> to_destroy_;
+  std::set<std::pair<const GameObject*, const GameObject*>> contacts_;
+  TaskScheduler tasks_;
+  GameObject* dragging_ = nullptr;
+  bool back_down_ = false;
+  float master_volume_ = 1;
+  std::uint64_t frame_count_ = 0;
+  double time_ = 0;
+  DrawList draw_list_;
+  bool draw_list_changed_ = true;
+};
+
+}  // namespace vantrel::engine

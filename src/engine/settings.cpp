@@ -1,0 +1,149 @@
+#include "engine/settings.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace vantrel::engine {
+namespace {
+
+// Larger files are not settings files of ours; reading them whole would only waste memory.
+constexpr std::size_t kMaxFileBytes = 64 * 1024;
+
+std::string errno_text() { return std::strerror(errno); }
+
+bool write_all(int fd, const std::string& data) {
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool valid_setting_key(std::string_view key) {
+  if (key.empty() || key.size() > 128) return false;
+  for (const char c : key) {
+    if (c <= ' ' || c > '~' || c == '=' || c == '#') return false;
+  }
+  return true;
+}
+
+int MemorySettings::get_int(std::string_view key) {
+  const auto it = values_.find(key);
+  return it == values_.end() ? 0 : it->second;
+}
+
+bool MemorySettings::set_int(std::string_view key, int value) {
+  if (!valid_setting_key(key)) return false;
+  values_[std::string(key)] = value;
+  return true;
+}
+
+std::map<std::string, int, std::less<>> FileSettings::parse(std::string_view text, std::string& problem) {
+  std::map<std::string, int, std::less<>> values;
+  std::size_t line_number = 0;
+  auto complain = [&](const std::string& what) {
+    if (problem.empty()) problem = "line " + std::to_string(line_number) + ": " + what;
+  };
+  while (!text.empty()) {
+    ++line_number;
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line.front() == '#') continue;
+    const std::size_t eq = line.find('=');
+    if (eq == std::string_view::npos) {
+      complain("no '=' in the line");
+      continue;
+    }
+    const std::string_view key = line.substr(0, eq);
+    const std::string_view raw = line.substr(eq + 1);
+    if (!valid_setting_key(key)) {
+      complain("the key is not a valid name");
+      continue;
+    }
+    int value = 0;
+    const auto [ptr, ec] = std::from_chars(raw.data(), raw.data() + raw.size(), value);
+    if (ec != std::errc() || ptr != raw.data() + raw.size() || raw.empty()) {
+      complain("the value of " + std::string(key) + " is not an integer in range");
+      continue;
+    }
+    values[std::string(key)] = value;
+  }
+  return values;
+}
+
+std::string FileSettings::serialize(const std::map<std::string, int, std::less<>>& values) {
+  std::string out;
+  for (const auto& [key, value] : values) out += key + "=" + std::to_string(value) + "\n";
+  return out;
+}
+
+FileSettings::FileSettings(std::string path, Warn warn) : path_(std::move(path)), warn_(std::move(warn)) {
+  std::ifstream in(path_, std::ios::binary);
+  if (!in) {
+    if (errno != ENOENT && warn_) warn_("settings file " + path_ + " cannot be read (" + errno_text() + "); using defaults");
+    return;
+  }
+  std::string text;
+  text.resize(kMaxFileBytes + 1);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kMaxFileBytes) {
+    if (warn_) warn_("settings file " + path_ + " is larger than " + std::to_string(kMaxFileBytes) + " bytes; using defaults");
+    return;
+  }
+  std::string problem;
+  values_ = parse(text, problem);
+  if (!problem.empty() && warn_) warn_("settings file " + path_ + " is damaged at " + problem + "; that line is ignored");
+}
+
+bool FileSettings::set_int(std::string_view key, int value) {
+  if (!MemorySettings::set_int(key, value)) {
+    if (warn_) warn_("setting key \"" + std::string(key) + "\" refused: keys are 1 to 128 printable characters without '=', '#' or spaces");
+    return false;
+  }
+  return write_file();
+}
+
+// Write a temporary file beside the target, flush it to disk, then rename it over the target:
+// readers and a crash see either the old file or the new one, never a torn one.
+bool FileSettings::write_file() {
+  const std::string temp = path_ + ".tmp." + std::to_string(::getpid());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    if (warn_) warn_("settings file " + temp + " cannot be created (" + errno_text() + "); the change is kept in memory only");
+    return false;
+  }
+  const bool written = write_all(fd, serialize(values_)) && ::fsync(fd) == 0;
+  const std::string why = written ? std::string() : errno_text();
+  ::close(fd);
+  if (!written || ::rename(temp.c_str(), path_.c_str()) != 0) {
+    if (warn_) warn_("settings file " + path_ + " cannot be written (" + (written ? errno_text() : why) + "); the change is kept in memory only");
+    ::unlink(temp.c_str());
+    return false;
+  }
+  // Make the rename itself durable.
+  const std::string dir = path_.find('/') == std::string::npos ? "." : path_.substr(0, path_.rfind('/') + 1);
+  const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+}  // namespace vantrel::engine

@@ -1,0 +1,47 @@
+#pragma once
+
+// Settings stores: one in memory, and one backed by a file of `key=value` lines that is replaced
+// atomically on every write, so a crash mid-write leaves the old file whole.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/settings_store.h"
+
+namespace vantrel::engine {
+
+// A key the file format can hold: 1 to 128 printable ASCII characters without '=', '#' or spaces.
+bool valid_setting_key(std::string_view key);
+
+class MemorySettings : public platform::SettingsStore {
+ public:
+  int get_int(std::string_view key) override;
+  bool set_int(std::string_view key, int value) override;
+  const std::map<std::string, int, std::less<>>& values() const { return values_; }
+
+ protected:
+  std::map<std::string, int, std::less<>> values_;
+};
+
+class FileSettings final : public MemorySettings {
+ public:
+  using Warn = std::function<void(const std::string&)>;
+  // Reads the file if it exists; an unreadable or damaged file gives defaults for what cannot be
+  // read, with one warning that names the file and the first bad line.
+  FileSettings(std::string path, Warn warn);
+  bool set_int(std::string_view key, int value) override;
+  const std::string& path() const { return path_; }
+
+  // Parses file contents; bad lines are skipped and described in `problem` (first one only).
+  static std::map<std::string, int, std::less<>> parse(std::string_view text, std::string& problem);
+  static std::string serialize(const std::map<std::string, int, std::less<>>& values);
+
+ private:
+  bool write_file();
+  std::string path_;
+  Warn warn_;
+};
+
+}  // namespace vantrel::engine

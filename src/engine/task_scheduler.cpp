@@ -1,0 +1,54 @@
+#include "engine/task_scheduler.h"
+
+#include <exception>
+
+namespace vantrel::engine {
+namespace {
+
+// Frame times add up with rounding; a wait counts as over within this much.
+constexpr double kTimeTolerance = 1e-6;
+
+}  // namespace
+
+void TaskScheduler::start(platform::Task task, std::uint64_t frame) {
+  if (!task.valid() || task.done()) return;
+  task.resume();
+  if (!task.done()) tasks_.push_back(Entry{std::move(task), frame});
+}
+
+void TaskScheduler::resume_ready(double dt, std::uint64_t frame,
+                                 const std::function<void(const std::string&)>& on_error) {
+  // Tasks started while resuming are appended and wait for the next frame.
+  const std::size_t count = tasks_.size();
+  std::vector<std::size_t> finished;
+  for (std::size_t i = 0; i < count; ++i) {
+    platform::Task& task = tasks_[i].task;
+    auto& promise = task.promise();
+    bool ready = false;
+    if (promise.waiting_for_time) {
+      if (tasks_[i].started_frame != frame) promise.wait_seconds -= dt;
+      ready = promise.wait_seconds <= kTimeTolerance;
+    } else if (promise.request) {
+      ready = promise.request->done();
+    } else {
+      ready = true;
+    }
+    if (!ready) continue;
+    promise.waiting_for_time = false;
+    promise.request.reset();
+    tasks_[i].started_frame = frame;
+    try {
+      task.resume();  // may start tasks, which moves the vector: index again afterwards
+    } catch (const std::exception& e) {
+      on_error(std::string("task failed: ") + e.what());
+      finished.push_back(i);
+      continue;
+    }
+    if (tasks_[i].task.done()) finished.push_back(i);
+  }
+  for (auto it = finished.rbegin(); it != finished.rend(); ++it) {
+    tasks_.erase(tasks_.begin() + static_cast<std::ptrdiff_t>(*it));
+  }
+}
+
+}  // namespace vantrel::engine

@@ -1,0 +1,32 @@
+#pragma once
+
+// The timed tasks of the current scene: each waits for game time or for a request, and resumes
+// at the task point of a frame. A task started during a frame begins counting time in the next.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/task.h"
+
+namespace vantrel::engine {
+
+class TaskScheduler {
+ public:
+  // Runs the task to its first wait and keeps it if it is not finished.
+  void start(platform::Task task, std::uint64_t frame);
+  // Resumes every task whose wait is over; errors go to on_error.
+  void resume_ready(double dt, std::uint64_t frame, const std::function<void(const std::string&)>& on_error);
+  void clear() { tasks_.clear(); }
+  std::size_t size() const { return tasks_.size(); }
+
+ private:
+  struct Entry {
+    platform::Task task;
+    std::uint64_t started_frame;
+  };
+  std::vector<Entry> tasks_;
+};
+
+}  // namespace vantrel::engine

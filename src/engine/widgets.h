@@ -1,0 +1,124 @@
+#pragma once
+
+// The widgets an object can carry: label, picture, shape, button, slider, sound source and
+// contact area. Animation lives in animation.h.
+
+#include <functional>
+#include <string>
+
+#include "engine/geometry.h"
+#include "platform/ui.h"
+
+namespace vantrel::engine {
+
+class Engine;
+class GameObject;
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextStyle {
+  float size = 64;  // reference pixels
+  Color color = rgb(0xFFF1DC);
+  TextAlign align = TextAlign::Center;
+  bool bold = true;
+};
+
+class LabelWidget final : public platform::Label {
+ public:
+  LabelWidget(std::string text, TextStyle style) : text_(std::move(text)), style_(style) {}
+  void set_text(std::string_view text) override { text_ = text; }
+  const std::string& text() const override { return text_; }
+  void set_drawing_enabled(bool enabled) override { drawing_enabled_ = enabled; }
+  bool drawing_enabled() const override { return drawing_enabled_; }
+  TextStyle& style() { return style_; }
+  const TextStyle& style() const { return style_; }
+
+ private:
+  std::string text_;
+  TextStyle style_;
+  bool drawing_enabled_ = true;
+};
+
+// A picture from the assets, by name ("card_back"), drawn over the object's rectangle.
+struct PictureWidget {
+  std::string name;
+  Color tint = rgb(0xFFFFFF);
+};
+
+// A filled, optionally rounded and bordered rectangle.
+struct ShapeWidget {
+  Color fill;
+  float radius = 0;
+  Color border{0, 0, 0, 0};
+  float border_width = 0;
+};
+
+struct ButtonWidget {
+  std::function<void()> on_press;
+  bool interactable = true;
+};
+
+// A horizontal slider over the object's rectangle, reporting whole numbers when asked to.
+class SliderWidget {
+ public:
+  SliderWidget(float min, float max, float value, bool whole_numbers)
+      : min_(min), max_(max), whole_numbers_(whole_numbers), value_(clamp(value)) {}
+  std::function<void(float)> on_change;
+  struct Style {
+    Color track = rgb(0x4A2F6E);
+    Color fill = rgb(0xF5A623);
+    Color knob = rgb(0xFFF1DC);
+  } style;
+
+  float value() const { return value_; }
+  float min() const { return min_; }
+  float max() const { return max_; }
+  // Sets the value (clamped and rounded); reports it when it changed.
+  void set_value(float value);
+  // The value under a horizontal position inside the rectangle.
+  float value_at(const Rect& rect, float x) const;
+
+ private:
+  float clamp(float value) const;
+  float min_, max_;
+  bool whole_numbers_;
+  float value_;
+};
+
+// Receives what sound sources do; each front end plays, prints or ignores it.
+class AudioOut {
+ public:
+  virtual ~AudioOut() = default;
+  virtual void play(const void* source, const std::string& object_name, const std::string& clip, bool loop) = 0;
+  virtual void stop(const void* source, const std::string& object_name) = 0;
+  // The source is gone with its object: loops end, a one-shot may finish where it is.
+  virtual void release(const void* source) = 0;
+  virtual void set_master_volume(float volume) = 0;
+};
+
+class SoundWidget final : public platform::SoundSource {
+ public:
+  // duration: the clip's length in seconds; a looping clip plays until stopped.
+  SoundWidget(GameObject& owner, AudioOut& out, std::string clip, double duration, bool loop)
+      : owner_(owner), out_(out), clip_(std::move(clip)), duration_(duration), loop_(loop) {}
+  ~SoundWidget() override;
+  void play() override;
+  void stop() override;
+  bool is_playing() const override { return playing_; }
+  void advance(double dt);
+  const std::string& clip() const { return clip_; }
+
+ private:
+  GameObject& owner_;
+  AudioOut& out_;
+  std::string clip_;
+  double duration_;
+  bool loop_;
+  bool playing_ = false;
+  double position_ = 0;
+};
+
+// The object's rectangle is its contact area while the object is shown.
+struct ContactAreaWidget {};
+
+}  // namespace vantrel::engine

@@ -1,0 +1,33 @@
+#pragma once
+
+// Every sound of the game and its music loop are synthesized at start-up into buffers, so no
+// audio file ships. The output depends only on the name and the sample rate: it is the same
+// on every run and every platform.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace vantrel::scenes {
+
+struct SoundBuffer {
+  int sample_rate = 0;
+  std::vector<std::int16_t> samples;  // mono
+  bool loop = false;                  // the end joins the start seamlessly (music)
+
+  double duration_seconds() const;
+};
+
+// The names of every sound: "click", "chime", "flip", "end", "tick", "music".
+std::span<const std::string_view> sound_names();
+
+// Synthesizes the sound of that name, mono, at the given rate (44100 or 48000). An unknown
+// name or a rate that is not positive gives an empty buffer.
+SoundBuffer synthesize_sound(std::string_view name, int sample_rate);
+
+// Length in seconds of each sound, known without synthesizing it (the headless driver needs
+// to know when a one-shot ends); 0 for an unknown name.
+double sound_duration(std::string_view name);
+
+}  // namespace vantrel::scenes

@@ -35,7 +35,7 @@ void TaskScheduler::resume_ready(double dt, std::uint64_t frame,
     }
     if (!ready) continue;
     promise.waiting_for_time = false;
-    promise.request.reset();
+    promise.request = nullptr;
     tasks_[i].started_frame = frame;
     try {
       task.resume();  // may start tasks, which moves the vector: index again afterwards

@@ -16,7 +16,7 @@ class Task {
  public:
   struct promise_type {
     double wait_seconds = 0;                  // game time still to wait, when waiting for time
-    std::shared_ptr<PendingRequest> request;  // the request waited for, if any
+    const PendingRequest* request = nullptr;  // the request waited for, if any
     bool waiting_for_time = false;
 
     Task get_return_object() { return Task(Handle::from_promise(*this)); }
@@ -65,9 +65,11 @@ struct WaitSeconds {
   void await_resume() const noexcept {}
 };
 
-// co_await WaitRequest{request}: resumes in a frame after the request has completed.
+// co_await WaitRequest{request.get()}: resumes in a frame after the request has completed. The
+// task keeps its shared_ptr to the request alive across the wait. Awaitables stay trivially
+// destructible: g++ 12 may destroy a temporary of a co_await expression twice.
 struct WaitRequest {
-  std::shared_ptr<PendingRequest> request;
+  const PendingRequest* request;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Task::Handle handle) const noexcept { handle.promise().request = request; }
   void await_resume() const noexcept {}

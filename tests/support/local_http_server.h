@@ -25,7 +25,7 @@ namespace vantrel::testing {
 
 struct Route {
   int status = 200;
-  std::string body;
+  std::string body{};
   // Waits after reading the request, before anything is sent.
   std::chrono::milliseconds delay_before_headers{0};
   // Waits between the headers and the body.
@@ -33,7 +33,7 @@ struct Route {
   // When non-zero the body is sent one byte at a time, with this pause before each byte.
   std::chrono::milliseconds drip_interval{0};
   // When set, the answer is 302 with this Location (a path on this server or any address).
-  std::string redirect_to;
+  std::string redirect_to{};
   // No Content-Length: the body ends when the connection closes.
   bool omit_content_length = false;
   // Sends a status line that is not HTTP.

@@ -1,0 +1,84 @@
+// vantrel-headless: the game with no window, driven by a script, printing every event.
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "frontends/headless/driver.h"
+#include "frontends/headless/options.h"
+#include "frontends/headless/word_listing.h"
+#include "scenes/app.h"
+
+#ifdef VANTREL_HAS_CURL
+#include "frontends/common/curl_http_client.h"
+#endif
+
+namespace {
+
+using namespace vantrel;
+
+std::unique_ptr<platform::HttpClient> make_http() {
+#ifdef VANTREL_HAS_CURL
+  return std::make_unique<frontends::CurlHttpClient>();
+#else
+  return std::make_unique<headless::NoNetwork>();
+#endif
+}
+
+// Built-in addresses, then the environment, then the command line.
+scenes::AppConfig make_config(const headless::CommandLine& line) {
+  scenes::AppConfig config;
+  if (const char* v = std::getenv("VANTREL_VERSION_URL"); v && *v) config.addresses.version_file = v;
+  if (const char* v = std::getenv("VANTREL_PROBE_URL"); v && *v) config.addresses.probe = v;
+  if (!line.version_url.empty()) config.addresses.version_file = line.version_url;
+  if (!line.probe_url.empty()) config.addresses.probe = line.probe_url;
+  return config;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  headless::OptionsError error;
+  const auto line = headless::parse_command_line(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!line) {
+    std::cerr << "vantrel-headless: " << error.reason << "\n(see vantrel-headless --help)\n";
+    return 2;
+  }
+  if (line->help) {
+    std::cout << headless::kUsage;
+    return 0;
+  }
+  if (!line->list_words.empty()) return headless::print_word_list(line->list_words, std::cout, std::cerr);
+
+  headless::DriverOptions options = line->driver;
+  if (!line->seed_given) {
+    options.seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  }
+  if (options.version.empty()) options.version = VANTREL_VERSION;
+
+  std::ifstream file;
+  std::istream* script = &std::cin;
+  if (line->script != "-") {
+    file.open(line->script);
+    if (!file) {
+      std::cerr << "vantrel-headless: cannot read the script " << line->script << "\n";
+      return 2;
+    }
+    script = &file;
+  }
+
+  const scenes::AppConfig config = make_config(*line);
+  const auto http = make_http();
+  headless::App app{scenes::kLaunchScene,
+                    [config](engine::Engine& engine) { scenes::register_scenes(engine, config); },
+                    scenes::reset_process_state};
+  headless::Driver driver(options, app, *http, std::cout, std::cerr);
+  if (driver.engine().current_name().empty()) {
+    std::cerr << "vantrel-headless: no scene named \"" << options.scene << "\"\n";
+    return 2;
+  }
+  return driver.run(*script);
+}

@@ -1,0 +1,69 @@
+#include "frontends/headless/recording_services.h"
+
+#include "frontends/headless/script.h"
+
+namespace vantrel::headless {
+namespace {
+
+// Events are one line each: a line break inside a log text is shown as "\n".
+std::string one_line(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\n') out += "\\n";
+    else if (c == '\r') out += "\\r";
+    else out += c;
+  }
+  return out;
+}
+
+class FailedRequest final : public platform::PendingRequest {
+ public:
+  explicit FailedRequest(std::string error) : error_(std::move(error)) {}
+  bool done() const override { return true; }
+  const std::string& error() const override { return error_; }
+
+ private:
+  std::string error_;
+};
+
+}  // namespace
+
+void EventPrinter::line(const std::string& text) {
+  out_ << text << '\n';
+  out_.flush();
+}
+
+void PrintingLog::log(std::string_view line) { printer_.line("log " + one_line(line)); }
+void PrintingLog::error(std::string_view line) { printer_.line("error " + one_line(line)); }
+
+void PrintingAudio::play(const void*, const std::string& object_name, const std::string&, bool) {
+  printer_.line("sound " + object_name + " play");
+}
+
+void PrintingAudio::stop(const void*, const std::string& object_name) { printer_.line("sound " + object_name + " stop"); }
+
+void PrintingAudio::set_master_volume(float volume) { printer_.line("volume " + platform::format_number(volume)); }
+
+void PrintingOs::open_url(std::string_view url) { printer_.line("open " + one_line(url)); }
+
+void PrintingOs::quit() {
+  if (quit_requested_) return;
+  quit_requested_ = true;
+  printer_.line("quit");
+}
+
+void PrintingActivity::start_activity(const platform::IntentData& intent) {
+  const auto text = intent.extras.find("android.intent.extra.TEXT");
+  printer_.line("intent " + one_line(intent.action) + " " + one_line(intent.type) + " " +
+                json_string(text == intent.extras.end() ? std::string() : text->second));
+}
+
+platform::HttpResult NoNetwork::get_text(std::string_view url) {
+  return {false, {}, "cannot download " + std::string(url) + ": this build has no network client"};
+}
+
+std::shared_ptr<platform::PendingRequest> NoNetwork::get_async(std::string_view url) {
+  return std::make_shared<FailedRequest>("cannot request " + std::string(url) + ": this build has no network client");
+}
+
+}  // namespace vantrel::headless

@@ -1,0 +1,125 @@
+#include "frontends/headless/script.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace vantrel::headless {
+namespace {
+
+std::vector<std::string_view> split_words(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+    if (i > start) words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+std::optional<double> number(std::string_view text) {
+  double value = 0;
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+struct Spec {
+  std::string_view word;
+  Command::Kind kind;
+  int names;    // leading name arguments
+  int numbers;  // then number arguments
+  bool optional_number;
+};
+
+constexpr Spec kSpecs[] = {
+    {"frame", Command::Kind::Frame, 0, 1, true},    {"wait", Command::Kind::Wait, 0, 1, false},
+    {"tap", Command::Kind::Tap, 1, 0, false},       {"slide", Command::Kind::Slide, 1, 1, false},
+    {"back", Command::Kind::Back, 0, 0, false},     {"touch", Command::Kind::Touch, 0, 2, false},
+    {"lang", Command::Kind::Lang, 1, 0, false},     {"restart", Command::Kind::Restart, 0, 0, false},
+    {"current", Command::Kind::Current, 0, 0, false}, {"visible", Command::Kind::Visible, 1, 0, false},
+    {"text", Command::Kind::Text, 1, 0, false},     {"dump", Command::Kind::Dump, 0, 0, false},
+};
+
+}  // namespace
+
+ParsedLine parse_line(std::string_view line) {
+  if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  const std::vector<std::string_view> words = split_words(line);
+  if (words.empty()) return std::optional<Command>();
+
+  for (const Spec& spec : kSpecs) {
+    if (words[0] != spec.word) continue;
+    const std::size_t max_args = static_cast<std::size_t>(spec.names + spec.numbers);
+    const std::size_t min_args = max_args - (spec.optional_number ? 1 : 0);
+    const std::size_t given = words.size() - 1;
+    if (given < min_args || given > max_args) {
+      return ParseError{std::string(spec.word) + " takes " + std::to_string(max_args) + " argument(s), got " +
+                        std::to_string(given)};
+    }
+    Command command;
+    command.kind = spec.kind;
+    if (spec.names) command.name = std::string(words[1]);
+    double* slots[] = {&command.a, &command.b};
+    for (std::size_t i = static_cast<std::size_t>(spec.names) + 1, slot = 0; i < words.size(); ++i, ++slot) {
+      const auto value = number(words[i]);
+      if (!value) return ParseError{"\"" + std::string(words[i]) + "\" is not a number"};
+      *slots[slot] = *value;
+    }
+    if ((spec.kind == Command::Kind::Frame || spec.kind == Command::Kind::Wait) && command.a < 0) {
+      return ParseError{"a time cannot be negative"};
+    }
+    return std::optional<Command>(command);
+  }
+  return ParseError{"unknown command \"" + std::string(words[0]) + "\""};
+}
+
+std::string json_string(std::string_view text) {
+  std::string out = "\"";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c < 0x20 || c == 0x7F) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", c);
+      out += buf;
+    } else if (c == 0xE2 && i + 2 < text.size()) {
+      // U+2000..U+206F: zero-width spaces, joiners, direction marks, line/paragraph separators.
+      const auto c1 = static_cast<unsigned char>(text[i + 1]);
+      const auto c2 = static_cast<unsigned char>(text[i + 2]);
+      const unsigned code = ((c & 0x0Fu) << 12) | ((c1 & 0x3Fu) << 6) | (c2 & 0x3Fu);
+      const bool invisible = (code >= 0x200B && code <= 0x200F) || (code >= 0x2028 && code <= 0x202E) ||
+                             (code >= 0x2060 && code <= 0x206F);
+      if (invisible) {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "\\u%04X", code);
+        out += buf;
+        i += 2;
+      } else {
+        out += static_cast<char>(c);
+      }
+    } else if (c == 0xEF && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBB &&
+               static_cast<unsigned char>(text[i + 2]) == 0xBF) {
+      out += "\\uFEFF";
+      i += 2;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  out += '"';
+  return out;
+}
+
+}  // namespace vantrel::headless

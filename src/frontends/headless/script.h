@@ -1,0 +1,32 @@
+#pragma once
+
+// The driver's command language, one command a line; '#' starts a comment.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace vantrel::headless {
+
+struct Command {
+  enum class Kind { Frame, Wait, Tap, Slide, Back, Touch, Lang, Restart, Current, Visible, Text, Dump };
+  Kind kind = Kind::Frame;
+  std::string name;    // tap, slide, visible, text: the object; lang: the tag
+  double a = 1.0 / 60;  // frame: seconds; wait: seconds; slide: value; touch: x
+  double b = 0;         // touch: y
+};
+
+struct ParseError {
+  std::string reason;
+};
+
+// A blank or comment-only line gives std::nullopt inside the variant's first alternative.
+using ParsedLine = std::variant<std::optional<Command>, ParseError>;
+ParsedLine parse_line(std::string_view line);
+
+// A JSON string literal of the text. Control characters and invisible format characters
+// (zero-width spaces, joiners, marks, byte-order marks) are escaped so that readers see them.
+std::string json_string(std::string_view text);
+
+}  // namespace vantrel::headless

@@ -1,0 +1,202 @@
+#include "game/Off_word.h"
+
+#include <cmath>
+#include <limits>
+
+#include "game/My_Slider.h"
+#include "i18n/language_rows.h"
+#include "platform/debug_log.h"
+
+namespace vantrel::game {
+namespace {
+
+using platform::format_number;
+
+constexpr float kEntryDelay = 1.8f;
+constexpr float kAnnounceDelay = 2.6f;
+constexpr float kRearmDelay = 4.0f;
+constexpr const char* kReplayKey = "number_players";
+
+struct LanguageRow {
+  std::shared_ptr<const words::WordList> Off_word::*list;
+  const char* player_word;
+};
+
+const std::array<LanguageRow, 12> kLanguageRows = {{
+    {&Off_word::words_english, "Player"},
+    {&Off_word::words_spanish, "Jugador"},
+    {&Off_word::words_german, "Spieler"},
+    {&Off_word::words_italian, "Giocatore"},
+    {&Off_word::words_french, "Joueur"},
+    {&Off_word::words_russian, "игрок"},
+    {&Off_word::words_romanian, "Jucător"},
+    {&Off_word::words_turkish, "oyuncu"},
+    {&Off_word::words_ukranian, "Гравець"},
+    {&Off_word::words_portuguese, "Jogador"},
+    {&Off_word::words_english, "播放器"},
+    {&Off_word::words_catalan, "Jugador"},
+}};
+
+// The replay count as the stored integer: truncated, and kept inside the integer range.
+int truncate_players(float n) {
+  if (std::isnan(n)) return 0;
+  if (n >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (n <= static_cast<float>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return static_cast<int>(n);
+}
+
+}  // namespace
+
+void Off_word::awake() {
+  using words::ListLanguage;
+  words = std::make_shared<const words::WordList>();
+  words_english = words::build_list(ListLanguage::English);
+  words_spanish = words::build_list(ListLanguage::Spanish);
+  words_german = words::build_list(ListLanguage::German);
+  words_italian = words::build_list(ListLanguage::Italian);
+  words_french = words::build_list(ListLanguage::French);
+  words_russian = words::build_list(ListLanguage::Russian);
+  words_romanian = words::build_list(ListLanguage::Romanian);
+  words_turkish = words::build_list(ListLanguage::Turkish);
+  words_ukranian = words::build_list(ListLanguage::Ukrainian);
+  words_portuguese = words::build_list(ListLanguage::Portuguese);
+  words_catalan = words::build_list(ListLanguage::Catalan);
+}
+
+void Off_word::start() {
+  platform::Services& s = services();
+  if (platform::Object* music = s.scenes.find_with_tag("Musica")) {
+    if (platform::SoundSource* source = music->sound()) source->stop();
+  }
+  button_flip_card->set_active(false);
+  total_players = 0;
+  vantrel_icon->set_active(false);
+  select_language();
+  for (platform::Object* o : {reset, home, replay, glass, note}) o->set_active(false);
+
+  Random_Number = s.random.uniform_int(0, static_cast<int>(words->size()) - 1);
+  s.log.log(format_number(Random_Number));
+  texto_palabra->set_text((*words)[static_cast<std::size_t>(Random_Number)]);
+  s.log.log(texto_palabra->text());
+  number_player->set_text(player_name + "  1");
+  variable = My_Slider::entrado;
+  s.log.log("VARIABLE: " + format_number(variable));
+  next_sound->play();
+  s.log.log(std::string(kReplayKey) + ": " + format_number(s.settings.get_int(kReplayKey)));
+  settle_players_and_turn();
+  count_players = 1;
+  finish = 0;
+  count = 1;
+  s.log.log("variable: " + format_number(variable));
+  s.log.log("total_players: " + format_number(total_players));
+  s.log.log("Random_vantrel" + format_number(Random_vantrel));
+  My_Slider::entrado = 0;
+}
+
+void Off_word::select_language() {
+  const int matched = i18n::apply_language_rows(services().device, kLanguageRows, [this](const LanguageRow& row) {
+    words = this->*row.list;
+    player_name = row.player_word;
+  });
+  // A language outside the table has no list: deal the English words rather than draw from an
+  // empty list.
+  if (matched == 0) {
+    words = words_english;
+    player_name = "Player";
+    services().log.log("device language has no word list: dealing the English words");
+  }
+}
+
+void Off_word::settle_players_and_turn() {
+  platform::Services& s = services();
+  const int stored = s.settings.get_int(kReplayKey);
+  float n = 5;
+  if (stored != 0) {
+    s.log.log("REEEEEEEEEESTART");
+    n = static_cast<float>(stored);
+  } else if (variable != 0) {
+    n = My_Slider::players;
+  }
+  total_players = n;
+  const int top = truncate_players(n);
+  Random_vantrel = top < 1 ? 1.0f : static_cast<float>(s.random.uniform_int(1, top));
+}
+
+void Off_word::update(float dt) {
+  if (services().input.back_key_down()) {
+    ++click;
+    services().tasks.start(ClickTime());
+    if (click >= 2) services().scenes.load("Main");
+  }
+
+  if (VBLE_ENTRAR_START == 0) {
+    time_animation_card_START += dt;
+    if (time_animation_card_START > kEntryDelay) {
+      button_flip_card->set_active(true);
+      VBLE_ENTRAR_START = 1;
+    }
+  }
+
+  if (time_animation_the_end != 1) return;
+  time_animation_card += dt;
+  if (time_animation_card > kAnnounceDelay && secure_next == 0) {
+    secure_next = 1;
+    ++count_players;
+    ++finish;
+    if (total_players > static_cast<float>(finish)) next_sound->play();
+    vantrel_icon->set_active(false);
+    if (!(total_players > static_cast<float>(finish))) {
+      lock_sound->play();
+      for (platform::Object* o : {replay, glass, note, reset, home}) o->set_active(true);
+      reset_anim->set_enabled(true);
+      home_anim->set_enabled(true);
+      for (platform::Object* o : {black_background, card, button_left_card}) o->set_active(false);
+      time_animation_card = 0;
+      time_animation_the_end = 0;
+      return;
+    }
+    ++count;
+    number_player->set_text(player_name + "  " + format_number(count));
+    services().log.log("number_player: " + number_player->text());
+  }
+  if (time_animation_card > kRearmDelay) {
+    button_flip_card->set_active(true);
+    button_left_card->set_active(false);
+    time_animation_card = 0;
+    time_animation_the_end = 0;
+  }
+}
+
+void Off_word::disappear_button_flip() {
+  button_flip_card->set_active(false);
+  button_left_card->set_active(true);
+  secure_next = 0;
+}
+
+void Off_word::click_view() {
+  flip_sound->play();
+  if (Random_vantrel != static_cast<float>(count_players)) {
+    texto_palabra->set_drawing_enabled(true);
+    texto_palabra->set_text((*words)[static_cast<std::size_t>(Random_Number)]);
+  } else {
+    services().log.log("count_players" + format_number(count_players));
+    texto_palabra->set_drawing_enabled(false);
+    vantrel_icon->set_active(true);
+  }
+}
+
+void Off_word::appear_button_animation_left() { time_animation_the_end = 1; }
+
+void Off_word::Restart_Word() {
+  services().settings.set_int(kReplayKey, truncate_players(total_players));
+  services().scenes.load(services().scenes.current_name());
+}
+
+platform::Task Off_word::ClickTime() {
+  text_back_button->set_active(true);
+  co_await platform::WaitSeconds{1.0f};
+  click = 0;
+  text_back_button->set_active(false);
+}
+
+}  // namespace vantrel::game

@@ -1,0 +1,46 @@
+#include "game/words/catalogue.h"
+
+#include <string>
+#include <unordered_set>
+
+#include "game/words/lists.h"
+
+namespace vantrel::words {
+namespace {
+
+using Source = std::span<const std::string_view> (*)();
+
+constexpr std::array<Source, kListCount> kSources = {
+    english_texts,  spanish_texts, german_texts,   italian_texts,    french_texts, russian_texts,
+    romanian_texts, turkish_texts, ukranian_texts, portuguese_texts, catalan_texts,
+};
+
+struct Interned {
+  std::array<std::vector<std::string_view>, kListCount> lists;
+};
+
+// Every text points at the first literal with the same content, across all lists.
+const Interned& interned() {
+  static const Interned table = [] {
+    Interned result;
+    std::unordered_set<std::string_view> seen;
+    for (std::size_t i = 0; i < kListCount; ++i) {
+      for (const std::string_view text : kSources[i]()) result.lists[i].push_back(*seen.insert(text).first);
+    }
+    return result;
+  }();
+  return table;
+}
+
+}  // namespace
+
+std::span<const std::string_view> interned_texts(ListLanguage language) {
+  return interned().lists[static_cast<std::size_t>(language)];
+}
+
+std::shared_ptr<const WordList> build_list(ListLanguage language) {
+  const std::span<const std::string_view> texts = interned_texts(language);
+  return std::make_shared<const WordList>(texts.begin(), texts.end());
+}
+
+}  // namespace vantrel::words

@@ -1,0 +1,18 @@
+#include "scenes/app.h"
+
+#include "game/My_Slider.h"
+
+namespace vantrel::scenes {
+
+void register_scenes(engine::Engine& engine, const AppConfig& config) {
+  engine.register_scene("Main", [config](engine::Engine& e) { build_main(e, config); });
+  engine.register_scene("Play", [](engine::Engine& e) { build_play(e); });
+  engine.register_scene("Word", [](engine::Engine& e) { build_word(e); });
+  engine.register_scene("Information", [](engine::Engine& e) { build_information(e); });
+  engine.register_scene("Credits", [config](engine::Engine& e) { build_credits(e, config); });
+  engine.register_scene("Update_App", [config](engine::Engine& e) { build_update(e, config); });
+}
+
+void reset_process_state() { game::My_Slider::reset_process_state(); }
+
+}  // namespace vantrel::scenes

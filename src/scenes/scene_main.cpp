@@ -1,0 +1,102 @@
+// "Main", the home screen: title, play, how to play, credits, share, rating, music and mute,
+// the version check with its no-connection overlay, and the back key that quits.
+
+#include "i18n/Share.h"
+#include "i18n/screen_texts.h"
+#include "scenes/app.h"
+#include "scenes/ui_kit.h"
+#include "shell/Check_Version.h"
+#include "shell/links.h"
+#include "shell/music.h"
+#include "shell/navigation.h"
+
+namespace vantrel::scenes {
+
+using namespace theme;
+
+namespace {
+
+void build_title(Engine& engine) {
+  picture(engine, "logo", Rect{290, 150, 500, 500}, "logo");
+  auto& above = label(engine, "text_above", Rect{140, 660, 800, 100}, "THE", text(72, kAmber));
+  auto& title = label(engine, "text_translate_main", Rect{60, 750, 960, 230}, "Vantrel", text(190));
+  auto& translate = holder(engine, "TranslateMain").add<i18n::TranslateMain>();
+  translate.text_above = above.label();
+  translate.text_translate_main = title.label();
+}
+
+void build_buttons(Engine& engine, const AppConfig& config) {
+  auto& to_play = holder(engine, "ChangeSceneToPlay").add<shell::ChangeSceneToPlay>();
+  icon_button(engine, "NextScene_Play", Rect{380, 1060, 320, 320}, "play", kAmber, [&to_play] { to_play.NextScene_Play(); });
+
+  auto& to_info = holder(engine, "ChangeSceneToInfo").add<shell::ChangeSceneToInfo>();
+  auto& to_credits = holder(engine, "ChangeSceneToCredits").add<shell::ChangeSceneToCredits>();
+  auto& share = holder(engine, "Share").add<i18n::Share>();
+  share.store_url = config.addresses.store;
+  auto& rate = holder(engine, "RateApp").add<shell::RateApp>();
+  rate.url = config.addresses.store;
+
+  const float y = 1470, side = 170, gap = 60, x0 = (1080 - 4 * side - 3 * gap) / 2;
+  auto at = [&](int i) { return Rect{x0 + static_cast<float>(i) * (side + gap), y, side, side}; };
+  icon_button(engine, "NextScene_info", at(0), "info", kLightPlum, [&to_info] { to_info.NextScene_info(); });
+  icon_button(engine, "NextScene_credits", at(1), "credits", kLightPlum, [&to_credits] { to_credits.NextScene_credits(); });
+  icon_button(engine, "shareText", at(2), "share", kLightPlum, [&share] { share.shareText(); });
+  icon_button(engine, "PuntuarApp", at(3), "rate", kLightPlum, [&rate] { rate.PuntuarApp(); });
+}
+
+// Music on/off and the mute: each pair shares one spot, one button of it shown at a time.
+void build_sound_controls(Engine& engine) {
+  auto& music = holder(engine, "MySoundApp").add<shell::MySoundApp>();
+  const Rect music_spot{300, 1720, 150, 150};
+  music.button_audio_on = &icon_button(engine, "button_audio_on", music_spot, "music_on", kPlum, [&music] { music.Tap_Sound_on(); });
+  music.button_audio_off = &icon_button(engine, "button_audio_off", music_spot, "music_off", kPlum, [&music] { music.Tap_Sound_off(); });
+  music.button_audio_off->set_active(false);
+
+  auto& mute = holder(engine, "AudioApp").add<shell::AudioApp>();
+  const Rect mute_spot{630, 1720, 150, 150};
+  mute.Boton_Sound_Play = &icon_button(engine, "Boton_Sound_Play", mute_spot, "sound_on", kPlum, [&mute] { mute.MuteApp(); });
+  mute.Boton_Sound_Mute = &icon_button(engine, "Boton_Sound_Mute", mute_spot, "sound_off", kPlum, [&mute] { mute.SonidoApp(); });
+  mute.Boton_Sound_Mute->set_active(false);
+}
+
+// The overlay goes last so that it lies above everything and takes every press but its retry's.
+void build_version_check(Engine& engine, const AppConfig& config) {
+  auto& check = holder(engine, "Check_Version").add<shell::Check_Version>();
+  check.version_url = config.addresses.version_file;
+  check.probe_url = config.addresses.probe;
+  check.next_audio = sound(engine, "next_audio", "click").sound();
+
+  GameObject& backdrop = engine.create("black_image_internet", Rect{0, 0, 1080, 1920});
+  backdrop.add_shape({engine::Color{8, 4, 16, 225}});
+  backdrop.add_button({});  // takes the presses meant for what lies below
+  backdrop.set_active(false);
+
+  GameObject& message = engine.create("message_internet", Rect{90, 560, 900, 800});
+  message.add_shape({kPlum, 56, kLightPlum, 6});
+  picture(message, "no_connection", Rect{430, 620, 220, 220}, "no_connection");
+  auto& text_label = label(message, "text_translate_internet", Rect{150, 860, 780, 260},
+                           "Please try again after finding an area with a better connection.", text(52));
+  auto& retry = text_button(message, "Retry", Rect{240, 1160, 600, 150}, "retry", "RETRY", kAmber,
+                            [&check] { check.Retry(); }, "but_retry");
+  message.set_active(false);
+  check.message_internet = &message;
+  check.black_image_internet = &backdrop;
+
+  auto& translate = holder(engine, "TranslateInternet").add<i18n::TranslateInternet>();
+  translate.text_translate_internet = text_label.label();
+  translate.but_retry = retry.children().back()->label();
+}
+
+}  // namespace
+
+void build_main(Engine& engine, const AppConfig& config) {
+  background(engine);
+  music_object(engine);
+  build_title(engine);
+  build_buttons(engine, config);
+  build_sound_controls(engine);
+  holder(engine, "ExitApp").add<shell::ExitApp>();
+  build_version_check(engine, config);
+}
+
+}  // namespace vantrel::scenes

@@ -1,0 +1,74 @@
+#include "scenes/ui_kit.h"
+
+#include <algorithm>
+
+#include "scenes/sounds/sound_synth.h"
+#include "shell/music.h"
+
+namespace vantrel::scenes {
+
+GameObject& Place::make(std::string name, Rect rect) const {
+  return parent_ ? parent_->add_child(std::move(name), rect) : engine_->create(std::move(name), rect);
+}
+
+GameObject& background(Place at, engine::Color color) {
+  GameObject& o = at.make("background", Rect{0, 0, engine::kReferenceWidth, engine::kReferenceHeight});
+  o.add_shape({color});
+  return o;
+}
+
+GameObject& holder(Place at, std::string name) { return at.make(std::move(name), Rect{}); }
+
+GameObject& label(Place at, std::string name, Rect rect, std::string text, engine::TextStyle style) {
+  GameObject& o = at.make(std::move(name), rect);
+  o.add_label(std::move(text), style);
+  return o;
+}
+
+GameObject& picture(Place at, std::string name, Rect rect, std::string picture) {
+  GameObject& o = at.make(std::move(name), rect);
+  o.add_picture(std::move(picture));
+  return o;
+}
+
+GameObject& icon_button(Place at, std::string name, Rect rect, std::string icon, engine::Color fill,
+                        std::function<void()> on_press) {
+  GameObject& o = at.make(name, rect);
+  o.add_shape({fill, std::min(rect.w, rect.h) / 2});
+  o.add_button(std::move(on_press));
+  const float inset = std::min(rect.w, rect.h) * 0.22f;
+  const float side = std::min(rect.w, rect.h) - 2 * inset;
+  picture(o, name + "_icon", Rect{rect.center_x() - side / 2, rect.center_y() - side / 2, side, side}, std::move(icon));
+  return o;
+}
+
+GameObject& text_button(Place at, std::string name, Rect rect, std::string icon, std::string text,
+                        engine::Color fill, std::function<void()> on_press, std::string label_name) {
+  GameObject& o = at.make(name, rect);
+  o.add_shape({fill, rect.h / 2});
+  o.add_button(std::move(on_press));
+  const float side = rect.h * 0.56f;
+  const float pad = rect.h * 0.3f;
+  picture(o, name + "_icon", Rect{rect.x + pad, rect.center_y() - side / 2, side, side}, std::move(icon));
+  const float text_x = rect.x + pad + side + pad * 0.6f;
+  label(o, std::move(label_name), Rect{text_x, rect.y, rect.x + rect.w - pad - text_x, rect.h}, std::move(text),
+        theme::text(rect.h * 0.36f, theme::kCream, true, engine::TextAlign::Left));
+  return o;
+}
+
+GameObject& sound(Place at, std::string name, std::string clip) {
+  GameObject& o = at.make(std::move(name), Rect{});
+  const double duration = sound_duration(clip);
+  o.add_sound(std::move(clip), duration, false);
+  return o;
+}
+
+GameObject& music_object(Place at) {
+  GameObject& o = at.make("Musica", Rect{});
+  o.set_tag("Musica");
+  o.add_sound("music", sound_duration("music"), true);
+  o.add<shell::BGSoundScript>();
+  return o;
+}
+
+}  // namespace vantrel::scenes

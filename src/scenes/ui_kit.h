@@ -1,0 +1,45 @@
+#pragma once
+
+// Building blocks the scene builders share: backgrounds, labels, buttons with pictures, sound
+// sources and the music object.
+
+#include <functional>
+#include <string>
+
+#include "engine/engine.h"
+#include "scenes/theme.h"
+
+namespace vantrel::scenes {
+
+using engine::Engine;
+using engine::GameObject;
+using engine::Rect;
+
+// Where a new object goes: under a parent, or at the root of the scene being built.
+class Place {
+ public:
+  Place(Engine& engine) : engine_(&engine) {}  // NOLINT: a root is the common case
+  Place(GameObject& parent) : parent_(&parent) {}  // NOLINT
+  GameObject& make(std::string name, Rect rect) const;
+
+ private:
+  Engine* engine_ = nullptr;
+  GameObject* parent_ = nullptr;
+};
+
+GameObject& background(Place at, engine::Color color = theme::kNight);
+// An object that only carries components.
+GameObject& holder(Place at, std::string name);
+GameObject& label(Place at, std::string name, Rect rect, std::string text, engine::TextStyle style);
+GameObject& picture(Place at, std::string name, Rect rect, std::string picture);
+// A round (or pill-shaped) button with a picture in the middle.
+GameObject& icon_button(Place at, std::string name, Rect rect, std::string icon, engine::Color fill,
+                        std::function<void()> on_press);
+// A pill-shaped button with a picture on the left and a text, in a label object of its own.
+GameObject& text_button(Place at, std::string name, Rect rect, std::string icon, std::string text,
+                        engine::Color fill, std::function<void()> on_press, std::string label_name);
+GameObject& sound(Place at, std::string name, std::string clip);
+// The background music: tagged "Musica", surviving scene loads through its component.
+GameObject& music_object(Place at);
+
+}  // namespace vantrel::scenes

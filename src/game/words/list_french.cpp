@@ -101,7 +101,7 @@ constexpr std::string_view kTexts[] = {
     "métal",  // 91 metal
     "téléphone",  // 92 phone
     "projecteur",  // 93 projector
-    "mono",  // 94 mono
+    "singe",  // 94 mono
     "T-shirt",  // 95 T-shirt
     "Meule",  // 96 Grinding wheel
     "Huile",  // 97 Oil

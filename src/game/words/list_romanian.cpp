@@ -101,7 +101,7 @@ constexpr std::string_view kTexts[] = {
     "metal",  // 91 metal
     "telefon",  // 92 phone
     "proiector",  // 93 projector
-    "mono",  // 94 mono
+    "maimuță",  // 94 mono
     "Tricou",  // 95 T-shirt
     "Piatră de polizor",  // 96 Grinding wheel
     "Ulei",  // 97 Oil

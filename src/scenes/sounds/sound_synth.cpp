@@ -45,7 +45,6 @@ float smoothstep(float t) { return t * t * (3.0f - 2.0f * t); }
 
 // One period of a waveform, with a guard entry so interpolation never wraps the index.
 constexpr int kTableBits = 12;
-constexpr int kFracBits = 32 - kTableBits;
 constexpr std::size_t kTableSize = 1 << kTableBits;
 using Table = std::array<float, kTableSize + 1>;
 
@@ -83,7 +82,7 @@ struct Oscillator {
   std::uint32_t phase = 0;
 
   float next() {
-    const std::uint32_t index = phase >> kFracBits;
+    const std::uint32_t index = phase >> (32 - kTableBits);
     // The fraction goes straight into a float's mantissa, as 1.frac: an int-to-float
     // conversion here would chain each sample to the one before and run several times slower.
     const std::uint32_t bits = 0x3F800000u | ((phase << kTableBits) >> 9);
@@ -95,32 +94,16 @@ struct Oscillator {
   }
 };
 
-// Deterministic white noise (xorshift32) in [-1, 1).
-struct Noise {
-  std::uint32_t state;
-  float next() {
-    state ^= state << 13, state ^= state >> 17, state ^= state << 5;
-    return static_cast<float>(static_cast<std::int32_t>(state)) * (1.0f / 2147483648.0f);
-  }
-};
-
 // A tone: a smooth rise, an exponential decay while held, a faster one after the gate.
 struct Note {
-  double start;  // all times in seconds
-  double hz;
+  double start, hz;  // all times in seconds
   float amp;
   const Table* table;
-  double attack;
-  double decay_tau;  // 0 holds the level
-  double gate;       // from the start to the release
-  double release_tau;
-  // A second oscillator as far above the pitch as the first is below: the two beat slowly,
-  // which makes a held tone breathe. 0 plays one oscillator.
-  double spread_cents = 0;
+  double attack, decay_tau, gate, release_tau;  // a decay_tau of 0 holds the level
 };
 
-// The mix being built; mix() renders its notes. A looping canvas wraps notes past its end onto
-// its start, so the loop point sounds like any other moment of the music.
+// The mix being built. A looping one wraps notes past its end onto its start, so that the loop
+// point sounds like any other moment of the music.
 struct Canvas {
   double rate;
   bool wrap;
@@ -129,25 +112,18 @@ struct Canvas {
   void play(const Note& note) { notes.push_back(note); }
 };
 
-// The envelope is computed every kBlock samples and interpolated in between: far too fine a
-// step to hear, and it leaves the per-sample work to the oscillator and one multiply-add.
+// A note being rendered. Its envelope is computed every kBlock samples and interpolated in
+// between: too fine a step to hear, and it leaves the oscillator and a multiply-add per sample.
 constexpr long kBlock = 32;
-constexpr std::array<float, kBlock> kRamp = [] {
+constexpr auto kRamp = [] {  // i / kBlock, read rather than converted from each integer i
   std::array<float, kBlock> ramp{};
   for (long i = 0; i < kBlock; ++i) ramp[i] = static_cast<float>(i) / kBlock;
   return ramp;
 }();
 
-std::uint32_t phase_step(double hz, double cents, double rate) {
-  return static_cast<std::uint32_t>(hz * det_exp(cents / 1200.0 * kLn2) / rate * 4294967296.0);
-}
-
-// A note being rendered, a piece at a time.
 struct Voice {
   Voice(const Note& note, double rate, long room)
-      : osc{note.table, phase_step(note.hz, -note.spread_cents, rate)},
-        pair{note.table, phase_step(note.hz, note.spread_cents, rate)},
-        paired(note.spread_cents != 0),
+      : osc{note.table, static_cast<std::uint32_t>(note.hz / rate * 4294967296.0)},
         begin(std::lround(note.start * rate)),
         attack_n(std::max(1L, std::lround(note.attack * rate))),
         gate_n(std::lround(note.gate * rate)),
@@ -161,60 +137,39 @@ struct Voice {
   void render(float* out, long n) {
     for (long run = 0; n > 0; out += run, n -= run, done += run) {
       const long in_block = done % kBlock;
-      if (in_block == 0) next_block();
+      if (in_block == 0) {
+        const float next_level = level * (done < gate_n ? held : released);
+        const long ahead = done + kBlock;
+        const float next_rise = ahead < attack_n ? smoothstep(float(ahead) / float(attack_n)) : 1;
+        env = rise * level;
+        delta = next_rise * next_level - env;
+        level = next_level;
+        rise = next_rise;
+      }
       run = std::min(n, kBlock - in_block);
       const float* ramp = kRamp.data() + in_block;
-      if (paired) {
-        for (long i = 0; i < run; ++i) out[i] += (env + delta * ramp[i]) * (osc.next() + pair.next());
-      } else {
-        for (long i = 0; i < run; ++i) out[i] += (env + delta * ramp[i]) * osc.next();
-      }
+      for (long i = 0; i < run; ++i) out[i] += (env + delta * ramp[i]) * osc.next();
     }
   }
 
-  void next_block() {
-    const float next_level = level * (done < gate_n ? held : released);
-    const long ahead = done + kBlock;
-    const float next_rise = ahead < attack_n ? smoothstep(static_cast<float>(ahead) / attack_n) : 1;
-    env = rise * level;
-    delta = next_rise * next_level - env;
-    level = next_level;
-    rise = next_rise;
-  }
-
-  Oscillator osc, pair;
-  bool paired;
+  Oscillator osc;
   long begin, attack_n, gate_n, end;
   float held, released, level;
   float rise = 0, env = 0, delta = 0;
   long done = 0;
 };
 
-// Renders the notes a chunk at a time, every voice into one small buffer that stays in the
-// cache, rather than streaming the whole canvas through memory once per note.
+// Renders every note; on a looping canvas the tails that run past the end wrap round.
 void mix(Canvas& canvas) {
   const long size = static_cast<long>(canvas.samples.size());
-  std::vector<Voice> voices;
-  long horizon = size;
   for (const Note& note : canvas.notes) {
     const long start = std::lround(note.start * canvas.rate);
     if (note.hz >= 0.45 * canvas.rate || start >= size) continue;  // too high would alias
-    voices.emplace_back(note, canvas.rate, canvas.wrap ? size : size - start);
-    horizon = std::max(horizon, voices.back().end);
-  }
-  constexpr long kChunk = 1024;
-  std::array<float, kChunk> chunk;
-  for (long t = 0; t < horizon; t += kChunk) {
-    const long n = std::min(kChunk, horizon - t);
-    std::fill(chunk.begin(), chunk.end(), 0.0f);
-    for (Voice& voice : voices) {
-      const long from = std::max(t, voice.begin);
-      const long to = std::min(t + n, voice.end);
-      if (from < to) voice.render(chunk.data() + (from - t), to - from);
-    }
-    for (long i = 0, pos = t % size; i < n; ++i, ++pos) {
-      if (pos == size) pos = 0;  // past the end, the tails of the loop wrap round
-      canvas.samples[pos] += chunk[i];
+    Voice voice(note, canvas.rate, canvas.wrap ? size : size - start);
+    for (long pos = start, left = voice.end - start; left > 0; pos = 0) {
+      const long run = std::min(left, size - pos);
+      voice.render(canvas.samples.data() + pos, run);
+      left -= run;
     }
   }
 }
@@ -229,19 +184,35 @@ void bell(Canvas& canvas, double start, double hz, float amp, double tau) {
   }
 }
 
-// A soft button click: a damped low "tock" with a breath of filtered noise for its body.
+// White noise (xorshift32, fixed seed) through a band-pass, the difference of two low-passes,
+// shaped by a smooth rise and an exponential fall; top(t) is the band's upper edge in Hz.
+template <class Top>
+void noise_burst(Canvas& c, std::uint32_t seed, float amp, double rise, double fall_tau,
+                 double bottom_ratio, Top top) {
+  const auto rise_n = static_cast<float>(rise * c.rate);
+  const float fall = decay_factor(fall_tau, c.rate);
+  float low = 0, high = 0, a_low = 0, a_high = 0, level = amp;
+  for (std::size_t i = 0; i < c.samples.size(); ++i) {
+    if (i % 32 == 0) {  // the band moves slowly enough to update it every 32 samples
+      const double edge = top(static_cast<double>(i) / c.rate);
+      a_high = lowpass_coefficient(edge, c.rate);
+      a_low = lowpass_coefficient(edge * bottom_ratio, c.rate);
+    }
+    seed ^= seed << 13, seed ^= seed >> 17, seed ^= seed << 5;
+    const float x = static_cast<float>(static_cast<std::int32_t>(seed)) * (1.0f / 2147483648.0f);
+    high += a_high * (x - high);
+    low += a_low * (x - low);
+    const auto k = static_cast<float>(i);
+    c.samples[i] += (k < rise_n ? smoothstep(k / rise_n) * amp : level) * (high - low);
+    if (k >= rise_n) level *= fall;
+  }
+}
+
+// A soft button click: a damped low "tock" with a breath of low-passed noise for its body.
 void click(Canvas& c) {
   c.play({0, 1100, 1.0f, &tables().sine, 0.002, 0.008, 1, 1});
   c.play({0, 550, 0.6f, &tables().sine, 0.002, 0.014, 1, 1});
-  Noise noise{0x2545F491u};
-  const float a = lowpass_coefficient(2500, c.rate);
-  const float fade = decay_factor(0.004, c.rate);
-  float y = 0, level = 0.5f;
-  for (float& s : c.samples) {
-    y += a * (noise.next() - y);
-    s += level * y;
-    level *= fade;
-  }
+  noise_burst(c, 0x2545F491u, 0.5f, 0.001, 0.004, 0, [](double) { return 2500.0; });
 }
 
 // A slider tick: a tiny high ping, quieter and shorter than the click.
@@ -250,27 +221,11 @@ void tick(Canvas& c) {
   c.play({0, 5200, 0.2f, &tables().sine, 0.002, 0.0025, 1, 1});
 }
 
-// A card flip: noise through a band-pass (the difference of two low-passes) whose band sweeps
-// up and back down as the card turns.
+// A card flip: a swish of noise whose band sweeps up and back down as the card turns.
 void flip(Canvas& c) {
-  Noise noise{0x9E3779B9u};
-  const auto rise_n = static_cast<float>(0.08 * c.rate);
-  const float fall = decay_factor(0.07, c.rate);
-  float low = 0, high = 0, a_low = 0, a_high = 0, level = 1.0f;
-  for (std::size_t i = 0; i < c.samples.size(); ++i) {
-    if (i % 32 == 0) {  // the band moves slowly enough to update it every 32 samples
-      const double t = static_cast<double>(i) / c.rate;
-      const double top = t < 0.1 ? 1200 + 38000 * t : std::max(2000.0, 5000 - 15000 * (t - 0.1));
-      a_high = lowpass_coefficient(top, c.rate);
-      a_low = lowpass_coefficient(top * 0.35, c.rate);
-    }
-    const float x = noise.next();
-    high += a_high * (x - high);
-    low += a_low * (x - low);
-    const auto k = static_cast<float>(i);
-    c.samples[i] = (k < rise_n ? smoothstep(k / rise_n) : level) * (high - low);
-    if (k >= rise_n) level *= fall;
-  }
+  noise_burst(c, 0x9E3779B9u, 1.0f, 0.08, 0.07, 0.35, [](double t) {
+    return t < 0.1 ? 1200 + 38000 * t : std::max(2000.0, 5000 - 15000 * (t - 0.1));
+  });
 }
 
 // The next player's turn: a warm two-note bell, rising a fourth.
@@ -292,11 +247,7 @@ void end_of_game(Canvas& c) {
 // The music: 8 bars of 4/4 at 80 BPM over Am, Fmaj7, C, Em, two bars each.
 constexpr double kBeat = 60.0 / 80.0;
 
-struct Score {
-  double beat;
-  int note;
-  double beats;
-};
+struct Score { double beat; int note; double beats; };  // beats: how long it is held
 
 // Pads as held tones: a tone that two chords share is held through both, not struck again.
 // A3 sounds in Am and F, C4 in Am, F and C, E4 from C on into the Am of the next pass...
@@ -304,17 +255,20 @@ constexpr std::array<Score, 6> kPads{
     {{0, 57, 16}, {0, 60, 24}, {16, 64, 24}, {8, 65, 8}, {16, 55, 16}, {24, 59, 8}}};
 constexpr std::array<int, 4> kBassRoots{45, 41, 48, 40};  // A2 F2 C3 E2
 constexpr std::array<Score, 24> kMelody{{
-    {0, 76, 1.5},  {1.5, 74, 0.5},  {2, 72, 2},      {4, 69, 3},        {7, 71, 1},
-    {8, 72, 1.5},  {9.5, 69, 0.5},  {10, 76, 2},     {12, 74, 2},       {14, 72, 2},
-    {16, 67, 1.5}, {17.5, 72, 0.5}, {18, 76, 2},     {20, 74, 1},       {21, 72, 1},
-    {22, 67, 2},   {24, 71, 1.5},   {25.5, 67, 0.5}, {26, 71, 1},       {27, 74, 1},
-    {28, 71, 2},   {30, 74, 1.5},   {31.5, 72, 0.25}, {31.75, 74, 0.25},
+    {0, 76, 1.5},   {1.5, 74, 0.5},  {2, 72, 2},   {4, 69, 3},   {7, 71, 1},      {8, 72, 1.5},
+    {9.5, 69, 0.5}, {10, 76, 2},     {12, 74, 2},  {14, 72, 2},  {16, 67, 1.5},   {17.5, 72, 0.5},
+    {18, 76, 2},    {20, 74, 1},     {21, 72, 1},  {22, 67, 2},  {24, 71, 1.5},   {25.5, 67, 0.5},
+    {26, 71, 1},    {27, 74, 1},     {28, 71, 2},  {30, 74, 1.5}, {31.5, 72, 0.25}, {31.75, 74, 0.25},
 }};
 
 void music(Canvas& c) {
   const Tables& t = tables();
   for (const Score& p : kPads) {
-    c.play({p.beat * kBeat, midi_hz(p.note), 0.11f, &t.warm, 1.6, 0, p.beats * kBeat, 0.6, 4.5});
+    // Two voices a few cents apart beat slowly against each other: the pad breathes.
+    for (double cents : {-4.5, 4.5}) {
+      c.play({p.beat * kBeat, midi_hz(p.note + cents / 100), 0.11f, &t.warm, 1.6, 0,
+              p.beats * kBeat, 0.6});
+    }
   }
   for (int bar = 0; bar < 8; ++bar) {
     c.play({bar * 4 * kBeat, midi_hz(kBassRoots[bar / 2]), 0.3f, &t.warm, 0.06, 1.8, 2.7, 0.3});
@@ -327,8 +281,7 @@ void music(Canvas& c) {
 struct SoundInfo {
   double seconds;
   void (*synthesize)(Canvas&);
-  double peak_db;  // the effects stand out over the quieter music
-  double fade_in, fade_out;
+  double peak_db, fade_in, fade_out;  // the effects peak above the quieter music
   bool loop;
 };
 
@@ -344,8 +297,9 @@ constexpr std::array<SoundInfo, kNames.size()> kSounds{{
 }};
 
 const SoundInfo* find_sound(std::string_view name) {
-  const auto* found = std::find(kNames.begin(), kNames.end(), name);
-  return found != kNames.end() ? &kSounds[static_cast<std::size_t>(found - kNames.begin())] : nullptr;
+  const auto found = static_cast<std::size_t>(std::find(kNames.begin(), kNames.end(), name) -
+                                              kNames.begin());
+  return found < kNames.size() ? &kSounds[found] : nullptr;
 }
 
 // Doubles the rate of a loop: each new sample midway between b and c is the four-point cubic
@@ -354,11 +308,9 @@ std::vector<float> double_rate(const std::vector<float>& s) {
   const std::size_t n = s.size();
   std::vector<float> out(2 * n);
   for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t prev = i == 0 ? n - 1 : i - 1;
-    const std::size_t next = i + 1 == n ? 0 : i + 1;
-    const std::size_t after = next + 1 == n ? 0 : next + 1;
+    const std::size_t next = i + 1 < n ? i + 1 : 0, after = next + 1 < n ? next + 1 : 0;
     out[2 * i] = s[i];
-    out[2 * i + 1] = (9.0f * (s[i] + s[next]) - (s[prev] + s[after])) * (1.0f / 16.0f);
+    out[2 * i + 1] = (9.0f * (s[i] + s[next]) - (s[i > 0 ? i - 1 : n - 1] + s[after])) / 16.0f;
   }
   return out;
 }
@@ -368,15 +320,9 @@ SoundBuffer finish(std::vector<float>& s, int rate, const SoundInfo& info) {
   const std::size_t in_n = std::min(s.size(), static_cast<std::size_t>(info.fade_in * rate));
   const std::size_t out_n = std::min(s.size(), static_cast<std::size_t>(info.fade_out * rate));
   for (std::size_t i = 0; i < in_n; ++i) s[i] *= smoothstep(static_cast<float>(i) / in_n);
-  for (std::size_t i = 0; i < out_n; ++i) {
-    s[s.size() - 1 - i] *= smoothstep(static_cast<float>(i) / out_n);
-  }
-  // Four running maxima, so the search does not wait on each comparison before the next.
-  std::array<float, 4> peaks{};
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    peaks[i % 4] = std::max(peaks[i % 4], std::abs(s[i]));
-  }
-  const float peak = std::max(std::max(peaks[0], peaks[1]), std::max(peaks[2], peaks[3]));
+  for (std::size_t i = 0; i < out_n; ++i) s[s.size() - 1 - i] *= smoothstep(float(i) / out_n);
+  float peak = 0;
+  for (float x : s) peak = std::max(peak, std::abs(x));
   const double target = 32767.0 * det_exp(info.peak_db / 20.0 * 2.302585092994045684);
   const float scale = peak > 0 ? static_cast<float>(target / peak) : 0.0f;
   SoundBuffer buffer{rate, std::vector<std::int16_t>(s.size()), info.loop};

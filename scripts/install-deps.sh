@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a target needs, and only those that are missing.
+#   scripts/install-deps.sh build|desktop|web|browser
+set -euo pipefail
+
+packages_for() {
+  case "$1" in
+    build)   echo "g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev ca-certificates" ;;
+    desktop) echo "libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev fonts-noto-cjk xvfb xauth" ;;
+    web)     echo "emscripten node-acorn nodejs npm python3" ;;
+    browser) echo "chromium" ;;
+    fuzz)    echo "clang libclang-rt-14-dev" ;;
+    *) echo "unknown package group: $1" >&2; exit 2 ;;
+  esac
+}
+
+missing=()
+for group in "$@"; do
+  for p in $(packages_for "$group"); do
+    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || missing+=("$p")
+  done
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "installing: ${missing[*]}"
+sudo=""
+if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+# A fresh machine has no package lists yet; refresh them once, then only when an install fails.
+if ! $sudo apt-get install -y --no-install-recommends "${missing[@]}"; then
+  $sudo apt-get update
+  $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi

@@ -19,8 +19,10 @@ stage() {  # stage NAME PRESET
   echo "== $name: tests"
   ctest --preset "$preset" -j "$jobs" 2>&1 | tee "$log"
   local rc=${PIPESTATUS[0]}
-  summary+=("$name: $(grep -E 'tests passed|tests failed' "$log" | tail -1)")
-  [[ $rc -eq 0 ]] || status=1
+  local closing
+  closing=$(grep -E 'tests passed|tests failed' "$log" | tail -1)
+  summary+=("$name: ${closing:-no tests ran}")
+  [[ $rc -eq 0 && -n "$closing" ]] || status=1
   rm -f "$log"
 }
 

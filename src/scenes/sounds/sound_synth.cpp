@@ -108,12 +108,10 @@ struct Canvas {
   double rate;
   bool wrap;
   std::vector<float> samples;
-  std::vector<Note> notes;
-  void play(const Note& note) { notes.push_back(note); }
 };
 
-// A note being rendered. Its envelope is computed every kBlock samples and interpolated in
-// between: too fine a step to hear, and it leaves the oscillator and a multiply-add per sample.
+// The envelope of a note is computed every kBlock samples and interpolated in between: too
+// fine a step to hear, and it leaves the oscillator and a multiply-add per sample.
 constexpr long kBlock = 32;
 constexpr auto kRamp = [] {  // i / kBlock, read rather than converted from each integer i
   std::array<float, kBlock> ramp{};
@@ -121,56 +119,32 @@ constexpr auto kRamp = [] {  // i / kBlock, read rather than converted from each
   return ramp;
 }();
 
-struct Voice {
-  Voice(const Note& note, double rate, long room)
-      : osc{note.table, static_cast<std::uint32_t>(note.hz / rate * 4294967296.0)},
-        begin(std::lround(note.start * rate)),
-        attack_n(std::max(1L, std::lround(note.attack * rate))),
-        gate_n(std::lround(note.gate * rate)),
-        // Seven time constants bring the tail below -60 dB, where stopping it is inaudible.
-        end(begin + std::min(gate_n + std::lround(7.0 * note.release_tau * rate), room)),
-        held(decay_factor(note.decay_tau / kBlock, rate)),
-        released(decay_factor(note.release_tau / kBlock, rate)),
-        level(note.amp) {}
-
-  // Adds the next n samples of the note to out.
-  void render(float* out, long n) {
-    for (long run = 0; n > 0; out += run, n -= run, done += run) {
-      const long in_block = done % kBlock;
-      if (in_block == 0) {
-        const float next_level = level * (done < gate_n ? held : released);
-        const long ahead = done + kBlock;
-        const float next_rise = ahead < attack_n ? smoothstep(float(ahead) / float(attack_n)) : 1;
-        env = rise * level;
-        delta = next_rise * next_level - env;
-        level = next_level;
-        rise = next_rise;
-      }
-      run = std::min(n, kBlock - in_block);
-      const float* ramp = kRamp.data() + in_block;
-      for (long i = 0; i < run; ++i) out[i] += (env + delta * ramp[i]) * osc.next();
-    }
-  }
-
-  Oscillator osc;
-  long begin, attack_n, gate_n, end;
-  float held, released, level;
-  float rise = 0, env = 0, delta = 0;
-  long done = 0;
-};
-
-// Renders every note; on a looping canvas the tails that run past the end wrap round.
-void mix(Canvas& canvas) {
-  const long size = static_cast<long>(canvas.samples.size());
-  for (const Note& note : canvas.notes) {
-    const long start = std::lround(note.start * canvas.rate);
-    if (note.hz >= 0.45 * canvas.rate || start >= size) continue;  // too high would alias
-    Voice voice(note, canvas.rate, canvas.wrap ? size : size - start);
-    for (long pos = start, left = voice.end - start; left > 0; pos = 0) {
-      const long run = std::min(left, size - pos);
-      voice.render(canvas.samples.data() + pos, run);
-      left -= run;
-    }
+// Renders a note; on a looping canvas the tail that runs past the end wraps round.
+void play(Canvas& c, const Note& note) {
+  const long size = static_cast<long>(c.samples.size());
+  const long start = std::lround(note.start * c.rate);
+  if (note.hz >= 0.45 * c.rate || start >= size) return;  // too high a tone would alias
+  const long attack_n = std::max(1L, std::lround(note.attack * c.rate));
+  const long gate_n = std::lround(note.gate * c.rate);
+  // Seven time constants bring the tail below -60 dB, where stopping it is inaudible.
+  const long end_n = std::min(gate_n + std::lround(7.0 * note.release_tau * c.rate),
+                              c.wrap ? size : size - start);
+  const float held = decay_factor(note.decay_tau / kBlock, c.rate);
+  const float released = decay_factor(note.release_tau / kBlock, c.rate);
+  Oscillator osc{note.table, static_cast<std::uint32_t>(note.hz / c.rate * 4294967296.0)};
+  float level = note.amp, rise = 0;
+  for (long done = 0; done < end_n; done += kBlock) {
+    const float next_level = level * (done < gate_n ? held : released);
+    const float next_rise =
+        done + kBlock < attack_n ? smoothstep(float(done + kBlock) / float(attack_n)) : 1;
+    const float env = rise * level, delta = next_rise * next_level - env;
+    level = next_level;
+    rise = next_rise;
+    const long pos = (start + done) % size;
+    const long run = std::min(kBlock, end_n - done), fits = std::min(run, size - pos);
+    float* out = c.samples.data() + pos;
+    for (long i = 0; i < fits; ++i) out[i] += (env + delta * kRamp[i]) * osc.next();
+    for (long i = fits; i < run; ++i) c.samples[i - fits] += (env + delta * kRamp[i]) * osc.next();
   }
 }
 
@@ -179,8 +153,8 @@ void bell(Canvas& canvas, double start, double hz, float amp, double tau) {
   constexpr std::array<std::array<double, 3>, 4> kPartials{  // frequency, level, decay
       {{1.0, 1.0, 1.0}, {2.0, 0.35, 0.55}, {3.0, 0.12, 0.3}, {4.07, 0.05, 0.18}}};
   for (const auto& [ratio, level, decay] : kPartials) {
-    canvas.play({start, hz * ratio, amp * static_cast<float>(level), &tables().sine, 0.003,
-                 tau * decay, 1e3, tau});
+    play(canvas, {start, hz * ratio, amp * static_cast<float>(level), &tables().sine, 0.003,
+                  tau * decay, 1e3, tau});
   }
 }
 
@@ -210,15 +184,15 @@ void noise_burst(Canvas& c, std::uint32_t seed, float amp, double rise, double f
 
 // A soft button click: a damped low "tock" with a breath of low-passed noise for its body.
 void click(Canvas& c) {
-  c.play({0, 1100, 1.0f, &tables().sine, 0.002, 0.008, 1, 1});
-  c.play({0, 550, 0.6f, &tables().sine, 0.002, 0.014, 1, 1});
+  play(c, {0, 1100, 1.0f, &tables().sine, 0.002, 0.008, 1, 1});
+  play(c, {0, 550, 0.6f, &tables().sine, 0.002, 0.014, 1, 1});
   noise_burst(c, 0x2545F491u, 0.5f, 0.001, 0.004, 0, [](double) { return 2500.0; });
 }
 
 // A slider tick: a tiny high ping, quieter and shorter than the click.
 void tick(Canvas& c) {
-  c.play({0, 2600, 1.0f, &tables().sine, 0.002, 0.005, 1, 1});
-  c.play({0, 5200, 0.2f, &tables().sine, 0.002, 0.0025, 1, 1});
+  play(c, {0, 2600, 1.0f, &tables().sine, 0.002, 0.005, 1, 1});
+  play(c, {0, 5200, 0.2f, &tables().sine, 0.002, 0.0025, 1, 1});
 }
 
 // A card flip: a swish of noise whose band sweeps up and back down as the card turns.
@@ -240,14 +214,18 @@ void end_of_game(Canvas& c) {
   bell(c, 0.15, midi_hz(76), 0.8f, 0.45);  // E5
   bell(c, 0.30, midi_hz(81), 0.9f, 0.5);   // A5
   for (double note : {57.0, 64.0}) {       // A3 and E4
-    c.play({0.05, midi_hz(note), 0.25f, &tables().warm, 0.35, 0.5, 10, 0.5});
+    play(c, {0.05, midi_hz(note), 0.25f, &tables().warm, 0.35, 0.5, 10, 0.5});
   }
 }
 
 // The music: 8 bars of 4/4 at 80 BPM over Am, Fmaj7, C, Em, two bars each.
 constexpr double kBeat = 60.0 / 80.0;
 
-struct Score { double beat; int note; double beats; };  // beats: how long it is held
+struct Score {
+  double beat;
+  int note;
+  double beats;  // how long it is held
+};
 
 // Pads as held tones: a tone that two chords share is held through both, not struck again.
 // A3 sounds in Am and F, C4 in Am, F and C, E4 from C on into the Am of the next pass...
@@ -255,10 +233,11 @@ constexpr std::array<Score, 6> kPads{
     {{0, 57, 16}, {0, 60, 24}, {16, 64, 24}, {8, 65, 8}, {16, 55, 16}, {24, 59, 8}}};
 constexpr std::array<int, 4> kBassRoots{45, 41, 48, 40};  // A2 F2 C3 E2
 constexpr std::array<Score, 24> kMelody{{
-    {0, 76, 1.5},   {1.5, 74, 0.5},  {2, 72, 2},   {4, 69, 3},   {7, 71, 1},      {8, 72, 1.5},
-    {9.5, 69, 0.5}, {10, 76, 2},     {12, 74, 2},  {14, 72, 2},  {16, 67, 1.5},   {17.5, 72, 0.5},
-    {18, 76, 2},    {20, 74, 1},     {21, 72, 1},  {22, 67, 2},  {24, 71, 1.5},   {25.5, 67, 0.5},
-    {26, 71, 1},    {27, 74, 1},     {28, 71, 2},  {30, 74, 1.5}, {31.5, 72, 0.25}, {31.75, 74, 0.25},
+    {0, 76, 1.5},   {1.5, 74, 0.5}, {2, 72, 2},     {4, 69, 3},       {7, 71, 1},
+    {8, 72, 1.5},   {9.5, 69, 0.5}, {10, 76, 2},    {12, 74, 2},      {14, 72, 2},
+    {16, 67, 1.5},  {17.5, 72, 0.5}, {18, 76, 2},   {20, 74, 1},      {21, 72, 1},
+    {22, 67, 2},    {24, 71, 1.5},  {25.5, 67, 0.5}, {26, 71, 1},     {27, 74, 1},
+    {28, 71, 2},    {30, 74, 1.5},  {31.5, 72, 0.25}, {31.75, 74, 0.25},
 }};
 
 void music(Canvas& c) {
@@ -266,15 +245,15 @@ void music(Canvas& c) {
   for (const Score& p : kPads) {
     // Two voices a few cents apart beat slowly against each other: the pad breathes.
     for (double cents : {-4.5, 4.5}) {
-      c.play({p.beat * kBeat, midi_hz(p.note + cents / 100), 0.11f, &t.warm, 1.6, 0,
-              p.beats * kBeat, 0.6});
+      play(c, {p.beat * kBeat, midi_hz(p.note + cents / 100), 0.11f, &t.warm, 1.6, 0,
+               p.beats * kBeat, 0.6});
     }
   }
   for (int bar = 0; bar < 8; ++bar) {
-    c.play({bar * 4 * kBeat, midi_hz(kBassRoots[bar / 2]), 0.3f, &t.warm, 0.06, 1.8, 2.7, 0.3});
+    play(c, {bar * 4 * kBeat, midi_hz(kBassRoots[bar / 2]), 0.3f, &t.warm, 0.06, 1.8, 2.7, 0.3});
   }
   for (const Score& m : kMelody) {
-    c.play({m.beat * kBeat, midi_hz(m.note), 0.3f, &t.pluck, 0.02, 0.9, m.beats * kBeat, 0.25});
+    play(c, {m.beat * kBeat, midi_hz(m.note), 0.3f, &t.pluck, 0.02, 0.9, m.beats * kBeat, 0.25});
   }
 }
 
@@ -349,9 +328,8 @@ SoundBuffer synthesize_sound(std::string_view name, int sample_rate) {
   const int factor = info->loop ? 2 : 1;
   const auto size = static_cast<std::size_t>(std::lround(info->seconds * sample_rate));
   Canvas canvas{static_cast<double>(sample_rate) / factor, info->loop,
-                std::vector<float>(size / factor), {}};
+                std::vector<float>(size / factor)};
   info->synthesize(canvas);
-  mix(canvas);
   if (factor == 2) canvas.samples = double_rate(canvas.samples);
   return finish(canvas.samples, sample_rate, *info);
 }

@@ -135,8 +135,8 @@ void play(Canvas& c, const Note& note) {
   float level = note.amp, rise = 0;
   for (long done = 0; done < end_n; done += kBlock) {
     const float next_level = level * (done < gate_n ? held : released);
-    const float next_rise =
-        done + kBlock < attack_n ? smoothstep(float(done + kBlock) / float(attack_n)) : 1;
+    const long ahead = done + kBlock;
+    const float next_rise = ahead < attack_n ? smoothstep(static_cast<float>(ahead) / attack_n) : 1;
     const float env = rise * level, delta = next_rise * next_level - env;
     level = next_level;
     rise = next_rise;
@@ -158,14 +158,15 @@ void bell(Canvas& canvas, double start, double hz, float amp, double tau) {
   }
 }
 
-// White noise (xorshift32, fixed seed) through a band-pass, the difference of two low-passes,
-// shaped by a smooth rise and an exponential fall; top(t) is the band's upper edge in Hz.
+// White noise (xorshift32, fixed seed) through a band-pass, shaped by a smooth rise and an
+// exponential fall; top(t) is the band's upper edge in Hz. A two-pole low-pass at the top, less
+// its own low-pass at the bottom, leaves little hiss above the band.
 template <class Top>
 void noise_burst(Canvas& c, std::uint32_t seed, float amp, double rise, double fall_tau,
                  double bottom_ratio, Top top) {
   const auto rise_n = static_cast<float>(rise * c.rate);
   const float fall = decay_factor(fall_tau, c.rate);
-  float low = 0, high = 0, a_low = 0, a_high = 0, level = amp;
+  float low = 0, high = 0, higher = 0, last = 0, a_low = 0, a_high = 0, level = amp;
   for (std::size_t i = 0; i < c.samples.size(); ++i) {
     if (i % 32 == 0) {  // the band moves slowly enough to update it every 32 samples
       const double edge = top(static_cast<double>(i) / c.rate);
@@ -173,9 +174,11 @@ void noise_burst(Canvas& c, std::uint32_t seed, float amp, double rise, double f
       a_low = lowpass_coefficient(edge * bottom_ratio, c.rate);
     }
     seed ^= seed << 13, seed ^= seed >> 17, seed ^= seed << 5;
-    const float x = static_cast<float>(static_cast<std::int32_t>(seed)) * (1.0f / 2147483648.0f);
-    high += a_high * (x - high);
-    low += a_low * (x - low);
+    const float white = static_cast<float>(static_cast<std::int32_t>(seed)) / 2147483648.0f;
+    higher += a_high * (0.5f * (white + last) - higher);  // the mean of two cuts the top octave
+    last = white;
+    high += a_high * (higher - high);
+    low += a_low * (high - low);
     const auto k = static_cast<float>(i);
     c.samples[i] += (k < rise_n ? smoothstep(k / rise_n) * amp : level) * (high - low);
     if (k >= rise_n) level *= fall;
@@ -198,7 +201,7 @@ void tick(Canvas& c) {
 // A card flip: a swish of noise whose band sweeps up and back down as the card turns.
 void flip(Canvas& c) {
   noise_burst(c, 0x9E3779B9u, 1.0f, 0.08, 0.07, 0.35, [](double t) {
-    return t < 0.1 ? 1200 + 38000 * t : std::max(2000.0, 5000 - 15000 * (t - 0.1));
+    return t < 0.1 ? 1200 + 28000 * t : std::max(1800.0, 4000 - 11000 * (t - 0.1));
   });
 }
 
@@ -299,7 +302,9 @@ SoundBuffer finish(std::vector<float>& s, int rate, const SoundInfo& info) {
   const std::size_t in_n = std::min(s.size(), static_cast<std::size_t>(info.fade_in * rate));
   const std::size_t out_n = std::min(s.size(), static_cast<std::size_t>(info.fade_out * rate));
   for (std::size_t i = 0; i < in_n; ++i) s[i] *= smoothstep(static_cast<float>(i) / in_n);
-  for (std::size_t i = 0; i < out_n; ++i) s[s.size() - 1 - i] *= smoothstep(float(i) / out_n);
+  for (std::size_t i = 0; i < out_n; ++i) {
+    s[s.size() - 1 - i] *= smoothstep(static_cast<float>(i) / out_n);
+  }
   float peak = 0;
   for (float x : s) peak = std::max(peak, std::abs(x));
   const double target = 32767.0 * det_exp(info.peak_db / 20.0 * 2.302585092994045684);
@@ -323,14 +328,14 @@ std::span<const std::string_view> sound_names() { return kNames; }
 SoundBuffer synthesize_sound(std::string_view name, int sample_rate) {
   const SoundInfo* info = find_sound(name);
   if (info == nullptr || sample_rate <= 0) return {};
-  // The loop holds nothing above a few kHz, so it is mixed at half the rate and then doubled,
-  // which halves its start-up cost. Its length, 24 s times the rate, is always even.
-  const int factor = info->loop ? 2 : 1;
+  // The loop holds nothing above 2 kHz, so it is mixed at a quarter of the rate and doubled
+  // twice, for a quarter of the start-up cost. Its length, 24 s times the rate, divides by 4.
+  const int factor = info->loop ? 4 : 1;
   const auto size = static_cast<std::size_t>(std::lround(info->seconds * sample_rate));
   Canvas canvas{static_cast<double>(sample_rate) / factor, info->loop,
                 std::vector<float>(size / factor)};
   info->synthesize(canvas);
-  if (factor == 2) canvas.samples = double_rate(canvas.samples);
+  for (int f = factor; f > 1; f /= 2) canvas.samples = double_rate(canvas.samples);
   return finish(canvas.samples, sample_rate, *info);
 }
 

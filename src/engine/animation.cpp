@@ -65,6 +65,7 @@ void AnimationWidget::start(Clip& clip) {
   current_ = &clip;
   time_ = 0;
   first_step_ = true;
+  ++starts_;
   apply(clip, 0);  // the first pose shows at once, before the clip advances
 }
 
@@ -88,6 +89,7 @@ void AnimationWidget::apply(const Clip& clip, float time) {
 void AnimationWidget::advance(float dt) {
   if (!enabled_ || !current_) return;
   Clip* clip = current_;
+  const unsigned start = starts_;
   const float before = time_;
   const bool include_start = first_step_;
   first_step_ = false;
@@ -99,7 +101,7 @@ void AnimationWidget::advance(float dt) {
   auto run_events = [&](float from, float to, bool include_from) {
     for (const AnimationEvent& e : clip->events) {
       if ((e.time > from || (include_from && e.time == from)) && e.time <= to && e.action) e.action();
-      if (current_ != clip) return false;  // an event started another clip
+      if (current_ != clip || starts_ != start) return false;  // an event started, restarted or stopped a clip
     }
     return true;
   };

@@ -67,6 +67,7 @@ class AnimationWidget final : public platform::Animation {
   Clip* current_ = nullptr;
   float time_ = 0;
   bool first_step_ = false;
+  unsigned starts_ = 0;  // counts clip starts, so that a step sees an event restart its own clip
 };
 
 }  // namespace vantrel::engine

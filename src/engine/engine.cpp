@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace vantrel::engine {
@@ -43,6 +44,7 @@ GameObject& Engine::create(std::string name, Rect rect) {
 void Engine::frame(float dt, const FrameInput& input) {
   ++frame_count_;
   time_ += dt;
+  advance_sounds(dt);
   back_down_ = input.back;
   process_input(input);
   run_frame_steps(dt);
@@ -88,24 +90,45 @@ void Engine::guarded(const char* what, const GameObject& object, const std::func
   }
 }
 
+void Engine::component_step(const char* what, GameObject& object, const std::function<void()>& step) {
+  struct Stepping {
+    GameObject*& current;
+    GameObject* const outer;
+    ~Stepping() { current = outer; }  // also when the step throws what guarded() lets through
+  } scope{stepping_, stepping_};
+  stepping_ = &object;
+  guarded(what, object, step);
+}
+
+void Engine::start(platform::Task task) {
+  const void* owner = stepping_ ? stepping_ : tasks_.resuming_owner();
+  tasks_.start(std::move(task), frame_count_, owner);
+}
+
 // --- input -------------------------------------------------------------------------------------
 
 void Engine::press(GameObject& object) {
-  // A press lands on whatever is topmost at the object's centre, as a finger would: an overlay
+  // A tap lands on whatever is topmost at the object's centre, as a finger would: an overlay
   // above a button takes the press.
   const Rect r = object.screen_rect();
   GameObject* target = hit_test(r.center_x(), r.center_y());
-  if (!target) target = &object;
-  ButtonWidget* button = target->button();
-  if (!button || !button->interactable || !button->on_press || !target->shown()) return;
-  guarded("button", *target, button->on_press);
+  press_target(target ? *target : object);
+}
+
+void Engine::press_target(GameObject& target) {
+  ButtonWidget* button = target.button();
+  if (!button || !button->interactable || !button->on_press || !target.shown()) return;
+  guarded("button", target, button->on_press);
 }
 
 void Engine::process_input(const FrameInput& input) {
   for (GameObject* o : input.taps) {
     if (o && !o->destroyed() && o->shown()) press(*o);
   }
-  for (const auto& [o, value] : input.slides) {
+  // Plain variables rather than structured bindings: clang 14 (the web build) cannot capture those.
+  for (const auto& slide : input.slides) {
+    GameObject* const o = slide.first;
+    const float value = slide.second;
     if (o && !o->destroyed() && o->shown() && o->slider()) guarded("slider", *o, [&] { o->slider()->set_value(value); });
   }
   for (const PointerEvent& p : input.pointer) {
@@ -118,7 +141,7 @@ void Engine::process_input(const FrameInput& input) {
           dragging_ = target;
           guarded("slider", *target, [&] { s->set_value(s->value_at(target->screen_rect(), p.x)); });
         } else {
-          press(*target);
+          press_target(*target);  // already the topmost at the pointer
         }
         break;
       }
@@ -146,10 +169,10 @@ void Engine::run_frame_steps(float dt) {
       auto& slot = o->components()[i];
       if (!slot.started) {
         slot.started = true;
-        guarded("start-up step", *o, [&] { slot.component->start(); });
+        component_step("start-up step", *o, [&] { slot.component->start(); });
       }
       if (o->destroyed() || !o->shown()) break;
-      guarded("frame step", *o, [&] { o->components()[i].component->update(dt); });
+      component_step("frame step", *o, [&] { o->components()[i].component->update(dt); });
     }
   }
 }
@@ -163,9 +186,17 @@ void Engine::run_start_steps() {
       auto& slot = o->components()[i];
       if (slot.started) continue;
       slot.started = true;
-      guarded("start-up step", *o, [&] { slot.component->start(); });
+      component_step("start-up step", *o, [&] { slot.component->start(); });
     }
   }
+}
+
+// Sounds move on with the clock at the start of the frame: a sound played at any point of a frame
+// plays from that frame's time on, so it ends once its whole duration has passed after it.
+void Engine::advance_sounds(float dt) {
+  for_each_object([&](GameObject& o) {
+    if (SoundWidget* s = o.sound_widget(); s && !o.destroyed()) s->advance(dt);
+  });
 }
 
 void Engine::advance_animations(float dt) {
@@ -173,7 +204,6 @@ void Engine::advance_animations(float dt) {
   for_each_object([&](GameObject& o) { order.push_back(&o); });
   for (GameObject* o : order) {
     if (o->destroyed()) continue;
-    if (SoundWidget* s = o->sound_widget()) s->advance(dt);
     if (AnimationWidget* a = o->animation_widget(); a && o->shown()) guarded("animation", *o, [&] { a->advance(dt); });
   }
 }
@@ -188,15 +218,20 @@ void Engine::detect_contacts() {
   for (std::size_t i = 0; i < areas.size(); ++i) {
     for (std::size_t j = i + 1; j < areas.size(); ++j) {
       if (!areas[i]->screen_rect().overlaps(areas[j]->screen_rect())) continue;
-      const auto key = std::make_pair(areas[i], areas[j]);
+      // Keyed independently of tree order, which a keep-alive changes.
+      const GameObject* a = areas[i];
+      const GameObject* b = areas[j];
+      const auto key = std::less<const GameObject*>()(a, b) ? std::make_pair(a, b) : std::make_pair(b, a);
       now.insert(key);
       if (!contacts_.count(key)) entered.emplace_back(areas[i], areas[j]);
     }
   }
   contacts_ = std::move(now);
-  for (auto [a, b] : entered) {
-    for (auto& slot : a->components()) guarded("contact step", *a, [&] { slot.component->on_contact(*b); });
-    for (auto& slot : b->components()) guarded("contact step", *b, [&] { slot.component->on_contact(*a); });
+  for (const auto& pair : entered) {
+    GameObject* const a = pair.first;
+    GameObject* const b = pair.second;
+    for (auto& slot : a->components()) component_step("contact step", *a, [&] { slot.component->on_contact(*b); });
+    for (auto& slot : b->components()) component_step("contact step", *b, [&] { slot.component->on_contact(*a); });
   }
 }
 
@@ -246,6 +281,9 @@ void Engine::keep_alive(platform::Object& object) {
 void Engine::flush_destroys() {
   std::vector<GameObject*> pending;
   pending.swap(to_destroy_);
+  if (pending.empty()) return;
+  // Their tasks refer to their components: they end first, while the owners still exist.
+  tasks_.end_owned_by([](const void* owner) { return static_cast<const GameObject*>(owner)->destroyed(); });
   for (GameObject* o : pending) {
     if (dragging_ == o) dragging_ = nullptr;
     std::erase_if(contacts_, [o](const auto& p) { return p.first == o || p.second == o; });
@@ -290,7 +328,7 @@ void Engine::carry_out_load(const std::string& name) {
     for (auto& slot : o->components()) {
       if (o->destroyed() || slot.awoken) continue;
       slot.awoken = true;
-      guarded("creation step", *o, [&] { slot.component->awake(); });
+      component_step("creation step", *o, [&] { slot.component->awake(); });
     }
   }
   flush_destroys();
@@ -299,6 +337,7 @@ void Engine::carry_out_load(const std::string& name) {
 }
 
 void Engine::set_master_volume(float volume) {
+  if (std::isnan(volume)) return;  // not a volume: keep the one there is
   volume = std::clamp(volume, 0.0f, 1.0f);
   if (volume == master_volume_) return;
   master_volume_ = volume;

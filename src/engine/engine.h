@@ -3,8 +3,8 @@
 // The runtime: the object tree of the current scene and of kept-alive objects, the scene registry
 // and deferred loading, the component lifecycle, timed tasks, animations, contacts and the draw
 // list. One call of frame() is one frame, always in the same order:
-//   input, frame steps, task resumptions, animations and sounds, contacts, deferred destroys,
-//   a pending scene load, draw list.
+//   input, frame steps, task resumptions, animations, contacts, deferred destroys, a pending
+//   scene load, draw list. Sound sources move on with the clock as the frame begins.
 
 #include <cstdint>
 #include <functional>
@@ -93,12 +93,14 @@ class Engine final : public platform::SceneManager,
   // platform::Audio
   void set_master_volume(float volume) override;
   float master_volume() const override { return master_volume_; }
-  // platform::TaskRunner
-  void start(platform::Task task) override { tasks_.start(std::move(task), frame_count_); }
+  // platform::TaskRunner: a task started by a component's step ends at the latest with its object.
+  void start(platform::Task task) override;
 
  private:
   void process_input(const FrameInput& input);
   void press(GameObject& object);
+  void press_target(GameObject& target);
+  void advance_sounds(float dt);
   void run_frame_steps(float dt);
   void run_start_steps();
   void advance_animations(float dt);
@@ -109,6 +111,8 @@ class Engine final : public platform::SceneManager,
   void rebuild_draw_list();
   // Runs a step of a component; an exception ends the step and goes to the error log.
   void guarded(const char* what, const GameObject& object, const std::function<void()>& step);
+  // The same for the lifecycle steps, during which started tasks belong to the object.
+  void component_step(const char* what, GameObject& object, const std::function<void()>& step);
 
   DeviceServices device_;
   platform::Services services_;
@@ -122,6 +126,7 @@ class Engine final : public platform::SceneManager,
   std::set<std::pair<const GameObject*, const GameObject*>> contacts_;
   TaskScheduler tasks_;
   GameObject* dragging_ = nullptr;
+  GameObject* stepping_ = nullptr;  // the object whose component step is running
   bool back_down_ = false;
   float master_volume_ = 1;
   std::uint64_t frame_count_ = 0;

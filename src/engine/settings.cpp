@@ -6,8 +6,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace vantrel::engine {
 namespace {
@@ -93,22 +91,46 @@ std::string FileSettings::serialize(const std::map<std::string, int, std::less<>
 }
 
 FileSettings::FileSettings(std::string path, Warn warn) : path_(std::move(path)), warn_(std::move(warn)) {
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) {
-    if (errno != ENOENT && warn_) warn_("settings file " + path_ + " cannot be read (" + errno_text() + "); using defaults");
+  auto complain = [this](const std::string& what) {
+    if (warn_) warn_("settings file " + path_ + " " + what);
+  };
+  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    // No file yet (or no folder for it) is the first launch, not a fault.
+    if (errno != ENOENT && errno != ENOTDIR) complain("cannot be read (" + errno_text() + "); using defaults");
     return;
   }
+  // Read at most one byte more than a settings file of ours can hold, to know that it is larger.
   std::string text;
-  text.resize(kMaxFileBytes + 1);
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kMaxFileBytes) {
-    if (warn_) warn_("settings file " + path_ + " is larger than " + std::to_string(kMaxFileBytes) + " bytes; using defaults");
+  std::string read_error;
+  char buffer[8192];
+  while (text.size() <= kMaxFileBytes) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) read_error = errno_text();
+    if (n <= 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (!read_error.empty()) {
+    complain("cannot be read (" + read_error + "); using defaults");
     return;
+  }
+  const bool too_large = text.size() > kMaxFileBytes;
+  if (too_large) {
+    // Only whole lines count: the line cut at the limit is dropped with the rest.
+    text.resize(kMaxFileBytes);
+    const std::size_t last_break = text.rfind('\n');
+    text.resize(last_break == std::string::npos ? 0 : last_break + 1);
   }
   std::string problem;
   values_ = parse(text, problem);
-  if (!problem.empty() && warn_) warn_("settings file " + path_ + " is damaged at " + problem + "; that line is ignored");
+  if (too_large) {
+    complain("is larger than " + std::to_string(kMaxFileBytes) + " bytes; only the settings in its first " +
+             std::to_string(kMaxFileBytes) + " bytes are read" + (problem.empty() ? "" : ", and it is damaged at " + problem));
+  } else if (!problem.empty()) {
+    complain("is damaged at " + problem + "; damaged lines are ignored");
+  }
 }
 
 bool FileSettings::set_int(std::string_view key, int value) {

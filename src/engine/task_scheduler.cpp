@@ -1,5 +1,6 @@
 #include "engine/task_scheduler.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace vantrel::engine {
@@ -10,10 +11,14 @@ constexpr double kTimeTolerance = 1e-6;
 
 }  // namespace
 
-void TaskScheduler::start(platform::Task task, std::uint64_t frame) {
+void TaskScheduler::start(platform::Task task, std::uint64_t frame, const void* owner) {
   if (!task.valid() || task.done()) return;
   task.resume();
-  if (!task.done()) tasks_.push_back(Entry{std::move(task), frame});
+  if (!task.done()) tasks_.push_back(Entry{std::move(task), frame, owner});
+}
+
+void TaskScheduler::end_owned_by(const std::function<bool(const void* owner)>& gone) {
+  std::erase_if(tasks_, [&](const Entry& e) { return e.owner && gone(e.owner); });
 }
 
 void TaskScheduler::resume_ready(double dt, std::uint64_t frame,
@@ -37,13 +42,16 @@ void TaskScheduler::resume_ready(double dt, std::uint64_t frame,
     promise.waiting_for_time = false;
     promise.request = nullptr;
     tasks_[i].started_frame = frame;
+    resuming_owner_ = tasks_[i].owner;
     try {
       task.resume();  // may start tasks, which moves the vector: index again afterwards
     } catch (const std::exception& e) {
+      resuming_owner_ = nullptr;
       on_error(std::string("task failed: ") + e.what());
       finished.push_back(i);
       continue;
     }
+    resuming_owner_ = nullptr;
     if (tasks_[i].task.done()) finished.push_back(i);
   }
   for (auto it = finished.rbegin(); it != finished.rend(); ++it) {

@@ -2,6 +2,7 @@
 
 // The timed tasks of the current scene: each waits for game time or for a request, and resumes
 // at the task point of a frame. A task started during a frame begins counting time in the next.
+// A task may have an owner (the object whose step started it), so that it can end with it.
 
 #include <cstdint>
 #include <functional>
@@ -15,9 +16,13 @@ namespace vantrel::engine {
 class TaskScheduler {
  public:
   // Runs the task to its first wait and keeps it if it is not finished.
-  void start(platform::Task task, std::uint64_t frame);
+  void start(platform::Task task, std::uint64_t frame, const void* owner = nullptr);
   // Resumes every task whose wait is over; errors go to on_error.
   void resume_ready(double dt, std::uint64_t frame, const std::function<void(const std::string&)>& on_error);
+  // The owner of the task being resumed right now, if any: tasks it starts belong to it too.
+  const void* resuming_owner() const { return resuming_owner_; }
+  // Ends, without resuming them, the tasks whose owner the predicate names.
+  void end_owned_by(const std::function<bool(const void* owner)>& gone);
   void clear() { tasks_.clear(); }
   std::size_t size() const { return tasks_.size(); }
 
@@ -25,8 +30,10 @@ class TaskScheduler {
   struct Entry {
     platform::Task task;
     std::uint64_t started_frame;
+    const void* owner;
   };
   std::vector<Entry> tasks_;
+  const void* resuming_owner_ = nullptr;
 };
 
 }  // namespace vantrel::engine

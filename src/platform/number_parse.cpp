@@ -4,6 +4,11 @@
 #include <string>
 #include <system_error>
 
+#if !defined(__cpp_lib_to_chars)
+#include <cmath>
+#include <cstdlib>
+#endif
+
 namespace vantrel::platform {
 namespace {
 
@@ -15,6 +20,8 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The text checked against the invariant grammar, rebuilt without group separators so that
 // std::from_chars (which never consults the locale) can do the correctly rounded conversion.
+// Standard libraries without floating-point from_chars (libc++ 13, used by the web build) use
+// strtof instead: the web's C locale is fixed, so '.' is always its decimal point.
 struct CleanNumber {
   std::string text;
   // Decimal order of magnitude of the first significant digit, only used to tell underflow from
@@ -120,8 +127,18 @@ std::optional<float> parse_invariant_float(std::string_view text) {
   if (!number) return std::nullopt;
 
   const std::string& s = number->text;
+#if defined(__cpp_lib_to_chars)
   float value = 0.0f;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+#else
+  // strtof rounds correctly too; its range errors are told apart as from_chars reports them: an
+  // infinite result is an overflow, a zero from non-zero digits an underflow.
+  char* stop = nullptr;
+  const float value = std::strtof(s.c_str(), &stop);
+  const char* end = stop;
+  std::errc ec{};
+  if (std::isinf(value) || (value == 0.0f && !number->all_zero)) ec = std::errc::result_out_of_range;
+#endif
   if (ec == std::errc::result_out_of_range) {
     // from_chars reports both directions the same way. A value below 1 can only be out of range
     // by being too small, and rounds to zero; a larger one exceeds the float range: no number.

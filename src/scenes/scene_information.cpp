@@ -40,9 +40,14 @@ void build_information(Engine& engine) {
   show.glasses = &picture(engine, "glasses", Rect{760, 560, 270, 108}, "glasses");
   show.mask = &picture(engine, "mask", Rect{60, 780, 270, 144}, "mask");
 
+  // A device language without texts of its own keeps these: the whole rules, in English.
   auto& rules = label(engine, "text_translate_explain", Rect{70, 1170, 940, 520},
-                      "Take turns and individually, say a word similar to the one you will see.", text(44, kCream, false));
-  auto& closing = label(engine, "text_translate_explain2", Rect{70, 1700, 940, 150}, "He will trick you!", text(50, kAmber));
+                      "Take turns and individually, say a word similar to the one you will see. The Vantrel does not "
+                      "know it and will pretend to know her. In the end you will have to decide who is the Vantrel. "
+                      "If you eliminate the wrong person, he will win.",
+                      text(44, kCream, false));
+  auto& closing = label(engine, "text_translate_explain2", Rect{70, 1700, 940, 150},
+                        "He will trick you, make it difficult for him!", text(50, kAmber));
   auto& explain = holder(engine, "Translate_explain_").add<i18n::Translate_explain_>();
   explain.text_translate_explain = rules.label();
   explain.text_translate_explain2 = closing.label();

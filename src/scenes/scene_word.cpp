@@ -66,7 +66,10 @@ void build_card_controls(Engine& engine, game::Off_word& game, GameObject& card,
     game.disappear_button_flip();
     card.invoke("touch_card");
   });
-  icon_button(flip_control, "flip_hint", Rect{450, 1230, 180, 180}, "flip", kAmber, {});
+  // The flip sign is only drawn: as a button of its own it would take the touches meant for the card.
+  GameObject& sign = flip_control.add_child("flip_hint", Rect{450, 1230, 180, 180});
+  sign.add_shape({kAmber, 90});
+  picture(sign, "flip_hint_icon", Rect{490, 1270, 100, 100}, "flip");
   game.button_flip_card = &flip_control;
 
   // Finishing: turns the card back once its face is up; the end of the turn passes the phone on.
@@ -108,6 +111,7 @@ void build_word(Engine& engine) {
   backdrop.add_shape({rgb(0x140B26)});
 
   auto& game = holder(engine, "Off_word").add<game::Off_word>();
+  game.black_background = &backdrop;
   game.number_player = label(engine, "number_player", Rect{60, 150, 960, 170}, "Player  1", text(110)).label();
 
   GameObject& card = build_card(engine, game);

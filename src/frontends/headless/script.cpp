@@ -27,7 +27,7 @@ std::optional<double> number(std::string_view text) {
   return value;
 }
 
-struct Spec {
+struct Form {
   std::string_view word;
   Command::Kind kind;
   int names;    // leading name arguments
@@ -35,7 +35,7 @@ struct Spec {
   bool optional_number;
 };
 
-constexpr Spec kSpecs[] = {
+constexpr Form kForms[] = {
     {"frame", Command::Kind::Frame, 0, 1, true},    {"wait", Command::Kind::Wait, 0, 1, false},
     {"tap", Command::Kind::Tap, 1, 0, false},       {"slide", Command::Kind::Slide, 1, 1, false},
     {"back", Command::Kind::Back, 0, 0, false},     {"touch", Command::Kind::Touch, 0, 2, false},
@@ -52,25 +52,25 @@ ParsedLine parse_line(std::string_view line) {
   const std::vector<std::string_view> words = split_words(line);
   if (words.empty()) return std::optional<Command>();
 
-  for (const Spec& spec : kSpecs) {
-    if (words[0] != spec.word) continue;
-    const std::size_t max_args = static_cast<std::size_t>(spec.names + spec.numbers);
-    const std::size_t min_args = max_args - (spec.optional_number ? 1 : 0);
+  for (const Form& form : kForms) {
+    if (words[0] != form.word) continue;
+    const std::size_t max_args = static_cast<std::size_t>(form.names + form.numbers);
+    const std::size_t min_args = max_args - (form.optional_number ? 1 : 0);
     const std::size_t given = words.size() - 1;
     if (given < min_args || given > max_args) {
-      return ParseError{std::string(spec.word) + " takes " + std::to_string(max_args) + " argument(s), got " +
+      return ParseError{std::string(form.word) + " takes " + std::to_string(max_args) + " argument(s), got " +
                         std::to_string(given)};
     }
     Command command;
-    command.kind = spec.kind;
-    if (spec.names) command.name = std::string(words[1]);
+    command.kind = form.kind;
+    if (form.names) command.name = std::string(words[1]);
     double* slots[] = {&command.a, &command.b};
-    for (std::size_t i = static_cast<std::size_t>(spec.names) + 1, slot = 0; i < words.size(); ++i, ++slot) {
+    for (std::size_t i = static_cast<std::size_t>(form.names) + 1, slot = 0; i < words.size(); ++i, ++slot) {
       const auto value = number(words[i]);
       if (!value) return ParseError{"\"" + std::string(words[i]) + "\" is not a number"};
       *slots[slot] = *value;
     }
-    if ((spec.kind == Command::Kind::Frame || spec.kind == Command::Kind::Wait) && command.a < 0) {
+    if ((form.kind == Command::Kind::Frame || form.kind == Command::Kind::Wait) && command.a < 0) {
       return ParseError{"a time cannot be negative"};
     }
     return std::optional<Command>(command);
@@ -93,7 +93,7 @@ std::string json_string(std::string_view text) {
       out += "\\r";
     } else if (c < 0x20 || c == 0x7F) {
       char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", c);
+      std::snprintf(buf, sizeof buf, "\\u%04X", c);  // upper case, like the escapes below
       out += buf;
     } else if (c == 0xE2 && i + 2 < text.size()) {
       // U+2000..U+206F: zero-width spaces, joiners, direction marks, line/paragraph separators.

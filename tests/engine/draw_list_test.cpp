@@ -1,0 +1,101 @@
+// The draw list: what is shown, back to front, and whether it changed since the last frame.
+
+#include <gmock/gmock.h>
+
+#include "engine_fixture.h"
+
+namespace vantrel::engine_test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// Each command as "kind:content", back to front.
+std::vector<std::string> summary(const engine::DrawList& list) {
+  std::vector<std::string> out;
+  for (const engine::DrawCommand& c : list) {
+    switch (c.kind) {
+      case engine::DrawKind::Shape: out.push_back("shape"); break;
+      case engine::DrawKind::Picture: out.push_back("picture:" + c.picture); break;
+      case engine::DrawKind::Text: out.push_back("text:" + c.text); break;
+    }
+  }
+  return out;
+}
+
+class DrawListTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    engine.register_scene("S", [](engine::Engine& e) {
+      e.create("background", {0, 0, 1080, 1920}).add_shape({engine::rgb(0x112233)});
+      engine::GameObject& panel = e.create("panel", {100, 100, 800, 800});
+      panel.add_picture("panel");
+      panel.add_child("title", {100, 100, 800, 100}).add_label("Title");
+      e.create("hint", {100, 1000, 800, 100}).add_label("Hint");
+      e.create("empty", {100, 1200, 800, 100}).add_label("");
+    });
+    engine.launch("S");
+  }
+};
+
+TEST_F(DrawListTest, ShownObjectsAreDrawnInTreeOrder) {
+  EXPECT_THAT(summary(engine.draw_list()), ElementsAre("shape", "picture:panel", "text:Title", "text:Hint"));
+}
+
+TEST_F(DrawListTest, HiddenObjectsAndWhatIsUnderThemAreAbsent) {
+  object("panel").set_active(false);
+  frame();
+  EXPECT_THAT(summary(engine.draw_list()), ElementsAre("shape", "text:Hint"));
+  object("panel").set_active(true);
+  object("title").set_active(false);
+  frame();
+  EXPECT_THAT(summary(engine.draw_list()), ElementsAre("shape", "picture:panel", "text:Hint"));
+}
+
+TEST_F(DrawListTest, ALabelWithDrawingDisabledIsAbsentWhileItsObjectStaysShown) {
+  object("hint").label()->set_drawing_enabled(false);
+  frame();
+  EXPECT_THAT(summary(engine.draw_list()), ElementsAre("shape", "picture:panel", "text:Title"));
+  EXPECT_TRUE(object("hint").shown());
+}
+
+TEST_F(DrawListTest, AFullyTransparentObjectIsAbsent) {
+  object("panel").transform().alpha = 0;
+  frame();
+  EXPECT_THAT(summary(engine.draw_list()), ElementsAre("shape", "text:Hint"));
+}
+
+TEST_F(DrawListTest, OnlyFramesThatChangeSomethingReportAChange) {
+  frame();
+  EXPECT_FALSE(engine.draw_list_changed());
+  object("hint").label()->set_text("Hint");  // the same text
+  frame();
+  EXPECT_FALSE(engine.draw_list_changed());
+  object("hint").label()->set_text("Other");
+  frame();
+  EXPECT_TRUE(engine.draw_list_changed());
+  frame();
+  EXPECT_FALSE(engine.draw_list_changed());
+  object("panel").transform().scale_x = 0.5f;
+  frame();
+  EXPECT_TRUE(engine.draw_list_changed());
+  frame();
+  EXPECT_FALSE(engine.draw_list_changed());
+}
+
+TEST_F(DrawListTest, ADestroyedObjectLeavesTheListAtTheEndOfItsFrame) {
+  engine.destroy(object("hint"));
+  frame();
+  EXPECT_TRUE(engine.draw_list_changed());
+  EXPECT_THAT(summary(engine.draw_list()), ElementsAre("shape", "picture:panel", "text:Title"));
+}
+
+TEST_F(DrawListTest, AnEmptySceneDrawsNothing) {
+  engine.register_scene("Empty", [](engine::Engine&) {});
+  engine.load("Empty");
+  frame();
+  EXPECT_THAT(engine.draw_list(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace vantrel::engine_test

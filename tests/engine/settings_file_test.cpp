@@ -1,0 +1,174 @@
+// The file-backed settings store: atomic writes, reopening, damaged and unusable files.
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/settings.h"
+
+namespace vantrel::engine_test {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using Values = std::map<std::string, int, std::less<>>;
+using namespace std::string_literals;
+
+class SettingsFileTest : public ::testing::Test {
+ protected:
+  fs::path dir;
+  std::string path;
+  std::vector<std::string> warnings;
+
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "vantrel-settings-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+    path = (dir / "settings.txt").string();
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  engine::FileSettings open(const std::string& at) {
+    return engine::FileSettings(at, [this](const std::string& w) { warnings.push_back(w); });
+  }
+  engine::FileSettings open() { return open(path); }
+  static void write(const std::string& at, const std::string& contents) {
+    std::ofstream(at, std::ios::binary) << contents;
+  }
+  static std::string read(const std::string& at) {
+    std::ifstream in(at, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  std::vector<std::string> files() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_F(SettingsFileTest, AMissingFileGivesDefaultsWithoutAWarning) {
+  engine::FileSettings settings = open();
+  EXPECT_EQ(settings.get_int("number_players"), 0);
+  EXPECT_THAT(warnings, IsEmpty());
+  EXPECT_THAT(files(), IsEmpty());  // nothing is written until a value is set
+}
+
+TEST_F(SettingsFileTest, ValuesSurviveReopeningAsKeyValueLines) {
+  {
+    engine::FileSettings settings = open();
+    ASSERT_TRUE(settings.set_int("number_players", 4));
+    ASSERT_TRUE(settings.set_int("AudioSource_app", 1));
+    ASSERT_TRUE(settings.set_int("number_players", -7));
+  }
+  EXPECT_EQ(read(path), "AudioSource_app=1\nnumber_players=-7\n");
+  engine::FileSettings reopened = open();
+  EXPECT_EQ(reopened.get_int("number_players"), -7);
+  EXPECT_EQ(reopened.get_int("AudioSource_app"), 1);
+  EXPECT_THAT(warnings, IsEmpty());
+}
+
+TEST_F(SettingsFileTest, AWriteReplacesTheFileInsteadOfRewritingItInPlace) {
+  engine::FileSettings settings = open();
+  ASSERT_TRUE(settings.set_int("number_players", 4));
+  // A second name for the old file: rewriting in place would change what it shows.
+  const std::string old_copy = (dir / "old").string();
+  ASSERT_EQ(::link(path.c_str(), old_copy.c_str()), 0);
+  ASSERT_TRUE(settings.set_int("number_players", 5));
+  EXPECT_EQ(read(old_copy), "number_players=4\n");
+  EXPECT_EQ(read(path), "number_players=5\n");
+  EXPECT_THAT(files(), ElementsAre("old", "settings.txt"));  // no temporary file left behind
+}
+
+TEST_F(SettingsFileTest, BadKeysAreRefusedWithAWarningAndWriteNothing) {
+  engine::FileSettings settings = open();
+  EXPECT_FALSE(settings.set_int("a=b", 1));
+  EXPECT_FALSE(settings.set_int("", 1));
+  EXPECT_EQ(warnings.size(), 2u);
+  EXPECT_THAT(warnings[0], HasSubstr("a=b"));
+  EXPECT_THAT(files(), IsEmpty());
+}
+
+TEST_F(SettingsFileTest, CommentsBlankLinesAndWindowsLineEndsAreNotDamage) {
+  write(path, "# written by hand\n\nnumber_players=4\r\nAudioSource_app=1");
+  engine::FileSettings settings = open();
+  EXPECT_EQ(settings.values(), (Values{{"AudioSource_app", 1}, {"number_players", 4}}));
+  EXPECT_THAT(warnings, IsEmpty());
+}
+
+struct DamageCase {
+  const char* what;
+  std::string contents;
+  Values good;
+};
+
+TEST_F(SettingsFileTest, ADamagedFileLoadsItsGoodKeysWithOneWarningAndTheNextWriteRepairsIt) {
+  const std::string huge_line(2 * 1024 * 1024, 'x');
+  const DamageCase cases[] = {
+      {"truncated value", "number_players=4\nAudioSource_app=", {{"number_players", 4}}},
+      {"truncated key", "number_players=4\nAudioSou", {{"number_players", 4}}},
+      {"garbage", "\x00\xFF\xFEgarbage\nnumber_players=4\n\x01\x02=3\n"s, {{"number_players", 4}}},
+      {"no '='", "hello\nnumber_players=4\n", {{"number_players", 4}}},
+      {"above int range", "number_players=99999999999\nAudioSource_app=1\n", {{"AudioSource_app", 1}}},
+      {"below int range", "number_players=-2147483649\nAudioSource_app=1\n", {{"AudioSource_app", 1}}},
+      {"not a whole number", "number_players=4.5\nAudioSource_app=one\nx= 1\ny=+1\nz=0x1\n", {}},
+      {"bad key", "bad key=1\nnumber_players=4\n", {{"number_players", 4}}},
+      {"huge", "number_players=4\nAudioSource_app=1\n" + huge_line + "\n", {{"AudioSource_app", 1}, {"number_players", 4}}},
+  };
+  for (const DamageCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    warnings.clear();
+    write(path, c.contents);
+    {
+      engine::FileSettings settings = open();
+      EXPECT_EQ(settings.values(), c.good);
+      ASSERT_EQ(warnings.size(), 1u);
+      EXPECT_THAT(warnings[0], HasSubstr(path));
+      ASSERT_TRUE(settings.set_int("fresh", 1));
+    }
+    Values repaired = c.good;
+    repaired["fresh"] = 1;
+    EXPECT_EQ(read(path), engine::FileSettings::serialize(repaired));
+    warnings.clear();
+    EXPECT_EQ(open().values(), repaired);
+    EXPECT_THAT(warnings, IsEmpty());
+  }
+}
+
+TEST_F(SettingsFileTest, AnUnwritablePlaceGivesAWarningAndKeepsTheValueInMemory) {
+  write((dir / "plain_file").string(), "");
+  for (const fs::path& at : {dir / "missing_dir" / "settings.txt", dir / "plain_file" / "settings.txt"}) {
+    SCOPED_TRACE(at.string());
+    warnings.clear();
+    engine::FileSettings settings = open(at.string());
+    EXPECT_FALSE(settings.set_int("number_players", 4));
+    EXPECT_EQ(settings.get_int("number_players"), 4);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], HasSubstr(at.parent_path().string()));
+  }
+}
+
+TEST_F(SettingsFileTest, ADirectoryInPlaceOfTheFileGivesWarningsNotACrash) {
+  fs::create_directory(path);
+  engine::FileSettings settings = open();
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_THAT(warnings[0], HasSubstr(path));
+  EXPECT_EQ(settings.get_int("number_players"), 0);
+  EXPECT_FALSE(settings.set_int("number_players", 3));
+  EXPECT_EQ(warnings.size(), 2u);
+  EXPECT_EQ(settings.get_int("number_players"), 3);
+  EXPECT_THAT(files(), ElementsAre("settings.txt"));
+}
+
+}  // namespace
+}  // namespace vantrel::engine_test

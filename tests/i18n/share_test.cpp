@@ -1,0 +1,138 @@
+// The share button of the home screen: the invitation of each language as a plain-text send
+// intent, nothing for a language outside the table, and a bridge that fails.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "app_fixture.h"
+#include "expected_texts.h"
+#include "platform/device_language.h"
+
+namespace vantrel::testing {
+namespace {
+
+constexpr std::string_view kTags[] = {"en", "es", "de", "it", "fr", "ru", "ro", "tr", "uk", "pt", "zh", "ca"};
+constexpr std::string_view kUnsupported[] = {"pl", "ja", "zh-Hans", "zh-Hant", "und"};
+constexpr std::string_view kStore = "https://store.test/apps/details?id=com.Brennavik.TheVantrel";
+
+std::map<std::string, std::string> text_extra(const std::string& text) {
+  return {{"android.intent.extra.TEXT", text}};
+}
+
+class ShareTest : public ::testing::Test {
+ protected:
+  void SetUp() override { app.config.addresses.store = std::string(kStore); }
+  // The home screen in that language, ready for presses.
+  void open_home(std::string_view tag) {
+    app.device.language_value = platform::language_from_tag(tag);
+    app.launch("Main");
+    app.frame();
+    ASSERT_FALSE(app.shown("black_image_internet"));
+  }
+  App app;
+};
+
+TEST_F(ShareTest, EachLanguageSendsItsInvitationWithTheStoreAddress) {
+  for (std::size_t row = 0; row < std::size(kTags); ++row) {
+    SCOPED_TRACE(kTags[row]);
+    open_home(kTags[row]);
+    app.activity.intents.clear();
+    ASSERT_TRUE(app.tap("shareText"));
+    ASSERT_EQ(app.activity.intents.size(), 1u);
+    const platform::IntentData& intent = app.activity.intents[0];
+    const ExpectedInvitation& text = kExpectedInvitations[row];
+    EXPECT_EQ(intent.action, "android.intent.action.SEND");
+    EXPECT_EQ(intent.type, "text/plain");
+    EXPECT_EQ(intent.extras, text_extra(std::string(text.before) + std::string(kStore) + std::string(text.after)));
+    EXPECT_EQ(app.scene(), "Main");
+  }
+}
+
+TEST_F(ShareTest, TextsAfterTheAddress) {
+  const std::string store(kStore);
+  struct Case {
+    std::string_view tag;
+    std::string expected_end;
+  };
+  for (const Case& c : {Case{"de", store + "/ herunter."}, Case{"tr", store + " adresinden indirin"},
+                        Case{"zh", store + " 下載我"}, Case{"en", store}, Case{"ca", store}}) {
+    SCOPED_TRACE(c.tag);
+    open_home(c.tag);
+    ASSERT_TRUE(app.tap("shareText"));
+    ASSERT_FALSE(app.activity.intents.empty());
+    const std::string& sent = app.activity.intents.back().extras["android.intent.extra.TEXT"];
+    ASSERT_GE(sent.size(), c.expected_end.size());
+    EXPECT_EQ(sent.substr(sent.size() - c.expected_end.size()), c.expected_end);
+    EXPECT_EQ(sent.find(store), sent.rfind(store)) << "the address appears more than once";
+  }
+}
+
+TEST_F(ShareTest, UnsupportedLanguagesSendNothingAndLogNothing) {
+  for (const std::string_view tag : kUnsupported) {
+    SCOPED_TRACE(tag);
+    open_home(tag);
+    const std::size_t lines = app.log.lines.size();
+    ASSERT_TRUE(app.tap("shareText"));
+    EXPECT_TRUE(app.activity.intents.empty());
+    EXPECT_EQ(app.log.lines.size(), lines);
+    EXPECT_EQ(app.scene(), "Main");
+  }
+}
+
+TEST_F(ShareTest, TheBuiltInStoreAddressIsTheOneSent) {
+  app.config = {};
+  open_home("en");
+  ASSERT_TRUE(app.tap("shareText"));
+  ASSERT_EQ(app.activity.intents.size(), 1u);
+  EXPECT_EQ(app.activity.intents[0].extras,
+            text_extra(std::string(kExpectedInvitations[0].before) + shell::Addresses{}.store));
+}
+
+TEST_F(ShareTest, TwoPressesStartTwoIntents) {
+  open_home("es");
+  ASSERT_TRUE(app.tap("shareText"));
+  ASSERT_TRUE(app.tap("shareText"));
+  ASSERT_EQ(app.activity.intents.size(), 2u);
+  EXPECT_EQ(app.activity.intents[0].extras, app.activity.intents[1].extras);
+  EXPECT_EQ(app.activity.intents[1].action, "android.intent.action.SEND");
+}
+
+TEST_F(ShareTest, LanguageChangedBetweenPressesShowsOnTheSecond) {
+  open_home("fr");
+  ASSERT_TRUE(app.tap("shareText"));
+  app.device.language_value = DeviceLanguage::Ukrainian;
+  ASSERT_TRUE(app.tap("shareText"));
+  ASSERT_EQ(app.activity.intents.size(), 2u);
+  EXPECT_EQ(app.activity.intents[0].extras, text_extra(std::string(kExpectedInvitations[4].before) + std::string(kStore)));
+  EXPECT_EQ(app.activity.intents[1].extras, text_extra(std::string(kExpectedInvitations[8].before) + std::string(kStore)));
+}
+
+TEST_F(ShareTest, EveryMatchingRowSendsWhenTheAnswerChangesDuringOnePress) {
+  open_home("en");
+  app.device.language_queries = 0;
+  app.device.answer = [](int query) { return query == 0 ? DeviceLanguage::English : DeviceLanguage::Catalan; };
+  ASSERT_TRUE(app.tap("shareText"));
+  EXPECT_EQ(app.device.language_queries, 12);
+  ASSERT_EQ(app.activity.intents.size(), 2u);
+  EXPECT_EQ(app.activity.intents[0].extras, text_extra(std::string(kExpectedInvitations[0].before) + std::string(kStore)));
+  EXPECT_EQ(app.activity.intents[1].extras, text_extra(std::string(kExpectedInvitations[11].before) + std::string(kStore)));
+}
+
+TEST_F(ShareTest, AFailingBridgeEndsThePressAndTheNextPressWorks) {
+  open_home("it");
+  app.activity.fail = true;
+  ASSERT_TRUE(app.tap("shareText"));
+  EXPECT_TRUE(app.activity.intents.empty());
+  EXPECT_EQ(app.scene(), "Main");
+  app.frames(3);
+  app.activity.fail = false;
+  ASSERT_TRUE(app.tap("shareText"));
+  ASSERT_EQ(app.activity.intents.size(), 1u);
+  EXPECT_EQ(app.activity.intents[0].extras, text_extra(std::string(kExpectedInvitations[3].before) + std::string(kStore)));
+}
+
+}  // namespace
+}  // namespace vantrel::testing

@@ -1,0 +1,162 @@
+#include "app_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace vantrel::testing {
+
+int RecordingLog::count(std::string_view text) const {
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) { return !l.error && l.text == text; }));
+}
+
+int RecordingLog::count_prefix(std::string_view prefix) const {
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) {
+    return !l.error && std::string_view(l.text).substr(0, prefix.size()) == prefix;
+  }));
+}
+
+int RecordingLog::errors() const {
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const LogLine& l) { return l.error; }));
+}
+
+int RecordingAudio::plays(std::string_view object) const {
+  return static_cast<int>(std::count(events.begin(), events.end(), SoundEvent{std::string(object), true}));
+}
+
+int RecordingAudio::stops(std::string_view object) const {
+  return static_cast<int>(std::count(events.begin(), events.end(), SoundEvent{std::string(object), false}));
+}
+
+void RecordingActivity::start_activity(const platform::IntentData& intent) {
+  if (fail) throw platform::BridgeError("the activity refused to start the intent");
+  intents.push_back(intent);
+}
+
+DeviceLanguage TestDevice::language() {
+  const int query = language_queries++;
+  return answer ? answer(query) : language_value;
+}
+
+class FakeHttp::Request final : public platform::PendingRequest {
+ public:
+  bool done() const override { return done_; }
+  const std::string& error() const override { return error_; }
+  void complete(std::string error) {
+    error_ = std::move(error);
+    done_ = true;
+  }
+
+ private:
+  bool done_ = false;
+  std::string error_;
+};
+
+platform::HttpResult FakeHttp::get_text(std::string_view url) {
+  downloads.emplace_back(url);
+  order.push_back("get_text " + std::string(url));
+  return download;
+}
+
+std::shared_ptr<platform::PendingRequest> FakeHttp::get_async(std::string_view url) {
+  probes.emplace_back(url);
+  order.push_back("get_async " + std::string(url));
+  auto request = std::make_shared<Request>();
+  if (hold_probes) {
+    held_.push_back(request);
+  } else {
+    request->complete(probe_error);
+  }
+  return request;
+}
+
+void FakeHttp::complete(std::size_t index, std::string error) {
+  ASSERT_LT(index, held_.size()) << "no held request " << index;
+  held_[index]->complete(std::move(error));
+}
+
+App::App() : settings_(std::make_unique<engine::MemorySettings>()) {}
+
+App::~App() { engine_.reset(); }
+
+void App::use_settings_file(std::string path) {
+  settings_path_ = std::move(path);
+  settings_ = std::make_unique<engine::FileSettings>(settings_path_, [this](const std::string& w) { log.error(w); });
+}
+
+const std::map<std::string, int, std::less<>>& App::stored_values() const {
+  static const std::map<std::string, int, std::less<>> none;
+  const auto* memory = dynamic_cast<const engine::MemorySettings*>(settings_.get());
+  return memory ? memory->values() : none;
+}
+
+void App::add_scene(std::string name, std::function<void(engine::Engine&)> build) {
+  extra_scenes_.emplace_back(std::move(name), std::move(build));
+}
+
+void App::launch(std::string_view scene) {
+  engine_.reset();
+  scenes::reset_process_state();
+  if (!settings_path_.empty()) use_settings_file(settings_path_);
+  engine_ = std::make_unique<engine::Engine>(
+      engine::DeviceServices{*settings_, random, log, device, os, activity, *http, audio});
+  engine_->on_scene_loaded = [this](const std::string& name) { loads.push_back(name); };
+  scenes::register_scenes(*engine_, config);
+  for (const auto& [name, build] : extra_scenes_) engine_->register_scene(name, build);
+  engine_->launch(scene);
+}
+
+void App::frame(float dt) {
+  engine_->frame(dt, input_);
+  input_ = {};
+}
+
+void App::frames(int count, float dt) {
+  for (int i = 0; i < count; ++i) frame(dt);
+}
+
+bool App::tap(std::string_view name) {
+  engine::GameObject* object = find(name);
+  if (!object || !object->shown() || !object->button()) {
+    ADD_FAILURE() << "no shown button named \"" << name << "\" on \"" << scene() << "\"";
+    return false;
+  }
+  input_.taps.push_back(object);
+  frame();
+  return true;
+}
+
+void App::touch(float x, float y) {
+  input_.pointer.push_back({engine::PointerEvent::Kind::Down, x, y});
+  input_.pointer.push_back({engine::PointerEvent::Kind::Up, x, y});
+  frame();
+}
+
+void App::back() {
+  input_.back = true;
+  frame();
+}
+
+engine::GameObject* App::find(std::string_view name) { return engine_->find_by_name(name); }
+
+bool App::shown(std::string_view name) {
+  engine::GameObject* object = find(name);
+  if (!object) ADD_FAILURE() << "no object named \"" << name << "\" on \"" << scene() << "\"";
+  return object && object->shown();
+}
+
+std::string App::text(std::string_view name) {
+  engine::GameObject* object = find(name);
+  if (!object || !object->label_widget()) {
+    ADD_FAILURE() << "no label named \"" << name << "\" on \"" << scene() << "\"";
+    return {};
+  }
+  return object->label_widget()->text();
+}
+
+bool App::music_playing() {
+  platform::Object* m = music();
+  return m && m->sound() && m->sound()->is_playing();
+}
+
+}  // namespace vantrel::testing

@@ -106,7 +106,7 @@ constexpr std::string_view kTexts[] = {
     "Meule",  // 96 Grinding wheel
     "Huile",  // 97 Oil
     "Cintre",  // 98 Hanger
-    "enchère",  // 99 auction
+    "enchères",  // 99 auction
     "débat",  // 100 debate
     "bague",  // 101 ring
     "bruit",  // 102 noise

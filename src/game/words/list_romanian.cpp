@@ -103,7 +103,7 @@ constexpr std::string_view kTexts[] = {
     "proiector",  // 93 projector
     "maimuță",  // 94 mono
     "Tricou",  // 95 T-shirt
-    "Piatră de polizor",  // 96 Grinding wheel
+    "Polizor",  // 96 Grinding wheel
     "Ulei",  // 97 Oil
     "Umeraș",  // 98 Hanger
     "licitație",  // 99 auction
@@ -313,7 +313,7 @@ constexpr std::string_view kTexts[] = {
     "cioară",  // 303 crow
     "guanaco",  // 304 guanaco
     "tucan",  // 305 toucan
-    "iepure de câmp",  // 306 hare
+    "iepure",  // 306 hare
     "vultur",  // 307 vulture
     "tapir",  // 308 tapir
     "oposum",  // 309 opossum
@@ -339,7 +339,7 @@ constexpr std::string_view kTexts[] = {
     "porc-spinos",  // 329 porcupine
     "colibri",  // 330 hummingbird
     "leopard",  // 331 leopard
-    "broască țestoasă",  // 332 turtle
+    "țestoasă",  // 332 turtle
     "focă",  // 333 seal
     "bingo",  // 334 bingo
     "ocelot",  // 335 ocelot
@@ -451,7 +451,7 @@ constexpr std::string_view kTexts[] = {
     "dogmă",  // 441 dogma
     "știință",  // 442 science
     "ritual",  // 443 ritual
-    "aviditate",  // 444 greed
+    "lăcomie",  // 444 greed
     "suflet",  // 445 soul
     "verdeață",  // 446 greenery
     "empatie",  // 447 empathy

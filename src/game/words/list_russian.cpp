@@ -230,7 +230,7 @@ constexpr std::string_view kTexts[] = {
     "кошелёк",  // 219 (row 227) wallet
     "Coruña",  // 220 (row 228) Coruña
     "грязь",  // 221 (row 229) dirt
-    "мобильный телефон",  // 222 (row 230) cell phone
+    "мобильник",  // 222 (row 230) cell phone
     "попугаи",  // 223 (row 231) parrots
     "вещество",  // 224 (row 232) substance
     "замок",  // 225 (row 233) lock
@@ -256,7 +256,7 @@ constexpr std::string_view kTexts[] = {
     "ясность",  // 245 (row 253) clarity
     "треугольник",  // 246 (row 254) triangle
     "гвоздика",  // 247 (row 255) carnation
-    "предмет мебели",  // 248 (row 256) piece of furniture
+    "мебель",  // 248 (row 256) piece of furniture
     "тюльпан",  // 249 (row 257) tulip
     "соревнование",  // 250 (row 258) competition
     "утварь",  // 251 (row 259) utensil
@@ -364,7 +364,7 @@ constexpr std::string_view kTexts[] = {
     "надежда",  // 353 (row 361) hope
     "чистота",  // 354 (row 362) purity
     "хобби",  // 355 (row 363) hobby
-    "жизненная сила",  // 356 (row 364) vitality
+    "бодрость",  // 356 (row 364) vitality
     "уважение",  // 357 (row 365) respect
     "похоть",  // 358 (row 366) lust
     "религия",  // 359 (row 367) religion

@@ -27,7 +27,7 @@ constexpr std::string_view kTexts[] = {
     "explosión",  // 17 explosion
     "guitarra",  // 18 guitar
     "plástico",  // 19 plastic
-    "navaja de afeitar",  // 20 razor
+    "maquinilla",  // 20 razor
     "martillo",  // 21 hammer
     "libros",  // 22 books
     "lápiz",  // 23 pencil

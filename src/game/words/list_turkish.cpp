@@ -355,7 +355,7 @@ constexpr std::string_view kTexts[] = {
     "açlık",  // 344 hunger
     "kibir",  // 345 arrogance
     "oburluk",  // 346 gluttony
-    "yoldaşlık",  // 347 companionship
+    "arkadaşlık",  // 347 companionship
     "dehşet",  // 348 terror
     "hayal gücü",  // 349 imagination
     "iman",  // 350 faith

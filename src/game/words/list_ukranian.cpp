@@ -237,7 +237,7 @@ constexpr std::string_view kTexts[] = {
     "гаманець",  // 227 wallet
     "Корунья",  // 228 Coruña
     "бруд",  // 229 dirt
-    "мобільний телефон",  // 230 cell phone
+    "мобілка",  // 230 cell phone
     "папуги",  // 231 parrots
     "речовина",  // 232 substance
     "замок",  // 233 lock
@@ -263,7 +263,7 @@ constexpr std::string_view kTexts[] = {
     "ясність",  // 253 clarity
     "трикутник",  // 254 triangle
     "гвоздика",  // 255 carnation
-    "предмет меблів",  // 256 piece of furniture
+    "меблі",  // 256 piece of furniture
     "тюльпан",  // 257 tulip
     "змагання",  // 258 competition
     "начиння",  // 259 utensil
@@ -354,7 +354,7 @@ constexpr std::string_view kTexts[] = {
     "голод",  // 344 hunger
     "зарозумілість",  // 345 arrogance
     "обжерливість",  // 346 gluttony
-    "товариство",  // 347 companionship
+    "товариськість",  // 347 companionship
     "жах",  // 348 terror
     "уява",  // 349 imagination
     "віра",  // 350 faith
@@ -371,7 +371,7 @@ constexpr std::string_view kTexts[] = {
     "надія",  // 361 hope
     "чистота",  // 362 purity
     "хобі",  // 363 hobby
-    "життєва сила",  // 364 vitality
+    "бадьорість",  // 364 vitality
     "повага",  // 365 respect
     "хіть",  // 366 lust
     "релігія",  // 367 religion

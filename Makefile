@@ -1,24 +1,57 @@
 # The two commands of the README, and a few more. Each installs what it needs first.
 #   make play   build the game and play it
 #   make test   build everything and run every test (also under the sanitizers)
+#   make web    build the web page into build/web/site/
+#   make serve  build the web page and serve it on http://127.0.0.1:8080/
+#   make bench  build the benchmarks in release mode and run them (BENCH_ARGS passes options)
 
 JOBS ?= $(shell nproc)
 .DEFAULT_GOAL := play
-.PHONY: play test headless release asan deps-build
+.PHONY: play play-headless test headless release asan deps-build deps-desktop deps-web web serve bench
 
 deps-build:
 	@scripts/install-deps.sh build
 
-release: deps-build
+# After the build group: two package installs cannot run at once.
+deps-desktop: deps-build
+	@scripts/install-deps.sh desktop
+
+# The release preset builds the desktop program too.
+release: deps-desktop
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS)
 
 headless: release
 	@echo "build/release/src/frontends/headless/vantrel-headless is built"
 
-# Until the desktop window exists, play deals a whole game in the headless driver and prints it.
+# The game in a window.
 play: release
+	@build/release/src/frontends/desktop/vantrel
+
+# A whole game dealt by the headless driver, printed.
+play-headless: release
 	@build/release/src/frontends/headless/vantrel-headless --seed $$(date +%s) scripts/demo-game.txt
+
+# The web page: Emscripten's linker runs node scripts that need the system's node modules.
+deps-web:
+	@scripts/install-deps.sh web
+
+web: deps-web
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build/web -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build build/web -j $(JOBS)
+	@echo "build/web/site/ is built"
+
+serve: web
+	@node tests/web/server.js build/web/site 8080
 
 test:
 	@scripts/run-tests.sh
+
+# The release preset with the benchmarks, in a folder of its own so that the release build keeps
+# its options; the benchmarks need neither the desktop program nor the tests. Three repetitions,
+# compared by their medians.
+BENCH_ARGS ?= --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+bench: deps-build
+	@cmake --preset release -B build/bench -DVANTREL_BENCHMARKS=ON -DVANTREL_DESKTOP=OFF >/dev/null
+	@cmake --build build/bench -j $(JOBS) --target vantrel-bench
+	@build/bench/bench/vantrel-bench $(BENCH_ARGS)

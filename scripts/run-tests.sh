@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the debug build, then the address+undefined sanitizer build.
-# Ends with the test runner's closing line for each stage; exits non-zero on any failure.
+# Builds and runs every test: the debug build, then the address+undefined sanitizer build, the
+# monkey in the sanitizer build, the fuzzers, and the web page in Chromium. Ends with the closing
+# line of each stage; exits non-zero on any failure.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -26,9 +27,85 @@ stage() {  # stage NAME PRESET
   rm -f "$log"
 }
 
-scripts/install-deps.sh build || exit 1
+# The monkey: a seeded stream of random events on the real scenes, in the sanitizer build, with
+# the game's invariants checked after each. MONKEY_SEED and MONKEY_EVENTS change the run.
+monkey_stage() {
+  local monkey=build/asan/tools/monkey/vantrel-monkey log rc closing
+  if [[ " ${summary[*]} " == *"sanitizers: build failed"* || ! -x $monkey ]]; then
+    summary+=("monkey: not run, the sanitizer build failed")
+    status=1
+    return
+  fi
+  echo "== monkey: ${MONKEY_EVENTS:-100000} events under the sanitizers"
+  log=$(mktemp)
+  "$monkey" --events "${MONKEY_EVENTS:-100000}" --seed "${MONKEY_SEED:-1}" 2>&1 | tee "$log"
+  rc=${PIPESTATUS[0]}
+  closing=$(grep -E '^monkey: seed' "$log" | tail -1)
+  summary+=("${closing:-monkey: ended without its closing line (exit $rc)}")
+  [[ $rc -eq 0 ]] || status=1
+  rm -f "$log"
+}
+
+# The fuzzers, built with clang, each for FUZZ_SECONDS (a minute) from its seed corpus.
+fuzz_stage() {
+  local log rc closing
+  echo "== fuzz: the parsers, ${FUZZ_SECONDS:-60} s each"
+  if ! scripts/install-deps.sh fuzz; then
+    summary+=("fuzz: clang could not be installed")
+    status=1
+    return
+  fi
+  log=$(mktemp)
+  fuzz/run.sh "${FUZZ_SECONDS:-60}" 2>&1 | tee "$log"
+  rc=${PIPESTATUS[0]}
+  closing=$(grep -E '^fuzz: ' "$log" | tail -1)
+  summary+=("${closing:-fuzz: ended without its closing line (exit $rc)}")
+  [[ $rc -eq 0 ]] || status=1
+  rm -f "$log"
+}
+
+# The web page: built with Emscripten, then played end to end in Debian's Chromium through
+# playwright-core (npm ci brings it when it is missing). The test files run one at a time: they
+# wait on the game's own clock.
+web_stage() {
+  local log rc passed failed
+  echo "== web: the page in Chromium"
+  if ! scripts/install-deps.sh web browser; then
+    summary+=("web: Emscripten or Chromium could not be installed")
+    status=1
+    return
+  fi
+  if ! make --no-print-directory web; then
+    summary+=("web: build failed")
+    status=1
+    return
+  fi
+  if [[ ! -d tests/web/node_modules/playwright-core ]] && ! (cd tests/web && npm ci --no-audit --no-fund); then
+    summary+=("web: npm ci failed")
+    status=1
+    return
+  fi
+  log=$(mktemp)
+  (cd tests/web && node --test --test-concurrency=1) 2>&1 | tee "$log"
+  rc=${PIPESTATUS[0]}
+  passed=$(grep -E '^# pass [0-9]+$' "$log" | tail -1 | grep -oE '[0-9]+')
+  failed=$(grep -E '^# fail [0-9]+$' "$log" | tail -1 | grep -oE '[0-9]+')
+  if [[ -n $passed && -n $failed ]]; then
+    summary+=("web: $passed passed, $failed failed")
+  else
+    summary+=("web: ended without its closing line (exit $rc)")
+  fi
+  [[ $rc -eq 0 && -n $passed && $passed -gt 0 ]] || status=1
+  rm -f "$log"
+}
+
+# The presets build the desktop program: its tests need SDL2, the font and Xvfb.
+scripts/install-deps.sh build desktop || exit 1
 stage "debug" debug
 stage "sanitizers" asan
+monkey_stage
+fuzz_stage
+web_stage
 
 echo
 echo "== summary"

@@ -1,6 +1,8 @@
 #include "engine/settings.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,6 +28,26 @@ bool write_all(int fd, const std::string& data) {
     done += static_cast<std::size_t>(n);
   }
   return true;
+}
+
+// A writer killed between creating its temporary file and the rename leaves the file behind;
+// those of processes that no longer run are removed, so they cannot pile up.
+void remove_stale_temporaries(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp.";
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return;
+  while (const dirent* entry = ::readdir(d)) {
+    const std::string_view name(entry->d_name);
+    if (name.substr(0, prefix.size()) != prefix) continue;
+    const std::string_view digits = name.substr(prefix.size());
+    int pid = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (ec != std::errc() || end != digits.data() + digits.size() || pid <= 0) continue;
+    if (pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) ::unlink((dir + std::string(name)).c_str());
+  }
+  ::closedir(d);
 }
 
 }  // namespace
@@ -91,6 +113,7 @@ std::string FileSettings::serialize(const std::map<std::string, int, std::less<>
 }
 
 FileSettings::FileSettings(std::string path, Warn warn) : path_(std::move(path)), warn_(std::move(warn)) {
+  remove_stale_temporaries(path_);
   auto complain = [this](const std::string& what) {
     if (warn_) warn_("settings file " + path_ + " " + what);
   };

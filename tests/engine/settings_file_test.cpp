@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -56,6 +57,26 @@ class SettingsFileTest : public ::testing::Test {
     return names;
   }
 };
+
+// A writer killed before its rename leaves its temporary file; opening the store removes those of
+// processes that are gone, and leaves those of a live writer alone.
+TEST_F(SettingsFileTest, TemporariesOfDeadWritersAreRemovedOnOpen) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  const std::string dead = "settings.txt.tmp." + std::to_string(child);
+  const std::string live = "settings.txt.tmp." + std::to_string(::getppid());
+  write((dir / dead).string(), "AudioSource_app=1\n");
+  write((dir / live).string(), "AudioSource_app=1\n");
+  write((dir / "other.tmp.1").string(), "x");
+  write(path, "AudioSource_app=0\n");
+
+  auto store = open();
+  EXPECT_EQ(store.get_int("AudioSource_app"), 0);
+  EXPECT_THAT(files(), ElementsAre("other.tmp.1", "settings.txt", live));
+}
 
 TEST_F(SettingsFileTest, AMissingFileGivesDefaultsWithoutAWarning) {
   engine::FileSettings settings = open();

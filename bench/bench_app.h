@@ -1,0 +1,71 @@
+#pragma once
+
+// The real engine and scenes with device services that do nothing, so that what is measured is
+// the game's own work: no printing, no network, no sound output.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <ostream>
+#include <streambuf>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/seeded_random.h"
+#include "engine/settings.h"
+#include "frontends/headless/driver.h"
+#include "frontends/headless/recording_services.h"
+
+namespace vantrel::bench {
+
+class QuietLog final : public platform::DebugLog {
+ public:
+  void log(std::string_view) override {}
+  void error(std::string_view) override {}
+};
+
+class QuietAudio final : public engine::AudioOut {
+ public:
+  void play(const void*, const std::string&, const std::string&, bool) override {}
+  void stop(const void*, const std::string&) override {}
+  void release(const void*) override {}
+  void set_master_volume(float) override {}
+};
+
+class QuietOs final : public platform::Os, public platform::ActivityHost {
+ public:
+  void open_url(std::string_view) override {}
+  void quit() override {}
+  void start_activity(const platform::IntentData&) override {}
+};
+
+// A stream that drops everything, for the driver's event lines.
+class Discard final : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+struct QuietEngine {
+  // with_scenes: the six scenes of the game; otherwise one empty scene named "Empty".
+  explicit QuietEngine(bool with_scenes = true);
+  void launch(const std::string& scene) { engine.launch(scene); }
+  void frames(int count, float dt = 1.0f / 60);
+
+  engine::MemorySettings settings;
+  engine::SeededRandom random{1};
+  QuietLog log;
+  headless::HeadlessDevice device;
+  QuietOs os;
+  headless::NoNetwork http;
+  QuietAudio audio;
+  engine::Engine engine;
+};
+
+// Measures frames of the engine one at a time, with the frame rate and the allocations per frame.
+void measure_frames(benchmark::State& state, QuietEngine& quiet);
+
+// The application as vantrel-headless runs it, for the driver.
+headless::App game_app();
+
+}  // namespace vantrel::bench

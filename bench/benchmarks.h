@@ -1,0 +1,12 @@
+#pragma once
+
+// The groups of benchmarks, registered by main() in this order.
+
+namespace vantrel::bench {
+
+void register_word_list_benchmarks();
+void register_game_benchmarks();
+void register_frame_benchmarks();
+void register_cold_start_benchmarks();
+
+}  // namespace vantrel::bench

@@ -1,0 +1,306 @@
+#include "frontends/desktop/desktop_app.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <memory>
+
+#include "frontends/desktop/desktop_window.h"
+#include "frontends/desktop/draw_list_renderer.h"
+#include "frontends/desktop/font_finder.h"
+#include "frontends/desktop/game_session.h"
+#include "frontends/desktop/input_events.h"
+#include "frontends/desktop/script_runner.h"
+#include "frontends/desktop/sdl_audio.h"
+#include "frontends/desktop/ttf_fonts.h"
+
+#ifdef VANTREL_HAS_CURL
+#include "frontends/common/curl_http_client.h"
+#else
+#include "frontends/headless/recording_services.h"
+#endif
+
+namespace vantrel::desktop {
+namespace {
+
+constexpr double kFramePeriod = 1.0 / 60;
+// A long stall (the window dragged, the machine asleep) counts as this much game time at most.
+constexpr double kMaxFrameTime = 0.25;
+
+double now_seconds() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+long long realtime_ns() {
+  timespec t{};
+  clock_gettime(CLOCK_REALTIME, &t);
+  return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+std::unique_ptr<platform::HttpClient> make_http() {
+#ifdef VANTREL_HAS_CURL
+  return std::make_unique<frontends::CurlHttpClient>();
+#else
+  return std::make_unique<headless::NoNetwork>();
+#endif
+}
+
+const char* env(const char* name) { return std::getenv(name); }
+
+// The faces found and opened, with what went wrong on the way.
+struct LoadedFonts {
+  FontChoice choice;
+  std::unique_ptr<TtfFonts> fonts;
+  std::string problems;
+};
+
+LoadedFonts load_fonts() {
+  LoadedFonts loaded;
+  loaded.choice = find_fonts();
+  loaded.fonts = std::make_unique<TtfFonts>(loaded.choice, loaded.problems);
+  return loaded;
+}
+
+// Everything that runs while the window is open.
+class Program {
+ public:
+  Program(const DesktopOptions& options, std::future<LoadedFonts> fonts, std::ostream& out, std::ostream& err)
+      : options_(options), loading_fonts_(std::move(fonts)), out_(out), err_(err), log_(err) {}
+  int run();
+
+ private:
+  bool start();
+  SessionOptions session_options();
+  // Draws the game if anything changed; with `screenshot`, writes it first.
+  void show(bool force, const std::string& screenshot = {});
+  void handle(const SDL_Event& event, bool take_input);
+  void after_script_frame();
+  int run_script();
+  void loop();
+  // With --timing: how long the step that just ended took since the previous one.
+  void mark(const char* step);
+
+  const DesktopOptions& options_;
+  std::future<LoadedFonts> loading_fonts_;
+  std::ostream& out_;
+  std::ostream& err_;
+  StreamLog log_;
+  DesktopWindow window_;
+  std::unique_ptr<TtfFonts> fonts_;
+  std::unique_ptr<SdlAudio> audio_;
+  std::unique_ptr<platform::HttpClient> http_;
+  std::unique_ptr<DesktopOs> os_;
+  std::unique_ptr<ClipboardShare> share_;
+  std::unique_ptr<GameSession> session_;
+  std::unique_ptr<DrawListRenderer> renderer_;
+  std::unique_ptr<ScriptRunner> script_;
+  InputGatherer gather_;
+  engine::FrameInput input_;
+  bool dirty_ = true;
+  bool closed_ = false;
+  bool shown_once_ = false;
+  bool screenshot_failed_ = false;
+  double last_present_ = 0;
+  long long last_mark_ = realtime_ns();
+};
+
+void Program::mark(const char* step) {
+  if (!options_.timing) return;
+  const long long now = realtime_ns();
+  out_ << "startup " << step << " " << (now - last_mark_) / 1000 << " us\n";
+  last_mark_ = now;
+}
+
+SessionOptions Program::session_options() {
+  SessionOptions s;
+  if (!options_.lang.empty()) {
+    s.language = platform::language_from_tag(options_.lang);
+  } else {
+    const std::string tag = interface_language_tag(preferred_locales(), env);
+    s.language = platform::language_from_tag(tag);
+    log_.log("interface language " + tag + " (" + std::string(platform::language_tag(s.language)) + ")");
+  }
+  s.seed = options_.seed_given
+               ? options_.seed
+               : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  s.settings_path = options_.settings_path.empty() ? settings_path(env) : options_.settings_path;
+  if (s.settings_path.empty()) log_.error("no home folder: settings are kept in memory only");
+  s.version = options_.version.empty() ? VANTREL_VERSION : options_.version;
+  s.scene = options_.scene;
+  s.config = app_config(options_, env);
+  return s;
+}
+
+bool Program::start() {
+  std::string error;
+  if (!window_.open("Vantrel", options_.width, options_.height, error)) {
+    err_ << "vantrel: " << error << '\n';
+    return false;
+  }
+  mark("window");
+  LoadedFonts loaded = loading_fonts_.get();
+  if (!loaded.choice.warning.empty()) err_ << "vantrel: " << loaded.choice.warning << '\n';
+  if (!loaded.problems.empty()) err_ << "vantrel: " << loaded.problems;
+  fonts_ = std::move(loaded.fonts);
+  mark("fonts");
+  // After the font thread has ended: opening audio may fork too (a sound server started on demand).
+  audio_ = std::make_unique<SdlAudio>(log_);
+  mark("audio");
+  http_ = make_http();
+  os_ = std::make_unique<DesktopOs>(log_);
+  share_ = std::make_unique<ClipboardShare>(log_);
+  session_ = std::make_unique<GameSession>(session_options(), SessionServices{log_, *os_, *share_, *http_, *audio_});
+  if (!session_->boot()) {
+    err_ << "vantrel: no scene named \"" << options_.scene << "\"\n";
+    return false;
+  }
+  mark("game");
+  renderer_ = std::make_unique<DrawListRenderer>(window_.renderer(), *fonts_, picture_folder(env),
+                                                 [this](const std::string& m) { log_.error(m); });
+  return true;
+}
+
+void Program::show(bool force, const std::string& screenshot) {
+  if (!force && !dirty_) return;
+  renderer_->render(session_->engine().draw_list(), window_.viewport());
+  if (!screenshot.empty()) {
+    std::string error;
+    if (window_.save_png(screenshot, error)) {
+      log_.log("screenshot written to " + screenshot);
+    } else {
+      err_ << "vantrel: " << error << '\n';
+      screenshot_failed_ = true;
+    }
+  }
+  if (!shown_once_) mark("first frame drawn");
+  window_.present();
+  if (!shown_once_) mark("first frame presented");
+  dirty_ = false;
+  last_present_ = now_seconds();
+  if (!shown_once_ && options_.timing) out_ << "first-frame " << realtime_ns() << '\n' << std::flush;
+  shown_once_ = true;
+}
+
+void Program::handle(const SDL_Event& event, bool take_input) {
+  engine::FrameInput ignored;
+  switch (gather_.add(event, window_.viewport(), window_.pixels_per_point(), take_input ? input_ : ignored)) {
+    case EventEffect::Quit:
+      closed_ = true;
+      if (script_) script_->stop();
+      break;
+    case EventEffect::Redraw:
+      dirty_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
+// A script runs in game time as fast as it goes; the window shows at most one frame a display
+// refresh of it, and stays responsive to closing.
+void Program::after_script_frame() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handle(event, false);
+  audio_->poll();
+  dirty_ = dirty_ || session_->engine().draw_list_changed();
+  if (now_seconds() - last_present_ >= kFramePeriod) show(false);
+}
+
+int Program::run_script() {
+  std::ifstream file(options_.script);
+  if (!file) {
+    err_ << "vantrel: cannot read the script " << options_.script << '\n';
+    return 2;
+  }
+  script_ = std::make_unique<ScriptRunner>(*session_, out_, err_, [this] { after_script_frame(); });
+  const int status = script_->run(file);
+  script_.reset();
+  return status;
+}
+
+void Program::loop() {
+  double last_frame = now_seconds();
+  double next_frame = last_frame + kFramePeriod;
+  while (!closed_ && !session_->quit_requested()) {
+    // Sleep until an event or the next frame is due: an idle screen costs almost nothing.
+    SDL_Event event;
+    const double wait = next_frame - now_seconds();
+    if (wait > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait * 1000)))) handle(event, true);
+    while (SDL_PollEvent(&event)) handle(event, true);
+    const double now = now_seconds();
+    if (now < next_frame - 0.0005) continue;
+    session_->frame(std::min(now - last_frame, kMaxFrameTime), input_);
+    last_frame = now;
+    audio_->poll();
+    dirty_ = dirty_ || session_->engine().draw_list_changed();
+    show(false);
+    next_frame += kFramePeriod;
+    if (next_frame < now) next_frame = now + kFramePeriod;
+  }
+}
+
+int Program::run() {
+  if (!start()) return 1;
+  show(true);  // the first frame, as soon as the game is launched
+  int status = 0;
+  if (!options_.script.empty()) status = run_script();
+  if (!options_.screenshot.empty()) {
+    if (status == 0) audio_->poll();
+    show(true, options_.screenshot);
+    return screenshot_failed_ ? 1 : status;
+  }
+  if (status != 0) return status;
+  loop();
+  return 0;
+}
+
+}  // namespace
+
+scenes::AppConfig app_config(const DesktopOptions& options, const Getenv& getenv) {
+  scenes::AppConfig config;
+  if (const char* v = getenv("VANTREL_VERSION_URL"); v && *v) config.addresses.version_file = v;
+  if (const char* v = getenv("VANTREL_PROBE_URL"); v && *v) config.addresses.probe = v;
+  if (!options.version_url.empty()) config.addresses.version_file = options.version_url;
+  if (!options.probe_url.empty()) config.addresses.probe = options.probe_url;
+  return config;
+}
+
+std::string picture_folder(const Getenv& getenv) {
+  if (const char* v = getenv("VANTREL_PICTURES"); v && *v) return v;
+  if (char* base = SDL_GetBasePath()) {
+    const std::string beside = std::string(base) + "pictures";
+    SDL_free(base);
+    std::error_code ignored;
+    if (std::filesystem::is_directory(beside, ignored)) return beside;
+  }
+  return VANTREL_PICTURES_DIR;
+}
+
+int run_desktop(const DesktopOptions& options, std::ostream& out, std::ostream& err) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_APP_NAME, "Vantrel");
+  // Before any other thread exists: without a session bus, SDL_Init forks to look for one, and a
+  // child forked while another thread holds a lock (the allocator's, say) can hang before it execs.
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    err << "vantrel: the video system does not start: " << SDL_GetError() << '\n';
+    return 1;
+  }
+  // Fontconfig reads its configuration and the faces open while the window opens.
+  std::future<LoadedFonts> fonts = std::async(std::launch::async, load_fonts);
+  int status = 0;
+  {
+    Program program(options, std::move(fonts), out, err);
+    status = program.run();
+  }
+  SDL_Quit();
+  return status;
+}
+
+}  // namespace vantrel::desktop

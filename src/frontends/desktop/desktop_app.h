@@ -1,0 +1,26 @@
+#pragma once
+
+// The desktop program put together: window, fonts, sound, network, the game, an optional script
+// and screenshot, then the frame loop until the game or the window quits.
+
+#include <ostream>
+#include <string>
+
+#include "frontends/desktop/desktop_options.h"
+#include "frontends/desktop/desktop_environment.h"
+#include "scenes/app.h"
+
+namespace vantrel::desktop {
+
+// Built-in addresses, then the environment (VANTREL_VERSION_URL, VANTREL_PROBE_URL), then the
+// command line.
+scenes::AppConfig app_config(const DesktopOptions& options, const Getenv& getenv);
+
+// The folder of the SVG pictures: $VANTREL_PICTURES, else "pictures" beside the program, else the
+// source tree's.
+std::string picture_folder(const Getenv& getenv);
+
+// Returns the exit status: 0, 1 when the window or a screenshot fails, 2 for a bad script or scene.
+int run_desktop(const DesktopOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace vantrel::desktop

@@ -1,0 +1,39 @@
+#pragma once
+
+// The window: resizable, portrait at first, drawn at the display's full pixel density, presented
+// in step with the display when the driver can.
+
+#include <SDL.h>
+
+#include <string>
+
+#include "frontends/desktop/viewport.h"
+
+namespace vantrel::desktop {
+
+class DesktopWindow {
+ public:
+  DesktopWindow() = default;
+  ~DesktopWindow();
+  DesktopWindow(const DesktopWindow&) = delete;
+  DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+  // Opens the window; false with the reason in `error`.
+  bool open(const std::string& title, int width, int height, std::string& error);
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  bool vsync() const { return vsync_; }
+  // Drawable pixels per window coordinate.
+  float pixels_per_point() const;
+  Viewport viewport() const;
+  // Writes what has been drawn since the last present as a PNG file (call before present()).
+  bool save_png(const std::string& path, std::string& error) const;
+  void present() { SDL_RenderPresent(renderer_); }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool vsync_ = false;
+};
+
+}  // namespace vantrel::desktop

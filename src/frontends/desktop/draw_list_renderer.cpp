@@ -1,0 +1,72 @@
+#include "frontends/desktop/draw_list_renderer.h"
+
+#include <cmath>
+
+namespace vantrel::desktop {
+
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, TtfFonts& fonts, std::string picture_folder,
+                                   PictureCache::Log log)
+    : renderer_(renderer), pictures_(renderer, std::move(picture_folder), std::move(log)), texts_(renderer, fonts) {}
+
+Viewport DrawListRenderer::viewport() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return Viewport::fit(w, h);
+}
+
+void DrawListRenderer::flush_shapes() {
+  if (mesh_.empty()) return;
+  SDL_RenderGeometry(renderer_, nullptr, mesh_.vertices.data(), static_cast<int>(mesh_.vertices.size()),
+                     mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
+  mesh_.clear();
+}
+
+void DrawListRenderer::fill_rect(const PixelRect& r, engine::Color color) {
+  if (color.a == 0 || r.w <= 0 || r.h <= 0) return;
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  // An opaque fill needs no blending, which the software renderer then skips.
+  if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  const SDL_FRect rect{r.x, r.y, r.w, r.h};
+  SDL_RenderFillRectF(renderer_, &rect);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void DrawListRenderer::render(const engine::DrawList& list, const Viewport& viewport) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, kBarColor.r, kBarColor.g, kBarColor.b, 255);
+  SDL_RenderClear(renderer_);
+  // Nothing of the scene is drawn on the bars (the entry transition starts below the area).
+  const PixelRect area = viewport.area();
+  const SDL_Rect clip{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
+                      static_cast<int>(std::lround(area.w)), static_cast<int>(std::lround(area.h))};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  // Shapes without a texture blend with the renderer's draw blend mode.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (const engine::DrawCommand& c : list) {
+    switch (c.kind) {
+      case engine::DrawKind::Shape:
+        if (c.radius * viewport.scale < 0.5f && (c.border.a == 0 || c.border_width <= 0)) {
+          // A plain rectangle (the backgrounds, the largest areas) fills far faster than triangles.
+          flush_shapes();
+          fill_rect(viewport.to_pixels(c.rect), c.color);
+        } else {
+          append_rounded_rect(mesh_, viewport.to_pixels(c.rect), c.radius * viewport.scale, c.color, c.border,
+                              c.border_width * viewport.scale);
+        }
+        break;
+      case engine::DrawKind::Picture:
+        flush_shapes();
+        pictures_.draw(c.picture, viewport.to_pixels(c.rect), c.color);
+        break;
+      case engine::DrawKind::Text:
+        flush_shapes();
+        texts_.draw(c, viewport);
+        break;
+    }
+  }
+  flush_shapes();
+  pictures_.end_frame();
+  texts_.end_frame();
+}
+
+}  // namespace vantrel::desktop

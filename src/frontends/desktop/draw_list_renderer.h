@@ -1,0 +1,44 @@
+#pragma once
+
+// Draws the engine's draw list into the window: bars around the letterboxed reference area,
+// then shapes, pictures and texts in list order.
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/draw_list.h"
+#include "frontends/desktop/picture_cache.h"
+#include "frontends/desktop/shape_mesh.h"
+#include "frontends/desktop/text_cache.h"
+#include "frontends/desktop/viewport.h"
+
+namespace vantrel::desktop {
+
+// The bars beside the reference area: darker than the night background, so they read as a frame.
+inline constexpr engine::Color kBarColor{11, 6, 20, 255};
+
+class DrawListRenderer {
+ public:
+  DrawListRenderer(SDL_Renderer* renderer, TtfFonts& fonts, std::string picture_folder, PictureCache::Log log);
+
+  // Draws the frame without presenting it.
+  void render(const engine::DrawList& list, const Viewport& viewport);
+  // The viewport of the renderer's current output size.
+  Viewport viewport() const;
+
+  PictureCache& pictures() { return pictures_; }
+  TextCache& texts() { return texts_; }
+
+ private:
+  void flush_shapes();
+  void fill_rect(const PixelRect& rect, engine::Color color);
+
+  SDL_Renderer* renderer_;
+  PictureCache pictures_;
+  TextCache texts_;
+  ShapeMesh mesh_;
+};
+
+}  // namespace vantrel::desktop

@@ -1,0 +1,139 @@
+#include "frontends/desktop/font_finder.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <memory>
+
+#include "frontends/desktop/utf8.h"
+
+namespace vantrel::desktop {
+
+const char* const kCoverageSample =
+    "AÁáÀàÂâÃãÄäÅåÇçÉéÈèÊêËëÍíÎîÏïÑñÓóÒòÔôÕõÖöÚúÙùÛûÜüßăĂşŞţŢșȘțȚğĞıİ"
+    "АаБбВвГгҐґДдЕеЁёЄєЖжЗзИиІіЇїЙйКкЛлМмНнОоПпРрСсТтУуФфХхЦцЧчШшЩщЪъЫыЬьЭэЮюЯя"
+    "他找到連接更好的區域後請重試玩家人數再按一次返回開始播放器輪流單獨說"
+    "，。！？：；（）「」、¡¿«»’–—…·";
+
+namespace {
+
+struct PatternDeleter {
+  void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+
+const FcChar8* fc_text(const char* text) { return reinterpret_cast<const FcChar8*>(text); }
+
+std::string string_of(FcPattern* font, const char* object) {
+  FcChar8* value = nullptr;
+  if (FcPatternGetString(font, object, 0, &value) != FcResultMatch || !value) return {};
+  return reinterpret_cast<const char*>(value);
+}
+
+// The characters of `wanted` that the font lacks.
+std::string missing_from(FcPattern* font, const std::string& wanted) {
+  FcCharSet* charset = nullptr;
+  if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch || !charset) return wanted;
+  std::string missing;
+  std::size_t pos = 0;
+  while (pos < wanted.size()) {
+    const std::size_t start = pos;
+    const char32_t c = next_code_point(wanted, pos);
+    if (!FcCharSetHasChar(charset, static_cast<FcChar32>(c))) missing += wanted.substr(start, pos - start);
+  }
+  return missing;
+}
+
+// The characters of `text` that also occur in `among`.
+std::string common_characters(const std::string& text, const std::string& among) {
+  std::u32string pool;
+  for_each_code_point(among, [&](char32_t c) { pool += c; });
+  std::string out;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t start = pos;
+    if (pool.find(next_code_point(text, pos)) != std::u32string::npos) out += text.substr(start, pos - start);
+  }
+  return out;
+}
+
+FontFace describe(FcPattern* font) {
+  FontFace face;
+  face.path = string_of(font, FC_FILE);
+  int index = 0;
+  if (FcPatternGetInteger(font, FC_INDEX, 0, &index) == FcResultMatch) face.index = index;
+  face.family = string_of(font, FC_FAMILY);
+  face.style = string_of(font, FC_STYLE);
+  face.missing = missing_from(font, kCoverageSample);
+  return face;
+}
+
+// The best match after fontconfig's substitutions, or an empty face.
+FontFace match(FcConfig* config, Pattern pattern) {
+  FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
+  FcDefaultSubstitute(pattern.get());
+  FcResult result = FcResultNoMatch;
+  Pattern found(FcFontMatch(config, pattern.get(), &result));
+  return found ? describe(found.get()) : FontFace{};
+}
+
+// The language, not the family or the characters, picks the traditional-Chinese face inside the
+// Noto Sans CJK collection.
+FontFace main_face(FcConfig* config, int weight) {
+  Pattern wanted(FcPatternCreate());
+  FcPatternAddString(wanted.get(), FC_FAMILY, fc_text("Noto Sans CJK TC"));
+  FcPatternAddString(wanted.get(), FC_LANG, fc_text("zh-tw"));
+  FcPatternAddInteger(wanted.get(), FC_WEIGHT, weight);
+  return match(config, std::move(wanted));
+}
+
+// A sans-serif face with the characters the main face lacks, of the same weight.
+FontFace fallback_face(FcConfig* config, int weight, const std::string& missing) {
+  if (missing.empty()) return {};
+  Pattern wanted(FcPatternCreate());
+  FcCharSet* charset = FcCharSetCreate();
+  for_each_code_point(missing, [&](char32_t c) { FcCharSetAddChar(charset, static_cast<FcChar32>(c)); });
+  FcPatternAddCharSet(wanted.get(), FC_CHARSET, charset);
+  FcCharSetDestroy(charset);
+  FcPatternAddString(wanted.get(), FC_FAMILY, fc_text("Noto Sans"));
+  FcPatternAddString(wanted.get(), FC_FAMILY, fc_text("DejaVu Sans"));
+  FcPatternAddString(wanted.get(), FC_FAMILY, fc_text("sans-serif"));
+  FcPatternAddInteger(wanted.get(), FC_WEIGHT, weight);
+  FontFace face = match(config, std::move(wanted));
+  // A face that adds none of the missing characters is no help.
+  if (face.path.empty() || common_characters(missing, face.missing) == missing) return {};
+  return face;
+}
+
+}  // namespace
+
+FontChoice find_fonts() {
+  FontChoice choice;
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) {
+    choice.missing = kCoverageSample;
+    choice.warning = "fontconfig could not be set up, so no text is drawn; install the package " +
+                     std::string(kFontPackage);
+    return choice;
+  }
+  choice.bold = main_face(config, FC_WEIGHT_BOLD);
+  choice.regular = main_face(config, FC_WEIGHT_REGULAR);
+  if (choice.regular.path.empty()) choice.regular = choice.bold;
+  choice.fallback_bold = fallback_face(config, FC_WEIGHT_BOLD, choice.bold.missing);
+  choice.fallback_regular = fallback_face(config, FC_WEIGHT_REGULAR, choice.regular.missing);
+  FcConfigDestroy(config);
+
+  choice.missing = choice.fallback_bold.path.empty() ? choice.bold.missing
+                                                     : common_characters(choice.bold.missing, choice.fallback_bold.missing);
+  if (choice.bold.path.empty()) {
+    choice.warning = "no font found, so no text is drawn; install the package " + std::string(kFontPackage);
+  } else if (choice.bold.family.find("CJK") == std::string::npos) {
+    choice.warning = "no Noto Sans CJK font: install the package " + std::string(kFontPackage) + ". Drawing with " +
+                     choice.bold.family + " (" + choice.bold.path + ") for now" +
+                     (choice.missing.empty() ? std::string() : ", which lacks " + choice.missing);
+  } else if (!choice.missing.empty()) {
+    choice.warning = "no installed font has " + choice.missing + "; install the package " + kFallbackFontPackage;
+  }
+  return choice;
+}
+
+}  // namespace vantrel::desktop

@@ -1,0 +1,76 @@
+#include "frontends/desktop/input_events.h"
+
+namespace vantrel::desktop {
+
+using Kind = engine::PointerEvent::Kind;
+
+void InputGatherer::pointer(Kind kind, float pixel_x, float pixel_y, const Viewport& viewport, engine::FrameInput& input) {
+  input.pointer.push_back({kind, viewport.reference_x(pixel_x), viewport.reference_y(pixel_y)});
+}
+
+EventEffect InputGatherer::add(const SDL_Event& e, const Viewport& viewport, float pixels_per_point,
+                               engine::FrameInput& input) {
+  switch (e.type) {
+    case SDL_QUIT:
+      return EventEffect::Quit;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          return EventEffect::Quit;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          return EventEffect::Redraw;
+        default:
+          return EventEffect::None;
+      }
+    case SDL_KEYDOWN:
+      if (e.key.repeat) return EventEffect::None;
+      if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+        input.back = true;
+        return EventEffect::Input;
+      }
+      return EventEffect::None;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return EventEffect::None;
+      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      if (!down && !mouse_down_) return EventEffect::None;
+      mouse_down_ = down;
+      pointer(down ? Kind::Down : Kind::Up, static_cast<float>(e.button.x) * pixels_per_point,
+              static_cast<float>(e.button.y) * pixels_per_point, viewport, input);
+      return EventEffect::Input;
+    }
+    case SDL_MOUSEMOTION:
+      // Only a drag matters: the slider follows a held button.
+      if (e.motion.which == SDL_TOUCH_MOUSEID || !mouse_down_) return EventEffect::None;
+      pointer(Kind::Move, static_cast<float>(e.motion.x) * pixels_per_point,
+              static_cast<float>(e.motion.y) * pixels_per_point, viewport, input);
+      return EventEffect::Input;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // Finger positions are fractions of the window.
+      const float x = e.tfinger.x * static_cast<float>(viewport.pixel_width);
+      const float y = e.tfinger.y * static_cast<float>(viewport.pixel_height);
+      if (e.type == SDL_FINGERDOWN) {
+        if (finger_down_) return EventEffect::None;
+        finger_down_ = true;
+        finger_ = e.tfinger.fingerId;
+        pointer(Kind::Down, x, y, viewport, input);
+        return EventEffect::Input;
+      }
+      if (!finger_down_ || e.tfinger.fingerId != finger_) return EventEffect::None;
+      if (e.type == SDL_FINGERUP) finger_down_ = false;
+      pointer(e.type == SDL_FINGERUP ? Kind::Up : Kind::Move, x, y, viewport, input);
+      return EventEffect::Input;
+    }
+    default:
+      return EventEffect::None;
+  }
+}
+
+}  // namespace vantrel::desktop

@@ -1,0 +1,93 @@
+#include "frontends/desktop/text_cache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontends/desktop/text_layout.h"
+
+namespace vantrel::desktop {
+namespace {
+
+// Textures not drawn for this many frames are dropped once all of them take more than this.
+constexpr std::size_t kMaxBytes = 48u << 20;
+constexpr std::uint64_t kKeepFrames = 120;
+// Room above and below the lines, in em, for glyphs that reach past the line spacing.
+constexpr float kMargin = 0.35f;
+
+}  // namespace
+
+TextCache::~TextCache() {
+  for (auto& [key, entry] : entries_) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+  }
+}
+
+TextCache::Entry TextCache::render(const engine::DrawCommand& text, float box_w, float box_h, float size) {
+  TtfMeasurer measurer(fonts_, text.bold);
+  const TextLayout layout = layout_text(text.text, box_w, box_h, size, measurer);
+  Entry entry;
+  if (layout.lines.empty()) return entry;
+  const int px = pixel_size(layout.size);
+  float widest = 0;
+  for (float w : layout.widths) widest = std::max(widest, w);
+  const int margin = static_cast<int>(std::ceil(kMargin * static_cast<float>(px)));
+  entry.width = static_cast<int>(std::ceil(std::max(box_w, widest)));
+  entry.height = static_cast<int>(std::ceil(layout.height())) + 2 * margin;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, entry.width, entry.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return entry;
+  // White and fully transparent, so that glyph edges blended onto it stay white.
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
+  for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+    const float line_top = static_cast<float>(margin) + layout.line_height * static_cast<float>(i);
+    const int baseline = static_cast<int>(std::lround(line_top + layout.line_height / 2 + kInkMiddle * static_cast<float>(px)));
+    float x = 0;
+    if (text.align == engine::TextAlign::Center) x = (static_cast<float>(entry.width) - layout.widths[i]) / 2;
+    if (text.align == engine::TextAlign::Right) x = static_cast<float>(entry.width) - layout.widths[i];
+    fonts_.draw_line(surface, layout.lines[i], px, text.bold, static_cast<int>(std::lround(x)), baseline);
+  }
+  entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+  return entry;
+}
+
+void TextCache::draw(const engine::DrawCommand& text, const Viewport& viewport) {
+  if (text.color.a == 0 || text.text.empty() || text.scale_x < 0.01f || text.scale_y < 0.01f || !fonts_.usable()) return;
+  const PixelRect drawn = viewport.to_pixels(text.rect);
+  // The layout is that of the unsqueezed box, on whole pixels.
+  const float box_w = std::round(drawn.w / text.scale_x), box_h = std::round(drawn.h / text.scale_y);
+  const float size = text.font_size * viewport.scale;
+  if (box_w < 1 || box_h < 1 || size < 1) return;
+  Key key{text.text, text.bold, static_cast<int>(std::lround(size * 16)), static_cast<int>(box_w),
+          static_cast<int>(box_h), static_cast<int>(text.align)};
+  auto it = entries_.find(key);
+  if (it == entries_.end()) {
+    Entry entry = render(text, box_w, box_h, size);
+    bytes_ += static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height) * 4;
+    it = entries_.emplace(std::move(key), entry).first;
+  }
+  Entry& entry = it->second;
+  entry.last_used = frame_;
+  if (!entry.texture) return;
+  SDL_SetTextureColorMod(entry.texture, text.color.r, text.color.g, text.color.b);
+  SDL_SetTextureAlphaMod(entry.texture, text.color.a);
+  const float w = static_cast<float>(entry.width) * text.scale_x, h = static_cast<float>(entry.height) * text.scale_y;
+  const SDL_FRect dst{drawn.x + (drawn.w - w) / 2, drawn.y + (drawn.h - h) / 2, w, h};
+  SDL_RenderCopyF(renderer_, entry.texture, nullptr, &dst);
+}
+
+void TextCache::end_frame() {
+  ++frame_;
+  if (bytes_ <= kMaxBytes) return;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame_ - it->second.last_used > kKeepFrames) {
+      bytes_ -= static_cast<std::size_t>(it->second.width) * static_cast<std::size_t>(it->second.height) * 4;
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace vantrel::desktop

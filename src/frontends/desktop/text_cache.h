@@ -1,0 +1,49 @@
+#pragma once
+
+// Labels as textures: each distinct text, weight, pixel size and box is laid out and rendered once,
+// white, and drawn with the command's colour and alpha as a modulation, so a fading or recoloured
+// label reuses its texture. A squeezed label (the card's flip) keeps the layout of its unsqueezed
+// box and is drawn squeezed.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/draw_list.h"
+#include "frontends/desktop/ttf_fonts.h"
+#include "frontends/desktop/viewport.h"
+
+namespace vantrel::desktop {
+
+class TextCache {
+ public:
+  TextCache(SDL_Renderer* renderer, TtfFonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  void draw(const engine::DrawCommand& text, const Viewport& viewport);
+  // Forgets the textures not drawn lately, once they take much memory.
+  void end_frame();
+  std::size_t texture_count() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    std::uint64_t last_used = 0;
+  };
+  using Key = std::tuple<std::string, bool, int, int, int, int>;  // text, bold, size*16, box w, box h, align
+  Entry render(const engine::DrawCommand& text, float box_w, float box_h, float size);
+
+  SDL_Renderer* renderer_;
+  TtfFonts& fonts_;
+  std::map<Key, Entry> entries_;
+  std::size_t bytes_ = 0;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace vantrel::desktop

@@ -1,0 +1,64 @@
+#include "frontends/web/canvas_view.h"
+
+#include "frontends/web/host.h"
+
+namespace vantrel::web {
+namespace {
+
+constexpr engine::Color kNight{0x1B, 0x10, 0x30, 255};
+
+// The bands beside the reference space continue what covers the whole of it: the screen's
+// background, a darker backdrop, the veil of an overlay, laid over one another in order.
+engine::Color backdrop_of(const engine::DrawList& list) {
+  float r = kNight.r, g = kNight.g, b = kNight.b;
+  for (const engine::DrawCommand& c : list) {
+    const bool whole = c.rect.x <= 0 && c.rect.y <= 0 && c.rect.x + c.rect.w >= engine::kReferenceWidth &&
+                       c.rect.y + c.rect.h >= engine::kReferenceHeight;
+    if (c.kind != engine::DrawKind::Shape || !whole) continue;
+    const float a = c.color.a / 255.0f;
+    r += (c.color.r - r) * a;
+    g += (c.color.g - g) * a;
+    b += (c.color.b - b) * a;
+  }
+  return engine::Color{static_cast<std::uint8_t>(r + 0.5f), static_cast<std::uint8_t>(g + 0.5f),
+                       static_cast<std::uint8_t>(b + 0.5f), 255};
+}
+
+}  // namespace
+
+bool CanvasView::present(const engine::DrawList& list, bool list_changed) {
+  const bool stale = vantrel_host_view_stale() == 1;
+  if (!list_changed && !stale && frames_drawn_ > 0) return false;
+  vantrel_host_begin_frame(packed_color(backdrop_of(list)));
+  for (const engine::DrawCommand& c : list) {
+    const engine::Rect& r = c.rect;
+    switch (c.kind) {
+      case engine::DrawKind::Shape:
+        vantrel_host_shape(r.x, r.y, r.w, r.h, packed_color(c.color), c.radius, packed_color(c.border), c.border_width);
+        break;
+      case engine::DrawKind::Picture:
+        vantrel_host_picture(c.picture.c_str(), r.x, r.y, r.w, r.h, packed_color(c.color));
+        break;
+      case engine::DrawKind::Text:
+        vantrel_host_text(c.text.c_str(), r.x, r.y, r.w, r.h, packed_color(c.color), c.font_size, static_cast<int>(c.align),
+                          c.bold ? 1 : 0, c.scale_x, c.scale_y);
+        break;
+    }
+  }
+  vantrel_host_end_frame();
+  ++frames_drawn_;
+  return true;
+}
+
+void CanvasView::prepare_scene(engine::Engine& engine) {
+  if (engine.current_name() == prepared_scene_) return;
+  prepared_scene_ = engine.current_name();
+  engine.for_each_object([](engine::GameObject& o) {
+    if (const engine::PictureWidget* p = o.picture(); p && !o.destroyed()) {
+      const engine::Rect r = o.rect();
+      vantrel_host_prepare_picture(p->name.c_str(), r.w, r.h);
+    }
+  });
+}
+
+}  // namespace vantrel::web

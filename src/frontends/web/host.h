@@ -1,0 +1,69 @@
+#pragma once
+
+// The page functions the game calls: canvas drawing, the mirrored controls, Web Audio, storage,
+// requests and the browser's own services. host_imports.js implements each one by handing it to
+// the page's scripts (web/js/); strings cross as UTF-8 in the module's memory.
+
+#include <cstdint>
+
+extern "C" {
+
+// Drawing. A frame is begin_frame, the commands back to front, end_frame. Colours are 0xRRGGBBAA.
+// Returns 1 when the canvas must be drawn again although the draw list did not change (a new size,
+// a picture that has just been decoded).
+int vantrel_host_view_stale();
+// backdrop: the colour of the bands that letterbox the screen, the screen's own background.
+void vantrel_host_begin_frame(std::uint32_t backdrop);
+void vantrel_host_shape(float x, float y, float w, float h, std::uint32_t fill, float radius, std::uint32_t border,
+                        float border_width);
+void vantrel_host_picture(const char* name, float x, float y, float w, float h, std::uint32_t tint);
+void vantrel_host_text(const char* text, float x, float y, float w, float h, std::uint32_t color, float size,
+                       int align, int bold, float scale_x, float scale_y);
+void vantrel_host_end_frame();
+// A picture the scene may show later, at that size: the page prepares it while it is idle.
+void vantrel_host_prepare_picture(const char* name, float w, float h);
+// 1 once the canvas has shown a whole frame: one with all its pictures decoded.
+int vantrel_host_view_whole();
+// How long a frame of the game took, in milliseconds, for the page's measurements.
+void vantrel_host_frame_time(double milliseconds, int drew);
+
+// The mirrored controls: the whole set at once, in tree order. kind 0 is a button, 1 a slider.
+void vantrel_host_controls_begin();
+void vantrel_host_control(int kind, const char* name, const char* label, float x, float y, float w, float h,
+                          float radius, float min, float max, float value);
+void vantrel_host_controls_end();
+void vantrel_host_announce(const char* text);
+void vantrel_host_scene_loaded(const char* name);
+
+// Web Audio. A source id names one sound source of the game.
+int vantrel_host_audio_rate();  // the output's sample rate, 0 without Web Audio
+void vantrel_host_audio_buffer(const char* clip, int rate, const std::int16_t* samples, int count);
+void vantrel_host_audio_play(int source, const char* clip, int loop);
+void vantrel_host_audio_stop(int source);
+void vantrel_host_audio_release(int source);  // the source is gone: its loop ends, a one-shot plays out
+void vantrel_host_audio_volume(float volume);
+
+// Storage: 1 when localStorage can be read and written, else 0 (with the reason logged).
+int vantrel_host_storage_available();
+// The stored text of a key into out (at most size bytes with the terminator); -1 when missing.
+int vantrel_host_storage_get(const char* key, char* out, int size);
+int vantrel_host_storage_set(const char* key, const char* value);  // 1 when written
+
+// Requests. get_text blocks; it returns 1 on success with the body, else 0 with the reason, both
+// in a buffer from malloc that the caller frees.
+int vantrel_host_http_get_text(const char* url, char** text);
+int vantrel_host_http_start(const char* url);  // an id; the request runs in the background
+int vantrel_host_http_state(int id);           // 0 running, 1 succeeded, 2 failed
+int vantrel_host_http_error(int id, char* out, int size);
+void vantrel_host_http_forget(int id);
+
+// The browser.
+int vantrel_host_config(const char* key, char* out, int size);  // a page setting; -1 when unset
+int vantrel_host_language_tag(char* out, int size);
+void vantrel_host_log(int error, const char* line);
+void vantrel_host_open_url(const char* url);
+void vantrel_host_share_text(const char* text);
+void vantrel_host_quit();
+double vantrel_host_random_seed();
+
+}  // extern "C"

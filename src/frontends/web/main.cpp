@@ -1,0 +1,63 @@
+// vantrel-web: the game compiled for the browser. main() builds the game from the page's settings
+// and hands the frame loop to the browser; the page's event handlers call the functions below.
+
+#include <emscripten.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "frontends/web/host.h"
+#include "frontends/web/web_app.h"
+#include "frontends/web/web_services.h"
+
+namespace {
+
+using namespace vantrel;
+
+std::unique_ptr<web::WebApp> app;
+
+std::string page_setting(const char* key) {
+  return web::host_text([key](char* out, int size) { return vantrel_host_config(key, out, size); });
+}
+
+// The built-in addresses, except the probe: a page served over HTTPS may only request HTTPS.
+// The page's settings (its config.js, or the query parameters) come first.
+scenes::AppConfig make_config() {
+  scenes::AppConfig config;
+  config.addresses.probe = "https://example.com/";
+  if (std::string v = page_setting("version_url"); !v.empty()) config.addresses.version_file = v;
+  if (std::string v = page_setting("probe_url"); !v.empty()) config.addresses.probe = v;
+  return config;
+}
+
+void run_frame() { app->frame(emscripten_get_now()); }
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void vantrel_pointer(int kind, float x, float y) {
+  if (!app || kind < 0 || kind > 2) return;
+  app->queue_pointer(static_cast<engine::PointerEvent::Kind>(kind), x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void vantrel_back() {
+  if (app) app->queue_back();
+}
+
+EMSCRIPTEN_KEEPALIVE int vantrel_tap(const char* name) { return app && app->queue_tap(name) ? 1 : 0; }
+
+EMSCRIPTEN_KEEPALIVE int vantrel_slide(const char* name, float value) {
+  return app && app->queue_slide(name, value) ? 1 : 0;
+}
+
+}  // extern "C"
+
+int main() {
+  const double seed = vantrel_host_random_seed();
+  app = std::make_unique<web::WebApp>(make_config(), static_cast<std::uint64_t>(std::fabs(seed)), VANTREL_VERSION);
+  emscripten_set_main_loop(run_frame, 0, false);
+  return 0;
+}

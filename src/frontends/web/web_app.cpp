@@ -1,0 +1,77 @@
+#include "frontends/web/web_app.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+#include "frontends/web/host.h"
+#include "platform/debug_log.h"
+
+namespace vantrel::web {
+
+WebApp::WebApp(const scenes::AppConfig& config, std::uint64_t seed, std::string version)
+    : settings_(log_), random_(seed), device_(std::move(version)), activity_(log_), audio_(log_) {
+  engine_ = std::make_unique<engine::Engine>(
+      engine::DeviceServices{settings_, random_, log_, device_, os_, activity_, http_, audio_});
+  engine_->on_scene_loaded = [this](const std::string& name) {
+    log_.log("scene " + name);
+    vantrel_host_scene_loaded(name.c_str());
+  };
+  scenes::register_scenes(*engine_, config);
+  engine_->launch(scenes::kLaunchScene);
+  // The first picture goes up now, before the browser's first animation frame.
+  view_.present(engine_->draw_list(), true);
+  view_.prepare_scene(*engine_);
+  mirror_.update(*engine_);
+}
+
+void WebApp::frame(double now_ms) {
+  const double dt = last_ms_ < 0 ? 1.0 / 60 : std::clamp((now_ms - last_ms_) / 1000.0, 0.0, kMaxFrameSeconds);
+  last_ms_ = now_ms;
+
+  engine::FrameInput input;
+  input.back = back_presses_ > 0;
+  if (input.back) --back_presses_;
+  for (const std::string& name : std::exchange(taps_, {})) {
+    if (engine::GameObject* o = shown_object(name); o && o->button()) input.taps.push_back(o);
+  }
+  for (const auto& [name, value] : std::exchange(slides_, {})) {
+    if (engine::GameObject* o = shown_object(name); o && o->slider()) input.slides.emplace_back(o, value);
+  }
+  input.pointer = std::exchange(pointer_, {});
+
+  engine_->frame(static_cast<float>(dt), input);
+  const bool drew = view_.present(engine_->draw_list(), engine_->draw_list_changed());
+  view_.prepare_scene(*engine_);
+  mirror_.update(*engine_);
+  vantrel_host_frame_time(emscripten_get_now() - now_ms, drew ? 1 : 0);
+
+  // The sounds are made once the first whole picture is on the screen, so they do not delay it:
+  // the browser paints it after the animation frame that drew it, before the next one.
+  if (!audio_.sounds_ready() && vantrel_host_view_whole() == 1 && ++frames_since_whole_ == 2) {
+    log_.log("audio: sounds synthesized in " + platform::format_number(static_cast<float>(audio_.synthesize_sounds())) + " ms");
+  }
+}
+
+void WebApp::queue_pointer(engine::PointerEvent::Kind kind, float x, float y) { pointer_.push_back({kind, x, y}); }
+
+bool WebApp::queue_tap(const std::string& name) {
+  engine::GameObject* o = shown_object(name);
+  if (!o || !o->button()) return false;
+  taps_.push_back(name);
+  return true;
+}
+
+bool WebApp::queue_slide(const std::string& name, float value) {
+  engine::GameObject* o = shown_object(name);
+  if (!o || !o->slider()) return false;
+  slides_.emplace_back(name, value);
+  return true;
+}
+
+engine::GameObject* WebApp::shown_object(const std::string& name) {
+  engine::GameObject* found = engine_->find_by_name(name);
+  return found && found->shown() ? found : nullptr;
+}
+
+}  // namespace vantrel::web

@@ -1,0 +1,68 @@
+#pragma once
+
+// The game in the page: the engine with the real scenes and the browser's device services, one
+// frame per animation frame of the browser, and the input the page queues between frames.
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/seeded_random.h"
+#include "frontends/web/browser_http.h"
+#include "frontends/web/canvas_view.h"
+#include "frontends/web/mirrored_controls.h"
+#include "frontends/web/web_audio.h"
+#include "frontends/web/web_services.h"
+#include "scenes/app.h"
+
+namespace vantrel::web {
+
+// The longest frame the game is told about: a tab that slept does not jump ahead by minutes.
+inline constexpr double kMaxFrameSeconds = 0.25;
+
+class WebApp {
+ public:
+  WebApp(const scenes::AppConfig& config, std::uint64_t seed, std::string version);
+  WebApp(const WebApp&) = delete;
+  WebApp& operator=(const WebApp&) = delete;
+
+  // One frame at the browser's clock, in milliseconds; draws and mirrors what changed.
+  void frame(double now_ms);
+
+  // Input for the next frame, from the page's event handlers.
+  void queue_pointer(engine::PointerEvent::Kind kind, float x, float y);
+  // Each press is the back key of a frame of its own, as two presses are two frames apart.
+  void queue_back() { ++back_presses_; }
+  // A press of the named control, as by a finger at its centre; false when no shown object of
+  // that name has a button (or a slider).
+  bool queue_tap(const std::string& name);
+  bool queue_slide(const std::string& name, float value);
+
+  engine::Engine& engine() { return *engine_; }
+
+ private:
+  engine::GameObject* shown_object(const std::string& name);
+
+  ConsoleLog log_;
+  LocalStorageSettings settings_;
+  engine::SeededRandom random_;
+  BrowserDevice device_;
+  BrowserOs os_;
+  BrowserActivity activity_;
+  BrowserHttpClient http_;
+  WebAudioOut audio_;
+  std::unique_ptr<engine::Engine> engine_;
+  CanvasView view_;
+  MirroredControls mirror_;
+
+  int back_presses_ = 0;
+  std::vector<std::string> taps_;
+  std::vector<std::pair<std::string, float>> slides_;
+  std::vector<engine::PointerEvent> pointer_;
+  double last_ms_ = -1;
+  unsigned frames_since_whole_ = 0;
+};
+
+}  // namespace vantrel::web

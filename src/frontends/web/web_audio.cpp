@@ -1,0 +1,62 @@
+#include "frontends/web/web_audio.h"
+
+#include <emscripten.h>
+
+#include "frontends/web/host.h"
+#include "scenes/sounds/sound_synth.h"
+
+namespace vantrel::web {
+namespace {
+
+// Web Audio resamples a buffer of another rate; these are the rates the sounds are made for.
+int synthesis_rate(int output_rate) { return output_rate == 44100 ? 44100 : 48000; }
+
+}  // namespace
+
+double WebAudioOut::synthesize_sounds() {
+  const double start = emscripten_get_now();
+  const int output_rate = vantrel_host_audio_rate();
+  ready_ = true;
+  if (output_rate <= 0) {
+    log_.log("audio: Web Audio is unavailable; the game runs without sound");
+    waiting_loops_.clear();
+    return 0;
+  }
+  const int rate = synthesis_rate(output_rate);
+  for (const std::string_view name : scenes::sound_names()) {
+    const scenes::SoundBuffer sound = scenes::synthesize_sound(name, rate);
+    const std::string clip(name);
+    vantrel_host_audio_buffer(clip.c_str(), sound.sample_rate, sound.samples.data(), static_cast<int>(sound.samples.size()));
+    clips_.insert(clip);
+  }
+  for (const auto& [source, clip] : waiting_loops_) vantrel_host_audio_play(source, clip.c_str(), 1);
+  waiting_loops_.clear();
+  return emscripten_get_now() - start;
+}
+
+void WebAudioOut::play(const void* source, const std::string& object_name, const std::string& clip, bool loop) {
+  if (!ready_) {
+    if (loop) waiting_loops_[id_of(source)] = clip;
+    return;
+  }
+  if (!clips_.count(clip)) {
+    if (vantrel_host_audio_rate() > 0) log_.error("audio: " + object_name + " plays \"" + clip + "\", which is no sound of the game");
+    return;
+  }
+  vantrel_host_audio_play(id_of(source), clip.c_str(), loop ? 1 : 0);
+}
+
+void WebAudioOut::stop(const void* source, const std::string&) {
+  waiting_loops_.erase(id_of(source));
+  vantrel_host_audio_stop(id_of(source));
+}
+
+// A loop ends with its source; a one-shot plays out, as a sound of a closed scene does.
+void WebAudioOut::release(const void* source) {
+  waiting_loops_.erase(id_of(source));
+  vantrel_host_audio_release(id_of(source));
+}
+
+void WebAudioOut::set_master_volume(float volume) { vantrel_host_audio_volume(volume); }
+
+}  // namespace vantrel::web

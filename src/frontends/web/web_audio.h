@@ -1,0 +1,39 @@
+#pragma once
+
+// The game's sound sources on Web Audio. The sounds are synthesized in the module, once, after the
+// first frame has been drawn, at the output's own sample rate, and handed to the page as buffers;
+// until then a looping clip that was started waits for its buffer and a one-shot is dropped.
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/widgets.h"
+#include "platform/debug_log.h"
+
+namespace vantrel::web {
+
+class WebAudioOut final : public engine::AudioOut {
+ public:
+  explicit WebAudioOut(platform::DebugLog& log) : log_(log) {}
+
+  // Synthesizes every sound and hands it to the page; returns the milliseconds it took.
+  double synthesize_sounds();
+  bool sounds_ready() const { return ready_; }
+
+  void play(const void* source, const std::string& object_name, const std::string& clip, bool loop) override;
+  void stop(const void* source, const std::string& object_name) override;
+  void release(const void* source) override;
+  void set_master_volume(float volume) override;
+
+ private:
+  static int id_of(const void* source) { return static_cast<int>(reinterpret_cast<std::uintptr_t>(source)); }
+
+  platform::DebugLog& log_;
+  bool ready_ = false;
+  std::map<int, std::string> waiting_loops_;  // source id -> clip
+  std::set<std::string> clips_;
+};
+
+}  // namespace vantrel::web

@@ -1,0 +1,83 @@
+#include "frontends/web/web_services.h"
+
+#include <charconv>
+#include <vector>
+
+#include "frontends/web/host.h"
+
+namespace vantrel::web {
+namespace {
+
+constexpr std::string_view kStoragePrefix = "vantrel.";
+constexpr std::string_view kActionSend = "android.intent.action.SEND";
+constexpr std::string_view kExtraText = "android.intent.extra.TEXT";
+
+std::string storage_key(std::string_view key) { return std::string(kStoragePrefix) + std::string(key); }
+
+}  // namespace
+
+std::string host_text(const std::function<int(char*, int)>& read, bool* found) {
+  std::vector<char> buffer(256);
+  int length = read(buffer.data(), static_cast<int>(buffer.size()));
+  if (length >= static_cast<int>(buffer.size())) {
+    buffer.resize(static_cast<std::size_t>(length) + 1);
+    length = read(buffer.data(), static_cast<int>(buffer.size()));
+  }
+  if (found) *found = length >= 0;
+  if (length < 0) return {};
+  return std::string(buffer.data(), static_cast<std::size_t>(length));
+}
+
+void ConsoleLog::log(std::string_view line) { vantrel_host_log(0, std::string(line).c_str()); }
+void ConsoleLog::error(std::string_view line) { vantrel_host_log(1, std::string(line).c_str()); }
+
+LocalStorageSettings::LocalStorageSettings(platform::DebugLog& log)
+    : log_(log), persistent_(vantrel_host_storage_available() == 1) {
+  if (!persistent_) log_.log("settings: localStorage is unavailable; settings are kept in memory until the page closes");
+}
+
+int LocalStorageSettings::get_int(std::string_view key) {
+  if (!engine::valid_setting_key(key)) return 0;
+  if (!persistent_) return memory_.get_int(key);
+  const std::string name = storage_key(key);
+  bool found = false;
+  const std::string text = host_text([&](char* out, int size) { return vantrel_host_storage_get(name.c_str(), out, size); }, &found);
+  if (!found) return memory_.get_int(key);
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc{} || end != text.data() + text.size()) {
+    log_.log("settings: localStorage[\"" + name + "\"] holds \"" + text + "\", not a whole number; reading 0");
+    return 0;
+  }
+  return value;
+}
+
+bool LocalStorageSettings::set_int(std::string_view key, int value) {
+  if (!memory_.set_int(key, value)) return false;  // also rejects the keys no store can hold
+  if (!persistent_) return true;
+  const std::string name = storage_key(key);
+  if (vantrel_host_storage_set(name.c_str(), std::to_string(value).c_str()) != 1) {
+    log_.log("settings: localStorage refused \"" + name + "\"; the value is kept in memory until the page closes");
+  }
+  return true;
+}
+
+platform::DeviceLanguage BrowserDevice::language() {
+  const std::string tag = host_text([](char* out, int size) { return vantrel_host_language_tag(out, size); });
+  return platform::language_from_tag(tag);
+}
+
+void BrowserOs::open_url(std::string_view url) { vantrel_host_open_url(std::string(url).c_str()); }
+
+void BrowserOs::quit() { vantrel_host_quit(); }
+
+void BrowserActivity::start_activity(const platform::IntentData& intent) {
+  const auto text = intent.extras.find(std::string(kExtraText));
+  if (intent.action != kActionSend || intent.type != "text/plain" || text == intent.extras.end()) {
+    log_.error("intent " + intent.action + " of type " + intent.type + " has no counterpart on the web; nothing is shared");
+    return;
+  }
+  vantrel_host_share_text(text->second.c_str());
+}
+
+}  // namespace vantrel::web

@@ -1,0 +1,73 @@
+#pragma once
+
+// The device services of the page: the debug log on the browser console, settings in
+// localStorage (in memory where the browser refuses it), the browser's language, addresses opened
+// in a new tab, the share intent through the Web Share API or the clipboard, and quitting.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/settings.h"
+#include "platform/debug_log.h"
+#include "platform/device.h"
+#include "platform/intent.h"
+#include "platform/os.h"
+#include "platform/settings_store.h"
+
+namespace vantrel::web {
+
+// A text the page hands over through a buffer: read(out, size) returns its length, or -1 when
+// there is none; a longer text is read again with a buffer large enough.
+std::string host_text(const std::function<int(char*, int)>& read, bool* found = nullptr);
+
+class ConsoleLog final : public platform::DebugLog {
+ public:
+  void log(std::string_view line) override;
+  void error(std::string_view line) override;
+};
+
+// Each key is stored as "vantrel.KEY" with the decimal value. Values also live in memory, so a
+// failed write (storage full, storage refused) loses nothing before the page closes.
+class LocalStorageSettings final : public platform::SettingsStore {
+ public:
+  explicit LocalStorageSettings(platform::DebugLog& log);
+  int get_int(std::string_view key) override;
+  bool set_int(std::string_view key, int value) override;
+  bool persistent() const { return persistent_; }
+
+ private:
+  platform::DebugLog& log_;
+  engine::MemorySettings memory_;
+  bool persistent_;
+};
+
+class BrowserDevice final : public platform::Device {
+ public:
+  explicit BrowserDevice(std::string version) : version_(std::move(version)) {}
+  // The "lang" query parameter, else the browser's first preferred language, read at every call
+  // so that a change of the browser's language applies at the next scene.
+  platform::DeviceLanguage language() override;
+  std::string installed_version() override { return version_; }
+
+ private:
+  std::string version_;
+};
+
+class BrowserOs final : public platform::Os {
+ public:
+  void open_url(std::string_view url) override;
+  void quit() override;
+};
+
+// A plain-text send intent becomes a share of its text; anything else is logged and dropped.
+class BrowserActivity final : public platform::ActivityHost {
+ public:
+  explicit BrowserActivity(platform::DebugLog& log) : log_(log) {}
+  void start_activity(const platform::IntentData& intent) override;
+
+ private:
+  platform::DebugLog& log_;
+};
+
+}  // namespace vantrel::web

@@ -1,0 +1,154 @@
+// Window events as the engine receives them: positions in the reference space through the
+// letterbox and the display's density, the back key, touches without their emulated mouse twins.
+
+#include <gtest/gtest.h>
+
+#include "frontends/desktop/input_events.h"
+#include "frontends/desktop/viewport.h"
+
+namespace vantrel::desktop {
+namespace {
+
+using Kind = engine::PointerEvent::Kind;
+
+SDL_Event mouse_button(Uint32 type, int x, int y, Uint32 which = 0, Uint8 button = SDL_BUTTON_LEFT) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.which = which;
+  e.button.button = button;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+
+SDL_Event mouse_motion(int x, int y, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.which = which;
+  e.motion.x = x;
+  e.motion.y = y;
+  return e;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  return e;
+}
+
+SDL_Event key(SDL_Scancode code, bool repeat = false) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.scancode = code;
+  e.key.repeat = repeat ? 1 : 0;
+  return e;
+}
+
+TEST(Viewport, LetterboxesThePortraitSpace) {
+  // A landscape window: the area is 1920 high scaled to 960, 540 wide, centred.
+  const Viewport wide = Viewport::fit(1280, 960);
+  EXPECT_FLOAT_EQ(wide.scale, 0.5f);
+  EXPECT_FLOAT_EQ(wide.offset_x, 370);
+  EXPECT_FLOAT_EQ(wide.offset_y, 0);
+  // A tall window: bars above and below.
+  const Viewport tall = Viewport::fit(540, 1160);
+  EXPECT_FLOAT_EQ(tall.scale, 0.5f);
+  EXPECT_FLOAT_EQ(tall.offset_y, 100);
+  const PixelRect r = tall.to_pixels({100, 200, 300, 400});
+  EXPECT_FLOAT_EQ(r.x, 50);
+  EXPECT_FLOAT_EQ(r.y, 200);
+  EXPECT_FLOAT_EQ(r.w, 150);
+  EXPECT_FLOAT_EQ(r.h, 200);
+  EXPECT_FLOAT_EQ(tall.reference_x(r.x), 100);
+  EXPECT_FLOAT_EQ(tall.reference_y(r.y), 200);
+}
+
+TEST(InputGatherer, MousePressUndoesLetterboxAndDensity) {
+  // A 640 x 480 point window drawn at 2 pixels a point: 1280 x 960 pixels.
+  const Viewport v = Viewport::fit(1280, 960);
+  InputGatherer gather;
+  engine::FrameInput input;
+  EXPECT_EQ(gather.add(mouse_button(SDL_MOUSEBUTTONDOWN, 320, 240), v, 2, input), EventEffect::Input);
+  EXPECT_EQ(gather.add(mouse_motion(330, 240), v, 2, input), EventEffect::Input);
+  EXPECT_EQ(gather.add(mouse_button(SDL_MOUSEBUTTONUP, 330, 250), v, 2, input), EventEffect::Input);
+  ASSERT_EQ(input.pointer.size(), 3u);
+  EXPECT_EQ(input.pointer[0].kind, Kind::Down);
+  // Pixel (640, 480) is the middle of the reference space.
+  EXPECT_FLOAT_EQ(input.pointer[0].x, 540);
+  EXPECT_FLOAT_EQ(input.pointer[0].y, 960);
+  EXPECT_EQ(input.pointer[1].kind, Kind::Move);
+  EXPECT_FLOAT_EQ(input.pointer[1].x, 580);
+  EXPECT_EQ(input.pointer[2].kind, Kind::Up);
+  EXPECT_FLOAT_EQ(input.pointer[2].y, 1000);
+}
+
+TEST(InputGatherer, OnlyDragsMoveAndOnlyTheLeftButtonPresses) {
+  const Viewport v = Viewport::fit(540, 960);
+  InputGatherer gather;
+  engine::FrameInput input;
+  EXPECT_EQ(gather.add(mouse_motion(10, 10), v, 1, input), EventEffect::None);
+  EXPECT_EQ(gather.add(mouse_button(SDL_MOUSEBUTTONDOWN, 10, 10, 0, SDL_BUTTON_RIGHT), v, 1, input), EventEffect::None);
+  EXPECT_EQ(gather.add(mouse_button(SDL_MOUSEBUTTONUP, 10, 10), v, 1, input), EventEffect::None);
+  EXPECT_TRUE(input.pointer.empty());
+}
+
+TEST(InputGatherer, TouchesCountOnceAndOnlyTheFirstFinger) {
+  const Viewport v = Viewport::fit(540, 960);
+  InputGatherer gather;
+  engine::FrameInput input;
+  EXPECT_EQ(gather.add(finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f), v, 1, input), EventEffect::Input);
+  // The mouse events SDL makes up for the same touch are not a second press.
+  EXPECT_EQ(gather.add(mouse_button(SDL_MOUSEBUTTONDOWN, 270, 240, SDL_TOUCH_MOUSEID), v, 1, input), EventEffect::None);
+  EXPECT_EQ(gather.add(finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f), v, 1, input), EventEffect::None);
+  EXPECT_EQ(gather.add(finger(SDL_FINGERMOTION, 8, 0.2f, 0.1f), v, 1, input), EventEffect::None);
+  EXPECT_EQ(gather.add(finger(SDL_FINGERMOTION, 7, 0.75f, 0.25f), v, 1, input), EventEffect::Input);
+  EXPECT_EQ(gather.add(finger(SDL_FINGERUP, 7, 0.75f, 0.5f), v, 1, input), EventEffect::Input);
+  ASSERT_EQ(input.pointer.size(), 3u);
+  EXPECT_EQ(input.pointer[0].kind, Kind::Down);
+  EXPECT_FLOAT_EQ(input.pointer[0].x, 540);
+  EXPECT_FLOAT_EQ(input.pointer[0].y, 480);
+  EXPECT_EQ(input.pointer[1].kind, Kind::Move);
+  EXPECT_FLOAT_EQ(input.pointer[1].x, 810);
+  EXPECT_EQ(input.pointer[2].kind, Kind::Up);
+  EXPECT_FLOAT_EQ(input.pointer[2].y, 960);
+  // Once the first finger is up, another may press.
+  EXPECT_EQ(gather.add(finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f), v, 1, input), EventEffect::Input);
+}
+
+TEST(InputGatherer, EscapeAndThePhoneBackKeyAreTheBackKey) {
+  const Viewport v = Viewport::fit(540, 960);
+  for (SDL_Scancode code : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_AC_BACK}) {
+    InputGatherer gather;
+    engine::FrameInput input;
+    EXPECT_EQ(gather.add(key(code), v, 1, input), EventEffect::Input);
+    EXPECT_TRUE(input.back);
+  }
+  InputGatherer gather;
+  engine::FrameInput input;
+  EXPECT_EQ(gather.add(key(SDL_SCANCODE_ESCAPE, true), v, 1, input), EventEffect::None);
+  EXPECT_EQ(gather.add(key(SDL_SCANCODE_SPACE), v, 1, input), EventEffect::None);
+  EXPECT_FALSE(input.back);
+}
+
+TEST(InputGatherer, ClosingQuitsAndResizingRedraws) {
+  const Viewport v = Viewport::fit(540, 960);
+  InputGatherer gather;
+  engine::FrameInput input;
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  EXPECT_EQ(gather.add(quit, v, 1, input), EventEffect::Quit);
+  SDL_Event window{};
+  window.type = SDL_WINDOWEVENT;
+  window.window.event = SDL_WINDOWEVENT_CLOSE;
+  EXPECT_EQ(gather.add(window, v, 1, input), EventEffect::Quit);
+  window.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+  EXPECT_EQ(gather.add(window, v, 1, input), EventEffect::Redraw);
+  window.window.event = SDL_WINDOWEVENT_EXPOSED;
+  EXPECT_EQ(gather.add(window, v, 1, input), EventEffect::Redraw);
+}
+
+}  // namespace
+}  // namespace vantrel::desktop

@@ -1,0 +1,148 @@
+#include "scene_tour.h"
+
+#include <memory>
+#include <sstream>
+
+#include "frontends/headless/driver.h"
+#include "scenes/app.h"
+
+namespace vantrel::desktop::testing {
+namespace {
+
+// One run of the game from a scene, with no network (so the overlay shows) and no output.
+class Run {
+ public:
+  Run(const std::string& tag, const std::string& scene, std::string& problems) : problems_(problems) {
+    headless::DriverOptions options;
+    options.lang = tag;
+    options.seed = 7;
+    options.version = "1.1";
+    options.scene = scene;
+    headless::App app{scenes::kLaunchScene,
+                      [](engine::Engine& e) { scenes::register_scenes(e, scenes::AppConfig{}); },
+                      scenes::reset_process_state};
+    driver_ = std::make_unique<headless::Driver>(options, app, http_, out_, err_);
+    where_ = tag + " " + scene;
+  }
+
+  // Runs script lines; a line that fails is reported.
+  void run(const std::string& lines) {
+    std::istringstream in(lines);
+    std::string line;
+    while (std::getline(in, line)) {
+      const headless::ParsedLine parsed = headless::parse_line(line);
+      const auto* command = std::get_if<std::optional<headless::Command>>(&parsed);
+      if (!command || !*command) continue;
+      err_.str("");
+      if (!driver_->execute(**command, 0)) problems_ += where_ + ": \"" + line + "\" failed: " + err_.str();
+    }
+  }
+
+  bool shown(const std::string& name) {
+    engine::GameObject* o = driver_->engine().find_by_name(name);
+    return o && o->shown();
+  }
+
+  // The texts drawn now, each with the name of the label that draws it.
+  SceneState capture(std::string name) {
+    SceneState state{std::move(name), {}};
+    engine::Engine& engine = driver_->engine();
+    for (const engine::DrawCommand& c : engine.draw_list()) {
+      if (c.kind != engine::DrawKind::Text) continue;
+      std::string object = "?";
+      engine.for_each_object([&](engine::GameObject& o) {
+        const engine::LabelWidget* label = o.label_widget();
+        if (label && o.shown() && label->text() == c.text && o.screen_rect() == c.rect) object = o.name();
+      });
+      state.texts.push_back({object, c});
+    }
+    return state;
+  }
+
+  // A label as it would be drawn, whether it is shown now or not.
+  DrawnText label_of(const std::string& name) {
+    DrawnText text{name, {}};
+    engine::GameObject* o = driver_->engine().find_by_name(name);
+    if (!o || !o->label_widget()) return text;
+    text.command.kind = engine::DrawKind::Text;
+    text.command.rect = o->screen_rect();
+    text.command.text = o->label_widget()->text();
+    text.command.font_size = o->label_widget()->style().size;
+    text.command.bold = o->label_widget()->style().bold;
+    text.command.align = o->label_widget()->style().align;
+    return text;
+  }
+
+  void expect_shown(const std::string& name, const std::string& state) {
+    if (!shown(name)) problems_ += where_ + ": " + name + " is not shown in the state \"" + state + "\"\n";
+  }
+
+ private:
+  std::string& problems_;
+  headless::NoNetwork http_;
+  std::ostringstream out_, err_;
+  std::unique_ptr<headless::Driver> driver_;
+  std::string where_;
+};
+
+void tour_main(const std::string& tag, std::string& problems, std::vector<SceneState>& states) {
+  Run run(tag, "Main", problems);
+  run.run("wait 0.5");
+  run.expect_shown("message_internet", "no connection");
+  states.push_back(run.capture("Main: no connection"));
+}
+
+void tour_game(const std::string& tag, std::string& problems, std::vector<SceneState>& states) {
+  Run run(tag, "Play", problems);
+  run.run("wait 1");
+  states.push_back(run.capture("Play"));
+  run.run("slide OnValueChanged 20");
+  states.push_back(run.capture("Play: 20 players"));
+  run.run("slide OnValueChanged 3\ntap NextScene_word\nwait 2");
+  states.push_back(run.capture("Word: first player"));
+  run.run("back");
+  run.expect_shown("text_back_button", "back-key hint");
+  states.push_back(run.capture("Word: back-key hint"));
+  run.run("wait 1.5");
+  for (int player = 1; player <= 3; ++player) {
+    run.run("tap button_flip_card\nwait 0.6");
+    states.push_back(run.capture("Word: card of player " + std::to_string(player)));
+    run.run("tap button_left_card\nwait 4.6");
+  }
+  run.expect_shown("replay", "end of game");
+  states.push_back(run.capture("Word: end of game"));
+}
+
+void tour_information(const std::string& tag, std::string& problems, std::vector<SceneState>& states) {
+  Run run(tag, "Information", problems);
+  run.run("wait 0.5");
+  states.push_back(run.capture("Information: slide 1"));
+  for (int slide = 2; slide <= 5; ++slide) {
+    run.run("wait 3");
+    run.expect_shown("text" + std::to_string(slide), "slide " + std::to_string(slide));
+    states.push_back(run.capture("Information: slide " + std::to_string(slide)));
+  }
+}
+
+}  // namespace
+
+std::vector<SceneState> tour_scenes(const std::string& tag, std::string& problems) {
+  std::vector<SceneState> states;
+  tour_main(tag, problems, states);
+  tour_game(tag, problems, states);
+  tour_information(tag, problems, states);
+  for (const char* scene : {"Credits", "Update_App"}) {
+    Run run(tag, scene, problems);
+    run.run("wait 0.5");
+    states.push_back(run.capture(scene));
+  }
+  return states;
+}
+
+DrawnText word_label() {
+  std::string problems;
+  Run run("en", "Word", problems);
+  return run.label_of("texto_palabra");
+}
+
+}  // namespace vantrel::desktop::testing

@@ -1,0 +1,136 @@
+// Every text of every scene, in each of the twelve languages, and every word of every list, laid
+// out with the real font as the window draws it: each fits its label's box without shrinking
+// below the limit, and the font has a glyph for each of its characters.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+
+#include "frontends/desktop/font_finder.h"
+#include "frontends/desktop/text_layout.h"
+#include "frontends/desktop/ttf_fonts.h"
+#include "frontends/desktop/utf8.h"
+#include "game/words/catalogue.h"
+#include "i18n/language_rows.h"
+#include "scene_tour.h"
+
+namespace vantrel::desktop {
+namespace {
+
+using testing::DrawnText;
+using testing::SceneState;
+
+// The window draws at its own scale; a layout must fit at the reference size and at the scale
+// of the window as it first opens (540 x 960).
+constexpr float kScales[] = {1.0f, 0.5f};
+
+class RealFont : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    choice_ = find_fonts();
+    std::string problems;
+    fonts_ = std::make_unique<TtfFonts>(choice_, problems);
+    problems_ = problems;
+  }
+  static void TearDownTestSuite() { fonts_.reset(); }
+
+  void SetUp() override {
+    if (choice_.bold.family.find("Noto Sans CJK") == std::string::npos || !fonts_->usable()) {
+      GTEST_SKIP() << "needs the Noto Sans CJK font: scripts/install-deps.sh desktop installs " << kFontPackage
+                   << " (found \"" << choice_.bold.family << "\"; " << problems_ << ")";
+    }
+  }
+
+  // Why the text does not fit its box at that scale, or nothing.
+  static std::string misfit(const DrawnText& text, float scale) {
+    const engine::DrawCommand& c = text.command;
+    const TtfMeasurer measurer(*fonts_, c.bold);
+    const float size = c.font_size * scale;
+    const TextLayout layout = layout_text(c.text, c.rect.w * scale, c.rect.h * scale, size, measurer);
+    if (layout.fits && layout.size >= size * kMinTextScale - 1e-3f) return {};
+    std::ostringstream why;
+    why << text.object << " " << ::testing::PrintToString(c.text) << " at scale " << scale << ": "
+        << layout.lines.size() << " line(s), " << layout.height() << " high in a " << c.rect.w * scale << " x "
+        << c.rect.h * scale << " box at size " << layout.size << " of " << size;
+    return why.str();
+  }
+
+  static std::string missing_glyphs(const DrawnText& text) {
+    std::string missing;
+    for_each_code_point(text.command.text, [&](char32_t c) {
+      if (c != U' ' && !fonts_->has_glyph(c, text.command.bold)) missing += "U+" + std::to_string(static_cast<unsigned>(c)) + " ";
+    });
+    return missing;
+  }
+
+  static FontChoice choice_;
+  static std::unique_ptr<TtfFonts> fonts_;
+  static std::string problems_;
+};
+
+FontChoice RealFont::choice_;
+std::unique_ptr<TtfFonts> RealFont::fonts_;
+std::string RealFont::problems_;
+
+class SceneTexts : public RealFont, public ::testing::WithParamInterface<platform::DeviceLanguage> {};
+
+TEST_P(SceneTexts, EveryLabelFitsItsBoxInEveryState) {
+  const std::string tag(platform::language_tag(GetParam()));
+  std::string problems;
+  const std::vector<SceneState> states = testing::tour_scenes(tag, problems);
+  ASSERT_EQ(problems, "") << "the scenes could not be driven into every state";
+  std::size_t checked = 0;
+  for (const SceneState& state : states) {
+    EXPECT_FALSE(state.texts.empty()) << state.name << " draws no text";
+    for (const DrawnText& text : state.texts) {
+      // A label in the middle of a transform is not what the player reads.
+      EXPECT_EQ(text.command.scale_x, 1) << state.name << ": " << text.object << " is squeezed";
+      for (float scale : kScales) {
+        const std::string why = misfit(text, scale);
+        EXPECT_EQ(why, "") << tag << ", " << state.name;
+      }
+      EXPECT_EQ(missing_glyphs(text), "") << tag << ", " << state.name << ": " << text.object;
+      ++checked;
+    }
+  }
+  // Every state draws its labels: the tour reaches the scenes at all.
+  EXPECT_GT(checked, 40u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SceneTexts, ::testing::ValuesIn(i18n::kRowLanguages),
+                         [](const auto& info) { return std::string(platform::language_tag(info.param)); });
+
+class WordTexts : public RealFont, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WordTexts, EveryWordFitsTheCard) {
+  const DrawnText label = testing::word_label();
+  ASSERT_EQ(label.object, "texto_palabra");
+  ASSERT_GT(label.command.font_size, 0);
+  const auto language = static_cast<words::ListLanguage>(GetParam());
+  const auto texts = words::interned_texts(language);
+  ASSERT_FALSE(texts.empty());
+  for (std::string_view word : texts) {
+    DrawnText text = label;
+    text.command.text = std::string(word);
+    for (float scale : kScales) EXPECT_EQ(misfit(text, scale), "");
+    EXPECT_EQ(missing_glyphs(text), "") << ::testing::PrintToString(text.command.text);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, WordTexts, ::testing::Range(0, static_cast<int>(words::kListCount)));
+
+TEST_F(RealFont, FindsTheTraditionalChineseFaceAndAFallbackForWhatItLacks) {
+  EXPECT_NE(choice_.bold.family.find("Noto Sans CJK TC"), std::string::npos) << choice_.bold.family;
+  EXPECT_EQ(choice_.missing, "") << "no face has these characters";
+  EXPECT_EQ(choice_.warning, "");
+  // The sample has letters the main face lacks (Turkish, Romanian, Ukrainian); each has a glyph.
+  EXPECT_NE(choice_.bold.missing, "");
+  for_each_code_point(choice_.bold.missing, [&](char32_t c) {
+    EXPECT_TRUE(fonts_->has_glyph(c, true)) << static_cast<unsigned>(c);
+    EXPECT_TRUE(fonts_->has_glyph(c, false)) << static_cast<unsigned>(c);
+  });
+}
+
+}  // namespace
+}  // namespace vantrel::desktop

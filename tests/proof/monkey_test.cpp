@@ -1,0 +1,170 @@
+// The monkey on the real scenes, and on scene sets with one fault each, which it must find.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "game/Off_word.h"
+#include "monkey/monkey.h"
+#include "scenes/app.h"
+#include "scenes/ui_kit.h"
+#include "shell/navigation.h"
+
+namespace vantrel::monkey {
+namespace {
+
+MonkeyOptions short_run(std::uint64_t seed, std::uint64_t events) {
+  MonkeyOptions options;
+  options.seed = seed;
+  options.events = events;
+  options.closing_line = false;
+  return options;
+}
+
+// The real application with one scene built differently.
+headless::App with_scene(const std::string& name, std::function<void(engine::Engine&)> build) {
+  headless::App app = real_app();
+  app.register_scenes = [inner = app.register_scenes, name, build](engine::Engine& engine) {
+    inner(engine);
+    engine.register_scene(name, build);
+  };
+  return app;
+}
+
+game::Off_word& game_of(engine::Engine& engine) {
+  return *engine.find_by_name("Off_word")->find_component<game::Off_word>();
+}
+
+// Runs a component step of the test's choosing on a holder of its own, after the scene's own.
+class Hook final : public platform::Component {
+ public:
+  std::function<void()> on_start, on_update;
+  void start() override {
+    if (on_start) on_start();
+  }
+  void update(float) override {
+    if (on_update) on_update();
+  }
+};
+
+Hook& hook(engine::Engine& engine) { return scenes::holder(engine, "Hook").add<Hook>(); }
+
+TEST(Monkey, RealScenesKeepEveryInvariant) {
+  for (const std::uint64_t seed : {11u, 12u, 13u}) {
+    std::ostringstream out;
+    const MonkeyResult r = run_monkey(short_run(seed, 6000), real_app(), out);
+    ASSERT_TRUE(r.ok) << out.str();
+    EXPECT_EQ(r.events_done, 6000u);
+    // The run reached what it checks: whole games, every kind of event, scene changes, launches.
+    EXPECT_GT(r.games.finished, 0u) << closing_line(short_run(seed, 6000), r);
+    EXPECT_GT(r.games.vantrel_cards, 0u);
+    EXPECT_GT(r.counts.scene_changes, 20u);
+    EXPECT_GT(r.counts.presses, 100u);
+    EXPECT_GT(r.counts.slides, 0u);
+    EXPECT_GT(r.counts.backs, 0u);
+    EXPECT_GT(r.counts.launches, 1u);
+  }
+}
+
+TEST(Monkey, SameSeedReplaysTheSameRun) {
+  std::ostringstream out;
+  const MonkeyResult a = run_monkey(short_run(5, 3000), real_app(), out);
+  const MonkeyResult b = run_monkey(short_run(5, 3000), real_app(), out);
+  const MonkeyResult c = run_monkey(short_run(6, 3000), real_app(), out);
+  auto key = [](const MonkeyResult& r) {
+    return std::vector<std::uint64_t>{r.games.started, r.games.finished, r.games.cards, r.counts.scene_changes,
+                                      r.counts.taps,   r.counts.frames,  r.counts.launches, r.counts.downloads,
+                                      static_cast<std::uint64_t>(r.counts.game_seconds * 1e6)};
+  };
+  EXPECT_EQ(key(a), key(b));
+  EXPECT_NE(key(a), key(c));
+}
+
+struct Fault {
+  const char* what;
+  const char* scene;
+  std::function<void(engine::Engine&)> build;
+  const char* expected;  // part of the violation text
+  double event_limit_seconds = 5;
+};
+
+void PrintTo(const Fault& fault, std::ostream* os) { *os << fault.what; }
+
+class MonkeyFindsFault : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(MonkeyFindsFault, AndReportsItWithTheEventsThatLedToIt) {
+  const Fault& fault = GetParam();
+  MonkeyOptions options = short_run(3, 40000);
+  options.event_limit_seconds = fault.event_limit_seconds;
+  std::ostringstream out;
+  const MonkeyResult r = run_monkey(options, with_scene(fault.scene, fault.build), out);
+  ASSERT_FALSE(r.ok) << fault.what << ": not found in 40000 events";
+  EXPECT_NE(r.violation.find(fault.expected), std::string::npos) << r.violation;
+  const std::string report = out.str();
+  EXPECT_NE(report.find("VIOLATION after " + std::to_string(r.events_done) + " events (seed 3)"), std::string::npos) << report;
+  EXPECT_NE(report.find("as a driver script:"), std::string::npos);
+  EXPECT_NE(report.find("vantrel-monkey --seed 3 --events " + std::to_string(r.events_done)), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, MonkeyFindsFault,
+    ::testing::Values(
+        Fault{"a back key on Play that leads to Information", "Play",
+              [](engine::Engine& e) {
+                scenes::build_play(e);
+                scenes::holder(e, "WrongBack").add<shell::ChangeToInformation>();
+              },
+              "on \"Play\" the event loaded \"Information\""},
+        Fault{"a home button on Credits that leads to Play", "Credits",
+              [](engine::Engine& e) {
+                scenes::build_credits(e, scenes::AppConfig{});
+                e.find_by_name("NextScene_Home")->button()->on_press = [&e] { e.load("Play"); };
+              },
+              "requires \"Main\""},
+        Fault{"a Vantrel's turn beyond the last player", "Word",
+              [](engine::Engine& e) {
+                scenes::build_word(e);
+                hook(e).on_start = [&e] { game_of(e).Random_vantrel = game_of(e).total_players + 1; };
+              },
+              "is not a whole number from 1 to"},
+        Fault{"a flip control that comes back before the next player", "Word",
+              [](engine::Engine& e) {
+                scenes::build_word(e);
+                hook(e).on_update = [&e] {
+                  const game::Off_word& g = game_of(e);
+                  if (g.time_animation_the_end == 1 && g.time_animation_card < 1) g.button_flip_card->set_active(true);
+                };
+              },
+              "card(s) had been revealed before it"},
+        Fault{"an icon that never shows", "Word",
+              [](engine::Engine& e) {
+                scenes::build_word(e);
+                hook(e).on_update = [&e] { game_of(e).vantrel_icon->set_active(false); };
+              },
+              "does not show the icon alone"},
+        Fault{"a setting the game never writes", "Information",
+              [](engine::Engine& e) {
+                scenes::build_information(e);
+                hook(e).on_start = [&e] { e.services().settings.set_int("AudioSource_app", 7); };
+              },
+              "holds AudioSource_app=7"},
+        Fault{"a step that throws", "Credits",
+              [](engine::Engine& e) {
+                scenes::build_credits(e, scenes::AppConfig{});
+                hook(e).on_start = [] { throw std::runtime_error("broken on purpose"); };
+              },
+              "broken on purpose"},
+        Fault{"a slow step", "Information",
+              [](engine::Engine& e) {
+                scenes::build_information(e);
+                hook(e).on_start = [] { std::this_thread::sleep_for(std::chrono::milliseconds(400)); };
+              },
+              "s of wall time", 0.15}),
+    [](const ::testing::TestParamInfo<Fault>& info) { return "Fault" + std::to_string(info.index); });
+
+}  // namespace
+}  // namespace vantrel::monkey

@@ -1,0 +1,61 @@
+// Debian's Chromium, started through playwright-core with the flags this network needs, a fresh
+// profile each time, and a page of the game served by the test server.
+'use strict';
+
+const { execFileSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { chromium } = require('playwright-core');
+const { serve } = require('./server');
+
+const SITE = process.env.VANTREL_SITE || path.join(__dirname, '../../build/web/site');
+const FLAGS = ['--headless', '--disable-gpu', '--disable-quic', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync', '--no-first-run'];
+const PHONE = { width: 412, height: 915 };
+
+function chromiumPath() {
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      const found = execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+      if (found) return found;
+    } catch (error) {
+      // try the next name
+    }
+  }
+  throw new Error('no chromium on PATH: run scripts/install-deps.sh browser');
+}
+
+// A browser with a fresh profile; close() also removes the profile.
+async function launch({ serviceWorkers = 'allow', viewport = PHONE, deviceScaleFactor = 2 } = {}) {
+  if (!fs.existsSync(path.join(SITE, 'index.html'))) throw new Error(`${SITE} has no index.html: run make web first`);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vantrel-chromium-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath(),
+    args: FLAGS,
+    headless: true,
+    viewport,
+    deviceScaleFactor,
+    hasTouch: false,
+    serviceWorkers,
+  });
+  return {
+    context,
+    close: async () => {
+      await context.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// The page's address with the test server's version file and probe, and the given parameters.
+function gameUrl(server, params = {}) {
+  const query = new URLSearchParams({
+    'version-url': `${server.url}test/version`,
+    'probe-url': `${server.url}test/probe`,
+    ...params,
+  });
+  return `${server.url}index.html?${query}`;
+}
+
+module.exports = { launch, gameUrl, serve, SITE, PHONE, FLAGS, chromiumPath };

@@ -1,0 +1,86 @@
+// The mirrored controls against the canvas: their names, their places over what is drawn (a
+// mouse press at a mirror's centre presses the control drawn there), the slider dragged with
+// the pointer, and their places after the window turns.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { test, before, after } = require('node:test');
+const { launch, serve, SITE } = require('./browser');
+const { openGame, waitScene, waitControl, control, controlNames, centreOf } = require('./game_page');
+
+let server;
+let browser;
+before(async () => {
+  server = await serve(SITE);
+  browser = await launch();
+});
+after(async () => {
+  await browser.close();
+  await server.close();
+});
+
+test('every control of the home screen has its English name and takes the keyboard', { timeout: 60000 }, async () => {
+  const { page } = await openGame(browser.context, server);
+  const names = await page.$$eval('#controls [data-name]', (elements) => elements.map((e) => [e.dataset.name, e.getAttribute('aria-label'), e.tabIndex]));
+  assert.deepEqual(names, [
+    ['NextScene_Play', 'Play', 0],
+    ['NextScene_info', 'How to play', 0],
+    ['NextScene_credits', 'Credits', 0],
+    ['shareText', 'Share an invitation', 0],
+    ['PuntuarApp', 'Rate the app', 0],
+    ['button_audio_on', 'Music is on: turn it off', 0],
+    ['Boton_Sound_Play', 'Sound is on: mute', 0],
+  ]);
+  // Tab walks them in order; Enter on the third opens the credits.
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'NextScene_credits');
+  await page.keyboard.press('Enter');
+  await waitScene(page, 'Credits');
+  await waitControl(page, 'Link_flaticon');
+  assert.equal(await control(page, 'Link_flaticon').getAttribute('aria-label'), 'Icon credit: Freepik');
+  await page.close();
+});
+
+test('a mouse press at a mirror\'s centre presses the control drawn there', { timeout: 60000 }, async () => {
+  const { page } = await openGame(browser.context, server);
+  const play = await centreOf(page, 'NextScene_Play');
+  await page.mouse.click(play.x, play.y);
+  await waitScene(page, 'Play');
+
+  // The slider follows a drag from its left end to its right end.
+  await waitControl(page, 'OnValueChanged');
+  await page.waitForTimeout(600);  // the screen slides in first
+  const box = await control(page, 'OnValueChanged').boundingBox();
+  await page.mouse.move(box.x + 2, box.y + box.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2, { steps: 4 });
+  await page.mouse.move(box.x + box.width - 2, box.y + box.height / 2, { steps: 4 });
+  await page.mouse.up();
+  await page.waitForFunction(() => document.querySelector('[data-name="OnValueChanged"]').value === '20');
+
+  // A press beside every control presses nothing.
+  await page.mouse.click(5, 5);
+  await page.waitForTimeout(200);
+  assert.equal(await page.evaluate(() => document.documentElement.dataset.scene), 'Play');
+  await page.close();
+});
+
+test('after the window turns, the mirrors lie over their controls again', { timeout: 60000 }, async () => {
+  const { page } = await openGame(browser.context, server);
+  const portrait = await centreOf(page, 'NextScene_info');
+  await page.setViewportSize({ width: 915, height: 412 });
+  await page.waitForFunction((y) => {
+    const box = document.querySelector('[data-name="NextScene_info"]').getBoundingClientRect();
+    return box.top + box.height / 2 < y;
+  }, portrait.y);
+  const canvas = await page.evaluate(() => [document.getElementById('screen').width, document.getElementById('screen').height]);
+  assert.deepEqual(canvas, [915 * 2, 412 * 2]);
+  const landscape = await centreOf(page, 'NextScene_info');
+  await page.mouse.click(landscape.x, landscape.y);
+  await waitScene(page, 'Information');
+  assert.ok((await controlNames(page)).includes('NextScene_Home'));
+  await page.setViewportSize({ width: 412, height: 915 });
+  await page.close();
+});

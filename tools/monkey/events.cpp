@@ -1,0 +1,141 @@
+#include "monkey/events.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "platform/debug_log.h"
+
+namespace vantrel::monkey {
+namespace {
+
+using Kind = Event::Kind;
+
+// The twelve languages, tags of other spellings, and languages the game does not know.
+constexpr std::array<const char*, 19> kLanguageTags = {
+    "en", "es", "de", "it", "fr", "ru", "ro", "tr", "uk", "pt", "zh", "ca",
+    "zh-Hant", "zh-Hans", "pt-BR", "de_DE.UTF-8", "und", "pl", "ja",
+};
+
+struct Weights {
+  int frame, tap, touch, slide, back, lang, restart;
+};
+
+// Per mille. A game of twenty players takes over a thousand events, so on the game screen the
+// events that end it early are rare; elsewhere the monkey moves around more.
+Weights weights_for(const std::string& scene) {
+  if (scene == "Word") return {560, 380, 50, 0, 6, 3, 1};
+  // The back key quits the home screen, and the update screen is left only by a new launch.
+  if (scene == "Main") return {420, 420, 120, 0, 8, 20, 4};
+  if (scene == "Play") return {300, 250, 100, 300, 15, 10, 2};
+  if (scene == "Update_App") return {500, 200, 100, 0, 100, 20, 80};
+  return {420, 400, 120, 0, 30, 15, 5};
+}
+
+}  // namespace
+
+std::string Event::script_line() const {
+  using platform::format_number;
+  switch (kind) {
+    case Kind::Launch: return "# launch";
+    case Kind::Frame: return "frame " + format_number(a);
+    case Kind::Tap: return "tap " + name;
+    case Kind::Slide: return "slide " + name + " " + format_number(a);
+    case Kind::Touch: return "touch " + format_number(a) + " " + format_number(b);
+    case Kind::Back: return "back";
+    case Kind::Lang: return "lang " + name;
+    case Kind::Restart: return "restart";
+  }
+  return "#";
+}
+
+headless::Command Event::command() const {
+  using CK = headless::Command::Kind;
+  headless::Command c;
+  c.name = name;
+  c.a = a;
+  c.b = b;
+  switch (kind) {
+    case Kind::Launch:
+    case Kind::Restart: c.kind = CK::Restart; break;
+    case Kind::Frame: c.kind = CK::Frame; break;
+    case Kind::Tap: c.kind = CK::Tap; break;
+    case Kind::Slide: c.kind = CK::Slide; break;
+    case Kind::Touch: c.kind = CK::Touch; break;
+    case Kind::Back: c.kind = CK::Back; break;
+    case Kind::Lang: c.kind = CK::Lang; break;
+  }
+  return c;
+}
+
+float EventSource::uniform(float low, float high) {
+  return std::uniform_real_distribution<float>(low, high)(random_);
+}
+
+// From 1 ms to 1 s, evenly on a logarithmic scale: as many very short frames as long stalls.
+float EventSource::frame_length() {
+  const float exponent = uniform(std::log(0.001f), 0.0f);
+  return std::clamp(std::exp(exponent), 0.001f, 1.0f);
+}
+
+// Mostly whole counts inside the slider's range, sometimes outside it or between two numbers.
+float EventSource::slider_value() {
+  const auto roll = random_() % 10;
+  if (roll < 7) return static_cast<float>(3 + random_() % 18);
+  if (roll < 9) return std::round(uniform(2.0f, 21.0f) * 10) / 10;
+  constexpr std::array<float, 6> kOdd = {-1000, -3, 0, 1, 25, 1e9f};
+  return kOdd[random_() % kOdd.size()];
+}
+
+Event EventSource::next(engine::Engine& engine) {
+  std::vector<engine::GameObject*> buttons, sliders;
+  engine.for_each_object([&](engine::GameObject& o) {
+    if (!o.shown()) return;
+    if (o.button()) buttons.push_back(&o);
+    if (o.slider()) sliders.push_back(&o);
+  });
+  Weights w = weights_for(engine.current_name());
+  if (buttons.empty()) w.tap = 0;
+  if (sliders.empty()) w.slide = 0;
+  const int total = w.frame + w.tap + w.touch + w.slide + w.back + w.lang + w.restart;
+  int roll = static_cast<int>(random_() % static_cast<std::uint64_t>(total));
+
+  Event e;
+  auto take = [&roll](int weight) {
+    roll -= weight;
+    return roll < 0;
+  };
+  if (take(w.frame)) {
+    e.kind = Kind::Frame;
+    e.a = frame_length();
+  } else if (take(w.tap)) {
+    e.kind = Kind::Tap;
+    e.name = buttons[random_() % buttons.size()]->name();
+  } else if (take(w.touch)) {
+    e.kind = Kind::Touch;
+    // Half the touches land somewhere on a shown button, the rest anywhere on the screen.
+    if (!buttons.empty() && random_() % 2 == 0) {
+      const engine::Rect r = buttons[random_() % buttons.size()]->screen_rect();
+      e.a = std::round(uniform(r.x, r.x + r.w));
+      e.b = std::round(uniform(r.y, r.y + r.h));
+    } else {
+      e.a = std::round(uniform(-20.0f, engine::kReferenceWidth + 20.0f));
+      e.b = std::round(uniform(-20.0f, engine::kReferenceHeight + 20.0f));
+    }
+  } else if (take(w.slide)) {
+    e.kind = Kind::Slide;
+    e.name = sliders[random_() % sliders.size()]->name();
+    e.a = slider_value();
+  } else if (take(w.back)) {
+    e.kind = Kind::Back;
+  } else if (take(w.lang)) {
+    e.kind = Kind::Lang;
+    e.name = kLanguageTags[random_() % kLanguageTags.size()];
+  } else {
+    e.kind = Kind::Restart;
+  }
+  return e;
+}
+
+}  // namespace vantrel::monkey

@@ -1,0 +1,42 @@
+#pragma once
+
+// The monkey's events: a seeded stream of what a restless group does to the device. Each event is
+// one command of the headless driver, so the last events before a failure read as a script.
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "engine/engine.h"
+#include "frontends/headless/script.h"
+
+namespace vantrel::monkey {
+
+struct Event {
+  enum class Kind { Launch, Frame, Tap, Slide, Touch, Back, Lang, Restart };
+  Kind kind = Kind::Frame;
+  std::string name;  // tap, slide: the object; lang: the tag
+  float a = 0;       // frame: seconds; slide: value; touch: x
+  float b = 0;       // touch: y
+
+  // The event as a line of a driver script ("frame 0.25", "tap NextScene_Play").
+  std::string script_line() const;
+  headless::Command command() const;
+  // Whether the driver runs a frame for it.
+  bool runs_frame() const { return kind != Kind::Lang && kind != Kind::Launch && kind != Kind::Restart; }
+};
+
+class EventSource {
+ public:
+  explicit EventSource(std::uint64_t seed) : random_(seed) {}
+  // The next event, chosen among what the current screen offers.
+  Event next(engine::Engine& engine);
+
+ private:
+  float frame_length();
+  float slider_value();
+  float uniform(float low, float high);
+  std::mt19937_64 random_;
+};
+
+}  // namespace vantrel::monkey

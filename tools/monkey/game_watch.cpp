@@ -1,0 +1,226 @@
+#include "monkey/game_watch.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+#include "game/My_Slider.h"
+#include "platform/debug_log.h"
+
+namespace vantrel::monkey {
+namespace {
+
+using platform::format_number;
+using WordListField = std::shared_ptr<const words::WordList> game::Off_word::*;
+
+// The word list each language tag must deal; tags of languages without a list of their own are
+// left out (what they deal is the game's own choice).
+WordListField expected_list(std::string_view tag) {
+  using G = game::Off_word;
+  static const std::array<std::pair<std::string_view, WordListField>, 15> kLists = {{
+      {"en", &G::words_english}, {"zh", &G::words_english}, {"es", &G::words_spanish},
+      {"de", &G::words_german}, {"de_DE.UTF-8", &G::words_german}, {"it", &G::words_italian},
+      {"fr", &G::words_french}, {"ru", &G::words_russian}, {"ro", &G::words_romanian},
+      {"tr", &G::words_turkish}, {"uk", &G::words_ukranian}, {"pt", &G::words_portuguese},
+      {"pt-BR", &G::words_portuguese}, {"ca", &G::words_catalan}, {"", nullptr},
+  }};
+  for (const auto& [t, field] : kLists) {
+    if (t == tag) return field;
+  }
+  return nullptr;
+}
+
+bool shown(const platform::Object* o) { return o && o->active_self(); }
+
+constexpr std::string_view kVantrelLine = "log count_players";
+
+}  // namespace
+
+void GameWatch::begin() {
+  if (watching()) leave();
+  state_ = State::Loaded;
+  game_ = nullptr;
+  icon_ = nullptr;
+  announcements_ = 0;
+  reveals_.clear();
+  last_line_was_flip_ = false;
+  finished_this_event_ = false;
+  ++counts_.started;
+}
+
+void GameWatch::leave() {
+  if (state_ == State::Loaded || state_ == State::Dealing) ++counts_.abandoned;
+  state_ = State::Idle;
+  game_ = nullptr;
+  icon_ = nullptr;
+}
+
+std::string GameWatch::line(std::string_view text) {
+  if (!watching()) return {};
+  const bool after_flip = std::exchange(last_line_was_flip_, false);
+  if (text.substr(0, kVantrelLine.size()) == kVantrelLine) {
+    int player = 0;
+    const std::string_view digits = text.substr(kVantrelLine.size());
+    std::from_chars(digits.data(), digits.data() + digits.size(), player);
+    if (!after_flip || reveals_.empty()) return "the Vantrel's card was logged without a card being revealed";
+    if (player != reveals_.back().player) {
+      return "the Vantrel's card was logged as player " + std::string(digits) + " while player " +
+             std::to_string(reveals_.back().player) + "'s card was revealed";
+    }
+    reveals_.back().vantrel = true;
+    ++counts_.vantrel_cards;
+    if (static_cast<float>(player) != turn_) {
+      return "player " + std::to_string(player) + " saw the Vantrel icon, but the Vantrel's turn is " + format_number(turn_);
+    }
+    return {};
+  }
+  if (after_flip && !reveals_.back().vantrel && static_cast<float>(reveals_.back().player) == turn_) {
+    return "player " + std::to_string(reveals_.back().player) + " is the Vantrel but was shown the word";
+  }
+
+  if (text == "sound next_sound play") {
+    if (state_ == State::Finished) return "a player was announced after the end of the game";
+    ++announcements_;
+    if (state_ == State::Dealing && static_cast<float>(announcements_) > players_) {
+      return "player " + std::to_string(announcements_) + " was announced in a game of " + format_number(players_);
+    }
+  } else if (text == "sound flip_sound play") {
+    if (state_ != State::Dealing) {
+      return state_ == State::Finished ? "a card was revealed after the end of the game"
+                                       : "a card was revealed before the game screen had started";
+    }
+    const int player = advances() + 1;
+    const int expected = static_cast<int>(reveals_.size()) + 1;
+    if (player != expected) {
+      return "player " + std::to_string(player) + "'s card was revealed, but " + std::to_string(expected - 1) +
+             " card(s) had been revealed before it";
+    }
+    reveals_.push_back({player, false});
+    ++counts_.cards;
+    last_line_was_flip_ = true;
+  } else if (text == "sound lock_sound play") {
+    if (state_ != State::Dealing) return "the end-of-game sound played outside a running game";
+    state_ = State::Finished;
+    finished_this_event_ = true;
+    return finish_game();
+  }
+  return {};
+}
+
+std::string GameWatch::finish_game() {
+  int vantrels = 0;
+  for (const Reveal& r : reveals_) vantrels += r.vantrel ? 1 : 0;
+  const std::string n = format_number(players_);
+  if (static_cast<float>(reveals_.size()) != players_) {
+    return "a game of " + n + " players ended after " + std::to_string(reveals_.size()) + " card(s)";
+  }
+  if (vantrels != 1) return "a game of " + n + " players ended with " + std::to_string(vantrels) + " Vantrel card(s)";
+  if (static_cast<float>(announcements_) != players_) {
+    return "a game of " + n + " players announced " + std::to_string(announcements_) + " player(s)";
+  }
+  ++counts_.finished;
+  const int players = static_cast<int>(players_);
+  if (counts_.finished == 1 || players < counts_.fewest_players) counts_.fewest_players = players;
+  if (players > counts_.most_players) counts_.most_players = players;
+  return {};
+}
+
+std::string GameWatch::settle(engine::Engine& engine, const GameStart& start) {
+  if (!watching()) return {};
+  if (state_ == State::Loaded) {
+    if (std::string problem = read_start(engine, start); !problem.empty()) return problem;
+    state_ = State::Dealing;
+  }
+  // A reveal that ended the event's lines was an ordinary card.
+  if (std::exchange(last_line_was_flip_, false) && static_cast<float>(reveals_.back().player) == turn_) {
+    return "player " + std::to_string(reveals_.back().player) + " is the Vantrel but was shown the word";
+  }
+  if (std::string problem = check_fields(); !problem.empty()) return problem;
+  // From the reveal of a card to the announcement of the next player, the card shows the word or
+  // the icon, never both and never neither.
+  if (!reveals_.empty() && reveals_.back().player == advances() + 1) {
+    if (std::string problem = check_reveal_on_screen(); !problem.empty()) return problem;
+  }
+  if (std::exchange(finished_this_event_, false)) return check_finished_on_screen();
+  return {};
+}
+
+std::string GameWatch::read_start(engine::Engine& engine, const GameStart& start) {
+  engine::GameObject* holder = engine.find_by_name("Off_word");
+  game_ = holder ? holder->find_component<game::Off_word>() : nullptr;
+  icon_ = engine.find_by_name("vantrel_icon");
+  if (!game_ || !icon_) return "the game screen has no Off_word or no vantrel_icon";
+  players_ = game_->total_players;
+  turn_ = game_->Random_vantrel;
+  word_index_ = game_->Random_Number;
+
+  const float expected = start.stored_players != 0 ? static_cast<float>(start.stored_players)
+                         : start.slider_moved != 0 ? start.slider_value
+                                                   : 5.0f;
+  if (players_ != expected) {
+    return "the game has " + format_number(players_) + " players, expected " + format_number(expected) +
+           " (stored count " + format_number(start.stored_players) + ", slider moved " +
+           format_number(start.slider_moved) + ", slider value " + format_number(start.slider_value) + ")";
+  }
+  if (turn_ < 1 || turn_ > players_ || std::floor(turn_) != turn_) {
+    return "the Vantrel's turn " + format_number(turn_) + " is not a whole number from 1 to " + format_number(players_);
+  }
+  if (!game_->words || game_->words->empty()) return "the game has no words to deal";
+  if (word_index_ < 0 || static_cast<std::size_t>(word_index_) >= game_->words->size()) {
+    return "the secret word's index " + std::to_string(word_index_) + " is outside the list of " +
+           std::to_string(game_->words->size());
+  }
+  if (const WordListField field = expected_list(start.language); field && game_->words != game_->*field) {
+    return "the game deals a word list that is not the one of the language \"" + start.language + "\"";
+  }
+  if (game_->texto_palabra->text() != (*game_->words)[static_cast<std::size_t>(word_index_)]) {
+    return "the card holds \"" + game_->texto_palabra->text() + "\", not the secret word";
+  }
+  if (game::My_Slider::entrado != 0) return "the slider's flag is still set after the game started";
+  if (announcements_ != 1) return "the start of the game announced " + std::to_string(announcements_) + " players";
+  for (const platform::Object* o : {game_->replay, game_->reset, game_->home, game_->glass, game_->note, game_->vantrel_icon}) {
+    if (shown(o)) return "\"" + o->name() + "\" shows at the start of the game";
+  }
+  return {};
+}
+
+std::string GameWatch::check_fields() const {
+  const game::Off_word& g = *game_;
+  if (g.total_players != players_ || g.Random_vantrel != turn_ || g.Random_Number != word_index_) {
+    return "the number of players, the Vantrel's turn or the secret word changed during the game";
+  }
+  const int done = advances();
+  const bool finished = state_ == State::Finished;
+  const int count = finished ? static_cast<int>(players_) : done + 1;
+  if (g.count_players != done + 1 || g.finish != done || g.count != count) {
+    return "after " + std::to_string(done) + " finished card(s) the controller counts count=" + std::to_string(g.count) +
+           " count_players=" + std::to_string(g.count_players) + " finish=" + std::to_string(g.finish);
+  }
+  return {};
+}
+
+std::string GameWatch::check_reveal_on_screen() const {
+  const Reveal& r = reveals_.back();
+  const platform::Label& word = *game_->texto_palabra;
+  if (r.vantrel) {
+    if (!icon_->active_self() || word.drawing_enabled()) return "the Vantrel's card does not show the icon alone";
+  } else if (icon_->active_self() || !word.drawing_enabled() ||
+             word.text() != (*game_->words)[static_cast<std::size_t>(word_index_)]) {
+    return "player " + std::to_string(r.player) + "'s card does not show the secret word alone";
+  }
+  return {};
+}
+
+std::string GameWatch::check_finished_on_screen() const {
+  const game::Off_word& g = *game_;
+  for (const platform::Object* o : {g.replay, g.reset, g.home, g.glass, g.note}) {
+    if (!shown(o)) return "\"" + o->name() + "\" is hidden at the end of the game";
+  }
+  for (const platform::Object* o : {g.card, g.black_background, g.button_left_card, g.button_flip_card}) {
+    if (shown(o)) return "\"" + o->name() + "\" still shows at the end of the game";
+  }
+  return {};
+}
+
+}  // namespace vantrel::monkey

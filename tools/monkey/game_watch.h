@@ -1,0 +1,82 @@
+#pragma once
+
+// Follows one game screen from its start to its end and checks the card cycle: the number of
+// players N follows the stored replay count, the slider or the default; the Vantrel's turn lies
+// in 1..N; every player gets exactly one card, in order; exactly the card of the Vantrel's turn
+// shows the icon; a finished game has dealt N cards.
+//
+// It reads the game controller's fields and what the screen prints: "sound next_sound play"
+// announces a player, "sound flip_sound play" reveals a card, "log count_players<k>" right after
+// it marks the Vantrel's card, "sound lock_sound play" ends the game.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+#include "game/Off_word.h"
+
+namespace vantrel::monkey {
+
+// What decides N, read around the event that loaded the game screen.
+struct GameStart {
+  int stored_players = 0;   // "number_players" once the screen has started
+  int slider_moved = 0;     // My_Slider::entrado before the event
+  float slider_value = 0;   // My_Slider::players before the event
+  std::string language;     // the device language tag
+};
+
+struct GameCounts {
+  std::uint64_t started = 0;
+  std::uint64_t finished = 0;
+  std::uint64_t abandoned = 0;
+  std::uint64_t cards = 0;
+  std::uint64_t vantrel_cards = 0;
+  int fewest_players = 0;  // among finished games
+  int most_players = 0;
+};
+
+class GameWatch {
+ public:
+  // A game screen was loaded; its lines follow.
+  void begin();
+  // The screen ended (another scene, or a new launch).
+  void leave();
+  bool watching() const { return state_ != State::Idle; }
+
+  // Each printed line while the screen lasts. Returns a violation, or an empty text.
+  std::string line(std::string_view text);
+  // After every event that ends on the screen. The first call reads the start of the game.
+  std::string settle(engine::Engine& engine, const GameStart& start);
+
+  const GameCounts& counts() const { return counts_; }
+
+ private:
+  struct Reveal {
+    int player;
+    bool vantrel;
+  };
+  enum class State { Idle, Loaded, Dealing, Finished };
+
+  std::string read_start(engine::Engine& engine, const GameStart& start);
+  std::string check_fields() const;
+  std::string check_reveal_on_screen() const;
+  std::string check_finished_on_screen() const;
+  std::string finish_game();
+  int advances() const { return announcements_ - 1 + (state_ == State::Finished ? 1 : 0); }
+
+  State state_ = State::Idle;
+  game::Off_word* game_ = nullptr;
+  engine::GameObject* icon_ = nullptr;
+  float players_ = 0;
+  float turn_ = 0;
+  int word_index_ = 0;
+  int announcements_ = 0;
+  std::vector<Reveal> reveals_;
+  bool last_line_was_flip_ = false;
+  bool finished_this_event_ = false;
+  GameCounts counts_;
+};
+
+}  // namespace vantrel::monkey

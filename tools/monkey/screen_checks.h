@@ -1,0 +1,46 @@
+#pragma once
+
+// Checks of what outlives a screen or shows on it: the settings file, the sound buttons of the
+// home screen and the back-key hint of the game screen.
+
+#include <map>
+#include <string>
+
+#include "engine/engine.h"
+
+namespace vantrel::monkey {
+
+struct StoredSettings {
+  std::map<std::string, int, std::less<>> values;
+  std::string problem;  // why the file is not what the game writes; empty when it is
+  int get(const std::string& key) const;
+};
+
+// Reads the settings file as the next launch would. A missing file is an empty store. The file
+// must parse without a problem and hold only the game's keys with values the game writes.
+StoredSettings read_settings(const std::string& path);
+
+// On the home screen: exactly one music button shows, the one of the stored choice, and exactly
+// one mute button, the one of the master volume.
+std::string check_sound_buttons(engine::Engine& engine, const StoredSettings& stored);
+
+// When the hint of the game screen's last back press hides: one second of game time after the
+// frame of the press, counted from the next frame.
+class BackHint {
+ public:
+  void reset() { pressed_ = false; }
+  void pressed(double frame_end_time) {
+    pressed_ = true;
+    press_time_ = frame_end_time;
+  }
+  // Whether the hint shows at `time`; `sure` is false within a rounding error of the second.
+  bool shown_at(double time, bool& sure) const;
+
+ private:
+  bool pressed_ = false;
+  double press_time_ = 0;
+};
+
+std::string check_back_hint(engine::Engine& engine, const BackHint& hint);
+
+}  // namespace vantrel::monkey

@@ -1,0 +1,9 @@
+// Settings of this deployment of the page. An empty value keeps the game's built-in default; a
+// query parameter of the same meaning (?version-url=...&probe-url=...) overrides both.
+//   versionUrl: the published version file, a plain-text number (default: the project's file)
+//   probeUrl:   the connectivity probe; any answer counts (default: https://example.com/)
+// A page served over HTTPS can only reach https:// addresses.
+globalThis.VANTREL_CONFIG = {
+  versionUrl: '',
+  probeUrl: '',
+};

@@ -1,0 +1,93 @@
+// Web Audio for the game's sound sources: one buffer per synthesized sound, one playing node per
+// source, and a master gain for the game's master volume. Browsers start audio only after a
+// press, so the context is resumed by the first one; a hidden page is silent.
+'use strict';
+
+VantrelHost.audio = (() => {
+  const Context = window.AudioContext || window.webkitAudioContext;
+  let context = null;
+  let master = null;
+  try {
+    if (Context) {
+      context = new Context({ latencyHint: 'interactive' });
+      master = context.createGain();
+      master.connect(context.destination);
+    }
+  } catch (error) {
+    console.warn('vantrel: audio: Web Audio cannot start:', error);
+    context = null;
+  }
+  const buffers = new Map();  // clip -> AudioBuffer
+  const playing = new Map();  // source id -> AudioBufferSourceNode
+  let unlocked = false;
+
+  function stopNode(source) {
+    const node = playing.get(source);
+    if (!node) return;
+    playing.delete(source);
+    try {
+      node.stop();
+    } catch (error) {
+      // A node that never started cannot be stopped; it is dropped all the same.
+    }
+  }
+
+  document.addEventListener('visibilitychange', () => {
+    if (!context || !unlocked) return;
+    if (document.hidden) context.suspend();
+    else context.resume();
+  });
+
+  return {
+    sampleRate: () => (context ? context.sampleRate : 0),
+
+    addBuffer(clip, rate, samples) {
+      if (!context) return;
+      const buffer = context.createBuffer(1, Math.max(1, samples.length), rate);
+      const channel = buffer.getChannelData(0);
+      for (let i = 0; i < samples.length; ++i) channel[i] = samples[i] / 32768;
+      buffers.set(clip, buffer);
+    },
+
+    // A source plays one clip at a time: playing again starts the clip from its beginning.
+    play(source, clip, loop) {
+      const buffer = buffers.get(clip);
+      if (!context || !buffer) return;
+      stopNode(source);
+      const node = context.createBufferSource();
+      node.buffer = buffer;
+      node.loop = loop;
+      node.connect(master);
+      node.onended = () => {
+        if (playing.get(source) === node) playing.delete(source);
+      };
+      node.start();
+      playing.set(source, node);
+    },
+
+    stop: stopNode,
+
+    release(source) {
+      const node = playing.get(source);
+      if (node && node.loop) stopNode(source);
+      else playing.delete(source);
+    },
+
+    setVolume(volume) {
+      if (master) master.gain.value = volume;
+    },
+
+    // Called by every press until the context runs; a press is what the browser waits for.
+    unlock() {
+      if (!context || context.state === 'running' || document.hidden) return;
+      context.resume().then(() => {
+        unlocked = true;
+      }, (error) => console.warn('vantrel: audio:', error));
+    },
+
+    // What plays now, for tests: the context's state, the sources playing, the master volume.
+    state: () => (context ? context.state : 'none'),
+    playingCount: () => playing.size,
+    volume: () => (master ? master.gain.value : 0),
+  };
+})();

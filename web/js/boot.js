@@ -1,0 +1,44 @@
+// Start-up: the pictures are fetched while the module compiles, and the game starts once both are
+// there (its first screen then waits for the decoding of its own pictures only). The service
+// worker is registered after the first frame, so that it never competes with it; without one
+// (an insecure page, a browser that blocks it) the page works the same, only not offline.
+'use strict';
+
+(() => {
+  function fail(what, error) {
+    console.error(`vantrel: ${what}:`, error);
+    document.documentElement.dataset.failed = what;
+    const notice = document.getElementById('notice');
+    if (notice) notice.hidden = false;
+  }
+
+  function registerServiceWorker() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) {
+      console.log('vantrel: no service worker here; the page works online only');
+      return;
+    }
+    navigator.serviceWorker.register('sw.js').then(
+      () => { document.documentElement.dataset.serviceWorker = 'registered'; },
+      (error) => console.warn('vantrel: the service worker was not registered:', error));
+  }
+
+  const pictures = VantrelHost.pictures.load('pictures.json');
+  // The settings object becomes the module itself.
+  const game = {
+    preRun: [() => {
+      game.addRunDependency('pictures');
+      pictures.then(() => game.removeRunDependency('pictures'), (error) => {
+        fail('pictures', error);
+        game.removeRunDependency('pictures');
+      });
+    }],
+    // The game's functions can be called from here on; main() follows at once.
+    onRuntimeInitialized: () => VantrelHost.input.start(game),
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    onAbort: (what) => fail('game', what),
+  };
+  createVantrel(game).then(() => {
+    requestAnimationFrame(() => setTimeout(registerServiceWorker, 0));
+  }, (error) => fail('game', error));
+})();

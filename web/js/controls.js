@@ -1,0 +1,122 @@
+// The mirrored controls: a focusable, invisible DOM element over every control the game shows, so
+// that a keyboard can play and a screen reader can name the controls, and the player label in a
+// polite live region. Presses with a finger or a mouse go to the canvas; these elements take the
+// keyboard and assistive technology, and pass their presses to the game by the object's name.
+'use strict';
+
+VantrelHost.controls = (() => {
+  const layer = document.getElementById('controls');
+  const announcer = document.getElementById('announcer');
+  const elements = new Map();  // key (kind and name) -> element
+  let incoming = [];
+  let shown = [];
+  // Focus that was on a control which went away moves to the next control that appears: the
+  // one nearest to where it was (a toggle's other state), or the first one of a new scene.
+  let focusWanted = false;
+
+  function nearest(order, rect) {
+    if (!rect) return order[0];
+    const cx = rect.x + rect.w / 2;
+    const cy = rect.y + rect.h / 2;
+    let best = order[0];
+    let bestDistance = Infinity;
+    for (const element of order) {
+      const r = element.vantrelRect;
+      const d = Math.hypot(r.x + r.w / 2 - cx, r.y + r.h / 2 - cy);
+      if (d < bestDistance) {
+        best = element;
+        bestDistance = d;
+      }
+    }
+    return best;
+  }
+
+  function place(element, rect) {
+    const box = VantrelHost.view.toPage(rect);
+    element.style.left = `${box.left}px`;
+    element.style.top = `${box.top}px`;
+    element.style.width = `${box.width}px`;
+    element.style.height = `${box.height}px`;
+    element.style.borderRadius = `${VantrelHost.view.toPage({ x: 0, y: 0, w: rect.radius, h: 0 }).width}px`;
+  }
+
+  function create(control) {
+    let element;
+    if (control.kind === 'slider') {
+      element = document.createElement('input');
+      element.type = 'range';
+      element.step = '1';
+      element.addEventListener('input', () => VantrelHost.input.slide(control.name, Number(element.value)));
+    } else {
+      element = document.createElement('button');
+      element.type = 'button';
+      element.addEventListener('click', () => VantrelHost.input.tap(element.dataset.name));
+    }
+    element.className = 'mirror';
+    element.dataset.name = control.name;
+    return element;
+  }
+
+  function update(element, control) {
+    if (element.getAttribute('aria-label') !== control.label) element.setAttribute('aria-label', control.label);
+    if (control.kind === 'slider') {
+      element.min = String(control.min);
+      element.max = String(control.max);
+      if (Number(element.value) !== control.value) element.value = String(control.value);
+    }
+    element.vantrelRect = control.rect;
+    place(element, control.rect);
+  }
+
+  VantrelHost.view.onResize(() => {
+    for (const element of elements.values()) place(element, element.vantrelRect);
+  });
+
+  return {
+    begin() { incoming = []; },
+
+    add(kind, name, label, rect, min, max, value) { incoming.push({ kind, name, label, rect, min, max, value }); },
+
+    end() {
+      const keep = new Set(incoming.map((c) => `${c.kind}:${c.name}`));
+      const focused = document.activeElement;
+      for (const [key, element] of elements) {
+        if (keep.has(key)) continue;
+        if (element === focused) focusWanted = focusWanted || { near: element.vantrelRect };
+        element.remove();
+        elements.delete(key);
+      }
+      // Tree order is tab order. Elements already in place are not moved, which would blur them.
+      const order = incoming.map((control) => {
+        const key = `${control.kind}:${control.name}`;
+        let element = elements.get(key);
+        if (!element) {
+          element = create(control);
+          elements.set(key, element);
+        }
+        update(element, control);
+        return element;
+      });
+      order.forEach((element, i) => {
+        if (layer.children[i] !== element) layer.insertBefore(element, layer.children[i] || null);
+      });
+      shown = incoming;
+      if (focusWanted && order.length > 0) {
+        nearest(order, focusWanted.near).focus({ preventScroll: true });
+        focusWanted = false;
+      }
+    },
+
+    announce(text) {
+      if (announcer.textContent !== text) announcer.textContent = text;
+    },
+
+    sceneLoaded(name) {
+      document.documentElement.dataset.scene = name;
+      // A new scene's controls take the focus if a control of the old scene had it.
+      if (layer.contains(document.activeElement) || focusWanted) focusWanted = { near: null };
+    },
+
+    names: () => shown.map((c) => c.name),
+  };
+})();

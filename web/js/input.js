@@ -1,0 +1,77 @@
+// Input for the game: pointer presses and drags on the canvas, the back key from the browser's
+// back button (one history entry of our own, whose popstate is the back key) and from Escape,
+// and the presses of the mirrored controls.
+'use strict';
+
+VantrelHost.input = (() => {
+  const DOWN = 0;
+  const MOVE = 1;
+  const UP = 2;
+  const canvas = VantrelHost.view.canvas;
+  let game = null;  // the module, once it runs
+  let pressing = null;  // the pointer that went down on the canvas
+
+  function pointer(kind, event) {
+    if (!game) return;
+    const p = VantrelHost.view.toReference(event.clientX, event.clientY);
+    game._vantrel_pointer(kind, p.x, p.y);
+  }
+
+  canvas.addEventListener('pointerdown', (event) => {
+    VantrelHost.audio.unlock();
+    if (pressing !== null || (event.pointerType === 'mouse' && event.button !== 0)) return;
+    pressing = event.pointerId;
+    canvas.setPointerCapture(event.pointerId);
+    pointer(DOWN, event);
+    event.preventDefault();
+  });
+  canvas.addEventListener('pointermove', (event) => {
+    if (event.pointerId === pressing) pointer(MOVE, event);
+  });
+  const release = (event) => {
+    if (event.pointerId !== pressing) return;
+    pressing = null;
+    pointer(UP, event);
+  };
+  canvas.addEventListener('pointerup', release);
+  canvas.addEventListener('pointercancel', release);
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+
+  function back() {
+    if (game) game._vantrel_back();
+  }
+
+  document.addEventListener('keydown', (event) => {
+    VantrelHost.audio.unlock();
+    if (event.key === 'Escape' && !event.repeat) {
+      event.preventDefault();
+      back();
+    }
+  });
+
+  // The page keeps one entry of its own on top of the history: going back from it is the back
+  // key, and the entry is put back at once for the next press.
+  function holdHistory() {
+    if (!history.state || !history.state.vantrel) history.pushState({ vantrel: true }, '');
+  }
+  window.addEventListener('popstate', () => {
+    back();
+    holdHistory();
+  });
+
+  return {
+    start(module) {
+      game = module;
+      holdHistory();
+    },
+    tap(name) {
+      VantrelHost.audio.unlock();
+      if (game) game.ccall('vantrel_tap', 'number', ['string'], [name]);
+    },
+    slide(name, value) {
+      VantrelHost.audio.unlock();
+      if (game) game.ccall('vantrel_slide', 'number', ['string', 'number'], [name, value]);
+    },
+    back,
+  };
+})();

@@ -1,0 +1,226 @@
+// The canvas: sized to the window at the device pixel ratio, the 1080 x 1920 reference space
+// scaled to fit and letterboxed, and the game's draw list drawn into it with Canvas 2D.
+'use strict';
+
+VantrelHost.view = (() => {
+  const REF_W = 1080;
+  const REF_H = 1920;
+  const ALIGN = ['left', 'center', 'right'];
+
+  const canvas = document.getElementById('screen');
+  const ctx = canvas.getContext('2d', { alpha: false });
+  const fontStack = getComputedStyle(document.documentElement).getPropertyValue('--font-stack').trim() || 'sans-serif';
+  let stale = true;
+  let scale = 1;  // device pixels per reference pixel
+  let offsetX = 0;
+  let offsetY = 0;
+  let framesDrawn = 0;
+  const listeners = [];
+  const FRAME_HISTORY = 600;
+  const frameTimes = [];
+
+  function color(packed) {
+    return `rgba(${packed >>> 24},${(packed >>> 16) & 255},${(packed >>> 8) & 255},${(packed & 255) / 255})`;
+  }
+
+  function fontFor(bold) {
+    return (size) => `${bold ? 'bold ' : ''}${size.toFixed(2)}px ${fontStack}`;
+  }
+
+  // Follows the window: a new size (or pixel ratio, or rotation) means a new backing store.
+  function fitToWindow() {
+    const ratio = window.devicePixelRatio || 1;
+    const cssW = document.documentElement.clientWidth || window.innerWidth;
+    const cssH = document.documentElement.clientHeight || window.innerHeight;
+    const w = Math.max(1, Math.round(cssW * ratio));
+    const h = Math.max(1, Math.round(cssH * ratio));
+    if (canvas.width === w && canvas.height === h) return false;
+    canvas.width = w;
+    canvas.height = h;
+    scale = Math.min(w / REF_W, h / REF_H);
+    offsetX = (w - REF_W * scale) / 2;
+    offsetY = (h - REF_H * scale) / 2;
+    for (const listener of listeners) listener();
+    return true;
+  }
+
+  function roundedRect(x, y, w, h, r) {
+    r = Math.max(0, Math.min(r, w / 2, h / 2));
+    ctx.beginPath();
+    if (ctx.roundRect) {
+      ctx.roundRect(x, y, w, h, r);
+    } else {
+      ctx.moveTo(x + r, y);
+      ctx.arcTo(x + w, y, x + w, y + h, r);
+      ctx.arcTo(x + w, y + h, x, y + h, r);
+      ctx.arcTo(x, y + h, x, y, r);
+      ctx.arcTo(x, y, x + w, y, r);
+      ctx.closePath();
+    }
+  }
+
+  // A tint other than white multiplies the picture's colours, keeping its transparency.
+  function tinted(bitmap, tint) {
+    const out = document.createElement('canvas');
+    out.width = bitmap.width;
+    out.height = bitmap.height;
+    const c = out.getContext('2d');
+    c.drawImage(bitmap, 0, 0);
+    c.globalCompositeOperation = 'multiply';
+    c.fillStyle = color(tint | 255);
+    c.fillRect(0, 0, out.width, out.height);
+    c.globalCompositeOperation = 'destination-in';
+    c.drawImage(bitmap, 0, 0);
+    return out;
+  }
+
+  function drawBackdrop(backdrop) {
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = color(backdrop);
+    ctx.fillRect(0, 0, canvas.width, canvas.height);
+    ctx.setTransform(scale, 0, 0, scale, offsetX, offsetY);
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(0, 0, REF_W, REF_H);
+    ctx.clip();
+  }
+
+  function drawShape(x, y, w, h, fill, radius, border, borderWidth) {
+    if (w <= 0 || h <= 0) return;
+    if ((fill & 255) > 0) {
+      roundedRect(x, y, w, h, radius);
+      ctx.fillStyle = color(fill);
+      ctx.fill();
+    }
+    if (borderWidth > 0 && (border & 255) > 0) {
+      // The border lies inside the rectangle, as the fill does.
+      const inset = borderWidth / 2;
+      roundedRect(x + inset, y + inset, w - borderWidth, h - borderWidth, Math.max(0, radius - inset));
+      ctx.strokeStyle = color(border);
+      ctx.lineWidth = borderWidth;
+      ctx.stroke();
+    }
+  }
+
+  function drawPicture(name, x, y, w, h, tint) {
+    let bitmap = VantrelHost.pictures.bitmap(name, w * scale, h * scale);
+    if (!bitmap) return;
+    if ((tint | 255) >>> 0 !== 0xffffffff) bitmap = tinted(bitmap, tint);
+    ctx.globalAlpha = (tint & 255) / 255;
+    ctx.drawImage(bitmap, x, y, w, h);
+    ctx.globalAlpha = 1;
+  }
+
+  function drawText(text, x, y, w, h, packedColor, size, align, bold, scaleX, scaleY) {
+    // The label is laid out in its own, unsqueezed box, and then squeezed as a whole.
+    const boxW = w / scaleX;
+    const boxH = h / scaleY;
+    const font = fontFor(bold);
+    const fitted = TextFit.layout(ctx, text, boxW, boxH, size, bold, font);
+    ctx.save();
+    ctx.translate(x + w / 2, y + h / 2);
+    ctx.scale(scaleX, scaleY);
+    ctx.font = font(fitted.size);
+    ctx.fillStyle = color(packedColor);
+    ctx.textAlign = ALIGN[align] || 'center';
+    ctx.textBaseline = 'middle';
+    const lineX = align === 0 ? -boxW / 2 : align === 2 ? boxW / 2 : 0;
+    const top = -((fitted.lines.length - 1) * fitted.lineHeight) / 2;
+    fitted.lines.forEach((line, i) => ctx.fillText(line, lineX, top + i * fitted.lineHeight));
+    ctx.restore();
+  }
+
+  // A frame is recorded, then drawn at its end. Until a first whole frame has been drawn, one
+  // whose pictures are still being decoded is not drawn at all: the screen appears at once,
+  // whole, when they are ready.
+  let ops = [];
+  let waiting = false;
+  let wholeFrameShown = false;
+  VantrelHost.pictures.onReady(() => {
+    stale = true;
+  });
+
+  return {
+    REF_W,
+    REF_H,
+    canvas,
+
+    stale() {
+      const resized = fitToWindow();
+      const answer = stale || resized;
+      stale = false;
+      return answer;
+    },
+
+    beginFrame(backdrop) {
+      fitToWindow();
+      ops = [() => drawBackdrop(backdrop)];
+      waiting = false;
+    },
+
+    shape(x, y, w, h, fill, radius, border, borderWidth) {
+      ops.push(() => drawShape(x, y, w, h, fill, radius, border, borderWidth));
+    },
+
+    picture(name, x, y, w, h, tint) {
+      if (w <= 0 || h <= 0 || (tint & 255) === 0) return;
+      if (VantrelHost.pictures.pending(name)) waiting = true;
+      ops.push(() => drawPicture(name, x, y, w, h, tint));
+    },
+
+    text(text, x, y, w, h, packedColor, size, align, bold, scaleX, scaleY) {
+      if (!text || (packedColor & 255) === 0 || scaleX < 0.01 || scaleY < 0.01 || w <= 0 || h <= 0) return;
+      ops.push(() => drawText(text, x, y, w, h, packedColor, size, align, bold, scaleX, scaleY));
+    },
+
+    endFrame() {
+      if (waiting && !wholeFrameShown) return;
+      for (const op of ops) op();
+      ctx.restore();
+      ++framesDrawn;
+      if (!waiting && !wholeFrameShown) {
+        wholeFrameShown = true;
+        performance.mark('vantrel-first-frame');
+        document.documentElement.dataset.firstFrame = String(Math.round(performance.now()));
+      }
+    },
+
+    preparePicture(name, w, h) { VantrelHost.pictures.prepare(name, w * scale, h * scale); },
+
+    framesDrawn: () => framesDrawn,
+    wholeFrameShown: () => wholeFrameShown,
+
+    // The last few hundred frames: when each began (performance.now()), how long the game took
+    // for it, and whether it drew. The benchmark reads them.
+    frameTime(milliseconds, drew) {
+      frameTimes.push({ at: performance.now() - milliseconds, ms: milliseconds, drew });
+      if (frameTimes.length > FRAME_HISTORY) frameTimes.shift();
+    },
+    frameTimes: () => frameTimes.slice(),
+
+    // Where a rectangle of the reference space lies on the page, in CSS pixels.
+    toPage(rect) {
+      const ratio = window.devicePixelRatio || 1;
+      return {
+        left: (offsetX + rect.x * scale) / ratio,
+        top: (offsetY + rect.y * scale) / ratio,
+        width: (rect.w * scale) / ratio,
+        height: (rect.h * scale) / ratio,
+      };
+    },
+
+    // A point of the page (CSS pixels of the canvas) in the reference space.
+    toReference(clientX, clientY) {
+      const box = canvas.getBoundingClientRect();
+      const ratio = canvas.width / Math.max(1, box.width);
+      return { x: ((clientX - box.left) * ratio - offsetX) / scale, y: ((clientY - box.top) * ratio - offsetY) / scale };
+    },
+
+    onResize(listener) { listeners.push(listener); },
+
+    markStale() { stale = true; },
+  };
+})();
+
+window.addEventListener('resize', () => VantrelHost.view.markStale());

@@ -41,7 +41,7 @@ void build_play(Engine& engine) {
   auto& caption = label(panel, "text_translate_play", Rect{60, 500, 960, 150}, "Number of players", text(84));
   holder(engine, "TranslatePlay").add<i18n::TranslatePlay>().text_translate_play = caption.label();
 
-  GameObject& number = label(panel, "mitexto", Rect{290, 680, 500, 330}, "5", text(300, kAmber));
+  GameObject& number = label(panel, "mitexto", Rect{290, 660, 500, 380}, "5", text(300, kAmber));
   GameObject& slider_object = panel.add_child("OnValueChanged", Rect{130, 1080, 820, 140});
   engine::SliderWidget& slider = slider_object.add_slider(kMinPlayers, kMaxPlayers, kFirstPlayers, true);
   auto& my_slider = slider_object.add<game::My_Slider>();

@@ -127,9 +127,9 @@ void build_word(Engine& engine) {
 
   build_end_of_game(engine, game);
 
-  GameObject& hint = engine.create("text_back_button", Rect{90, 1780, 900, 110});
-  hint.add_shape({kLightPlum, 55});
-  auto& hint_text = label(hint, "text_back", Rect{110, 1780, 860, 110}, "Press again to return to start", text(46));
+  GameObject& hint = engine.create("text_back_button", Rect{90, 1770, 900, 140});
+  hint.add_shape({kLightPlum, 70});
+  auto& hint_text = label(hint, "text_back", Rect{120, 1770, 840, 140}, "Press again to return to start", text(46));
   hint.set_active(false);
   game.text_back_button = &hint;
   holder(engine, "TranslateBackText").add<i18n::TranslateBackText>().text_back = hint_text.label();

@@ -286,8 +286,11 @@ int run_desktop(const DesktopOptions& options, std::ostream& out, std::ostream& 
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_APP_NAME, "Vantrel");
-  // Before any other thread exists: without a session bus, SDL_Init forks to look for one, and a
-  // child forked while another thread holds a lock (the allocator's, say) can hang before it execs.
+  // Without a session bus SDL_Init would fork to have one started (D-Bus autolaunch). The game needs
+  // none, and a forked child can hang before it execs: say there is none instead.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+  // Before any other thread exists all the same: a child forked while another thread holds a lock
+  // (the allocator's, say) can hang.
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     err << "vantrel: the video system does not start: " << SDL_GetError() << '\n';
     return 1;

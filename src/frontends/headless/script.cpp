@@ -67,7 +67,7 @@ ParsedLine parse_line(std::string_view line) {
     double* slots[] = {&command.a, &command.b};
     for (std::size_t i = static_cast<std::size_t>(form.names) + 1, slot = 0; i < words.size(); ++i, ++slot) {
       const auto value = number(words[i]);
-      if (!value) return ParseError{"\"" + std::string(words[i]) + "\" is not a number"};
+      if (!value) return ParseError{std::string("\"").append(words[i]).append("\" is not a number")};
       *slots[slot] = *value;
     }
     if ((form.kind == Command::Kind::Frame || form.kind == Command::Kind::Wait) && command.a < 0) {

@@ -58,4 +58,20 @@ function gameUrl(server, params = {}) {
   return `${server.url}index.html?${query}`;
 }
 
-module.exports = { launch, gameUrl, serve, SITE, PHONE, FLAGS, chromiumPath };
+// A test file's shared page server and browser: started before its first test, closed after its
+// last. The returned object holds them once the tests run.
+function useBrowser() {
+  const { before, after } = require('node:test');
+  const shared = { server: null, browser: null };
+  before(async () => {
+    shared.server = await serve(SITE);
+    shared.browser = await launch();
+  });
+  after(async () => {
+    await shared.browser.close();
+    await shared.server.close();
+  });
+  return shared;
+}
+
+module.exports = { launch, gameUrl, serve, useBrowser, SITE, PHONE, FLAGS, chromiumPath };

@@ -4,23 +4,14 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { test, before, after } = require('node:test');
-const { launch, serve, SITE } = require('./browser');
+const { test } = require('node:test');
+const { useBrowser } = require('./browser');
 const { openGame, waitScene, waitControl, control, controlNames, centreOf } = require('./game_page');
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(SITE);
-  browser = await launch();
-});
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+const env = useBrowser();
 
 test('every control of the home screen has its English name and takes the keyboard', { timeout: 60000 }, async () => {
-  const { page } = await openGame(browser.context, server);
+  const { page } = await openGame(env.browser.context, env.server);
   const names = await page.$$eval('#controls [data-name]', (elements) => elements.map((e) => [e.dataset.name, e.getAttribute('aria-label'), e.tabIndex]));
   assert.deepEqual(names, [
     ['NextScene_Play', 'Play', 0],
@@ -44,7 +35,7 @@ test('every control of the home screen has its English name and takes the keyboa
 });
 
 test('a mouse press at a mirror\'s centre presses the control drawn there', { timeout: 60000 }, async () => {
-  const { page } = await openGame(browser.context, server);
+  const { page } = await openGame(env.browser.context, env.server);
   const play = await centreOf(page, 'NextScene_Play');
   await page.mouse.click(play.x, play.y);
   await waitScene(page, 'Play');
@@ -68,7 +59,7 @@ test('a mouse press at a mirror\'s centre presses the control drawn there', { ti
 });
 
 test('after the window turns, the mirrors lie over their controls again', { timeout: 60000 }, async () => {
-  const { page } = await openGame(browser.context, server);
+  const { page } = await openGame(env.browser.context, env.server);
   const portrait = await centreOf(page, 'NextScene_info');
   await page.setViewportSize({ width: 915, height: 412 });
   await page.waitForFunction((y) => {

@@ -3,20 +3,11 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { test, before, after } = require('node:test');
-const { launch, serve, SITE } = require('./browser');
+const { test } = require('node:test');
+const { useBrowser } = require('./browser');
 const { openGame, waitScene, waitControl, press, controlNames, announced, control } = require('./game_page');
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(SITE);
-  browser = await launch();
-});
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+const env = useBrowser();
 
 // Deals every card of one game: flip, look, done. Returns the DOM as it was at each card face.
 async function dealAllCards(page, players) {
@@ -44,7 +35,7 @@ function secretWord(logs) {
 }
 
 test('four players play a whole game and a replay with the mirrored controls', { timeout: 180000 }, async () => {
-  const { page, logs, errors } = await openGame(browser.context, server, { seed: '3' });
+  const { page, logs, errors } = await openGame(env.browser.context, env.server, { seed: '3' });
   await press(page, 'NextScene_Play');
   await waitScene(page, 'Play');
   // Four players: the slider's mirror, one step down from five.
@@ -85,7 +76,7 @@ test('four players play a whole game and a replay with the mirrored controls', {
 });
 
 test('a screenshot of the game screen is not blank', { timeout: 60000 }, async () => {
-  const { page } = await openGame(browser.context, server, { seed: '5' });
+  const { page } = await openGame(env.browser.context, env.server, { seed: '5' });
   await press(page, 'NextScene_Play');
   await press(page, 'NextScene_word');
   await waitControl(page, 'button_flip_card');

@@ -4,20 +4,11 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { test, before, after } = require('node:test');
-const { launch, serve, SITE } = require('./browser');
+const { test } = require('node:test');
+const { useBrowser } = require('./browser');
 const { openGame, waitScene, waitControl, press, controlNames, control } = require('./game_page');
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(SITE);
-  browser = await launch();
-});
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+const env = useBrowser();
 
 const MUSIC_KEY = 'vantrel.AudioSource_app';
 
@@ -28,7 +19,7 @@ async function reloadToMain(page) {
 }
 
 test('the music choice survives a reload', { timeout: 60000 }, async () => {
-  const { page } = await openGame(browser.context, server);
+  const { page } = await openGame(env.browser.context, env.server);
   assert.ok((await controlNames(page)).includes('button_audio_on'));
   await press(page, 'button_audio_on');  // music off
   await waitControl(page, 'button_audio_off');
@@ -48,7 +39,7 @@ test('the music choice survives a reload', { timeout: 60000 }, async () => {
 });
 
 test('the music plays from the first press, the mute silences everything, music off stops it', { timeout: 60000 }, async () => {
-  const { page, logs } = await openGame(browser.context, server);
+  const { page, logs } = await openGame(env.browser.context, env.server);
   await page.waitForFunction(() => VantrelHost.audio.playingCount() === 1);  // the loop waits for a press
   await page.keyboard.press('Tab');
   await page.waitForFunction(() => VantrelHost.audio.state() === 'running');
@@ -67,7 +58,7 @@ test('the music plays from the first press, the mute silences everything, music 
 });
 
 test('without localStorage the game keeps its settings in memory and says so', { timeout: 60000 }, async () => {
-  const { page, logs, errors } = await openGame(browser.context, server, {}, {
+  const { page, logs, errors } = await openGame(env.browser.context, env.server, {}, {
     initScript: () => Object.defineProperty(window, 'localStorage', {
       get() { throw new DOMException('The operation is insecure.', 'SecurityError'); },
     }),
@@ -97,7 +88,7 @@ async function toWord(page) {
 }
 
 test('two back presses within a second leave the game for Main; one press does not', { timeout: 60000 }, async () => {
-  const { page } = await openGame(browser.context, server);
+  const { page } = await openGame(env.browser.context, env.server);
   const address = page.url();
   await toWord(page);
   await historyBack(page);
@@ -126,7 +117,7 @@ test('two back presses within a second leave the game for Main; one press does n
 test('sharing hands the English invitation to the Web Share API, else to the clipboard', { timeout: 60000 }, async () => {
   const invitation = "Do you want to play the 'The Vantrel'? Download me at " +
     'https://play.google.com/store/apps/details?id=com.Brennavik.TheVantrel';
-  const shared = await openGame(browser.context, server, { lang: 'en-GB' }, {
+  const shared = await openGame(env.browser.context, env.server, { lang: 'en-GB' }, {
     initScript: () => {
       window.__shared = [];
       Object.defineProperty(Navigator.prototype, 'share', {
@@ -140,7 +131,7 @@ test('sharing hands the English invitation to the Web Share API, else to the cli
   assert.deepEqual(await shared.page.evaluate(() => window.__shared), [{ text: invitation }]);
   await shared.page.close();
 
-  const copied = await openGame(browser.context, server, {}, {
+  const copied = await openGame(env.browser.context, env.server, {}, {
     initScript: () => {
       window.__copied = [];
       Object.defineProperty(Navigator.prototype, 'share', { configurable: true, value: undefined });
@@ -157,43 +148,43 @@ test('sharing hands the English invitation to the Web Share API, else to the cli
 });
 
 test('a failed probe shows the no-connection overlay, whose retry alone can be pressed', { timeout: 60000 }, async () => {
-  server.setProbe(false);
+  env.server.setProbe(false);
   try {
-    const { page, logs } = await openGame(browser.context, server, {}, { first: 'Retry' });
+    const { page, logs } = await openGame(env.browser.context, env.server, {}, { first: 'Retry' });
     assert.deepEqual(await controlNames(page), ['Retry']);
     assert.equal(await control(page, 'Retry').getAttribute('aria-label'), 'Retry');
-    server.setProbe(true);
+    env.server.setProbe(true);
     await press(page, 'Retry');
     await waitControl(page, 'NextScene_Play');
     assert.ok(!(await controlNames(page)).includes('Retry'));
     assert.ok(!logs.some((l) => l.includes('version check failed')), logs.join('\n'));
     await page.close();
   } finally {
-    server.setProbe(true);
+    env.server.setProbe(true);
   }
 });
 
 test('a newer published version leads to the update screen; a missing one is logged', { timeout: 60000 }, async () => {
-  server.setVersion('2.0');
+  env.server.setVersion('2.0');
   try {
-    const page = await browser.context.newPage();
-    await page.goto(require('./browser').gameUrl(server, { lang: 'en' }));
+    const page = await env.browser.context.newPage();
+    await page.goto(require('./browser').gameUrl(env.server, { lang: 'en' }));
     await waitScene(page, 'Update_App');
     await waitControl(page, 'PuntuarApp');
     assert.equal(await control(page, 'PuntuarApp').getAttribute('aria-label'), 'Download the update');
     await page.close();
 
-    server.setVersion(null);
-    const { page: stays, logs } = await openGame(browser.context, server);
+    env.server.setVersion(null);
+    const { page: stays, logs } = await openGame(env.browser.context, env.server);
     assert.ok(logs.some((l) => /version check failed: cannot download .*HTTP status 404/.test(l)), logs.join('\n'));
     await stays.close();
   } finally {
-    server.setVersion('1.1');
+    env.server.setVersion('1.1');
   }
 });
 
 test('the rating button opens the store page in a new tab, without an opener', { timeout: 60000 }, async () => {
-  const { page } = await openGame(browser.context, server, {}, {
+  const { page } = await openGame(env.browser.context, env.server, {}, {
     initScript: () => {
       window.__opened = [];
       window.open = (...args) => { window.__opened.push(args); return null; };
@@ -208,7 +199,7 @@ test('the rating button opens the store page in a new tab, without an opener', {
 
 test('the back key on Main closes an installed app\'s window and leaves a tab as it is', { timeout: 60000 }, async () => {
   for (const installed of [false, true]) {
-    const { page, logs } = await openGame(browser.context, server, {}, {
+    const { page, logs } = await openGame(env.browser.context, env.server, {}, {
       initScript: (standalone) => {
         window.__closed = 0;
         window.close = () => { window.__closed += 1; };

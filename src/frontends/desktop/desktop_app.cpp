@@ -19,6 +19,7 @@
 #include "frontends/desktop/script_runner.h"
 #include "frontends/desktop/sdl_audio.h"
 #include "frontends/desktop/ttf_fonts.h"
+#include "frontends/headless/app_config.h"
 
 #ifdef VANTREL_HAS_CURL
 #include "frontends/common/curl_http_client.h"
@@ -263,12 +264,7 @@ int Program::run() {
 }  // namespace
 
 scenes::AppConfig app_config(const DesktopOptions& options, const Getenv& getenv) {
-  scenes::AppConfig config;
-  if (const char* v = getenv("VANTREL_VERSION_URL"); v && *v) config.addresses.version_file = v;
-  if (const char* v = getenv("VANTREL_PROBE_URL"); v && *v) config.addresses.probe = v;
-  if (!options.version_url.empty()) config.addresses.version_file = options.version_url;
-  if (!options.probe_url.empty()) config.addresses.probe = options.probe_url;
-  return config;
+  return headless::app_config(options.version_url, options.probe_url, getenv);
 }
 
 std::string picture_folder(const Getenv& getenv) {

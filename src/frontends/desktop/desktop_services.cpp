@@ -9,24 +9,13 @@
 #include <cstring>
 
 #include "frontends/desktop/desktop_environment.h"
+#include "frontends/headless/script.h"
 
 extern char** environ;
 
 namespace vantrel::desktop {
-namespace {
 
-// One line a message: a line break inside it is shown as "\n".
-std::string one_line(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else out += c;
-  }
-  return out;
-}
-
-}  // namespace
+using headless::one_line;
 
 void StreamLog::log(std::string_view line) { out_ << "log " << one_line(line) << '\n' << std::flush; }
 void StreamLog::error(std::string_view line) { out_ << "error " << one_line(line) << '\n' << std::flush; }

@@ -9,34 +9,39 @@
 
 #include "engine/engine.h"
 #include "frontends/desktop/game_session.h"
+#include "frontends/headless/command_runner.h"
 #include "frontends/headless/script.h"
 
 namespace vantrel::desktop {
 
-class ScriptRunner {
+// The session is the game the shared command runner plays; this adds the window's part.
+class ScriptRunner final : private headless::CommandHost {
  public:
   // after_frame runs after every frame the script makes (to draw it and handle window events).
   ScriptRunner(GameSession& session, std::ostream& out, std::ostream& err, std::function<void()> after_frame);
 
   // Carries out one command; false (with the reason on the error stream) when it cannot.
-  bool execute(const headless::Command& command, int line_number);
+  bool execute(const headless::Command& command, int line_number) { return runner_.execute(command, line_number); }
   // Runs the script to its end, to a quit, or to stop(); returns 0, or 2 at a bad line.
-  int run(std::istream& script);
+  int run(std::istream& script) { return runner_.run(script); }
   // Ends the script after the current command (the window was closed).
   void stop() { stopped_ = true; }
 
  private:
-  void run_frame(double dt);
-  bool fail(int line_number, const std::string& reason);
-  engine::GameObject* shown_object(const std::string& name);
-  bool done() const { return stopped_ || session_.quit_requested(); }
+  engine::Engine& engine() override { return session_.engine(); }
+  void frame(double dt, engine::FrameInput& input) override;
+  void set_language(platform::DeviceLanguage language) override { session_.device().set_language(language); }
+  bool restart() override;
+  std::ostream& out() override { return out_; }
+  std::ostream& err() override { return err_; }
+  bool quit_requested() const override { return stopped_ || session_.quit_requested(); }
 
   GameSession& session_;
   std::ostream& out_;
   std::ostream& err_;
   std::function<void()> after_frame_;
-  engine::FrameInput input_;
   bool stopped_ = false;
+  headless::CommandRunner runner_{*this, "script"};
 };
 
 }  // namespace vantrel::desktop

@@ -13,6 +13,7 @@
 
 #include "engine/engine.h"
 #include "engine/seeded_random.h"
+#include "frontends/headless/command_runner.h"
 #include "frontends/headless/recording_services.h"
 #include "frontends/headless/script.h"
 
@@ -33,27 +34,32 @@ struct DriverOptions {
   std::string scene;  // empty: the launch scene
 };
 
-class Driver {
+// The driver is the host its command runner plays the game through.
+class Driver final : private CommandHost {
  public:
   Driver(DriverOptions options, App app, platform::HttpClient& http, std::ostream& out, std::ostream& err);
-  ~Driver();
+  ~Driver() override;
   // Runs the script to its end or to a quit; returns the exit status (0, or 2 on a bad command).
-  int run(std::istream& script);
+  int run(std::istream& script) { return runner_.run(script); }
 
-  engine::Engine& engine() { return *engine_; }
+  engine::Engine& engine() override { return *engine_; }
   // Carries out one command; false (with the reason on the error stream) when it cannot.
-  bool execute(const Command& command, int line_number);
-  bool quit_requested() const { return os_.quit_requested(); }
-  void run_frame(double dt);
+  bool execute(const Command& command, int line_number) { return runner_.execute(command, line_number); }
+  bool quit_requested() const override { return os_.quit_requested(); }
+  void run_frame(double dt) { runner_.run_frame(dt); }
 
  private:
   void boot();
-  bool fail(int line_number, const std::string& reason);
-  engine::GameObject* shown_object(const std::string& name);
+  void frame(double dt, engine::FrameInput& input) override;
+  void set_language(platform::DeviceLanguage language) override { device_.set_language(language); }
+  bool restart() override;
+  std::ostream& out() override { return out_; }
+  std::ostream& err() override { return err_; }
 
   DriverOptions options_;
   App app_;
   platform::HttpClient& http_;
+  std::ostream& out_;
   std::ostream& err_;
   EventPrinter printer_;
   PrintingLog log_;
@@ -64,7 +70,7 @@ class Driver {
   engine::SeededRandom random_;
   std::unique_ptr<platform::SettingsStore> settings_;
   std::unique_ptr<engine::Engine> engine_;
-  engine::FrameInput input_;
+  CommandRunner runner_{*this, "driver"};
 };
 
 }  // namespace vantrel::headless

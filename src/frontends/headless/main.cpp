@@ -1,11 +1,11 @@
 // vantrel-headless: the game with no window, driven by a script, printing every event.
 
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
 
+#include "frontends/headless/app_config.h"
 #include "frontends/headless/driver.h"
 #include "frontends/headless/options.h"
 #include "frontends/headless/word_listing.h"
@@ -25,16 +25,6 @@ std::unique_ptr<platform::HttpClient> make_http() {
 #else
   return std::make_unique<headless::NoNetwork>();
 #endif
-}
-
-// Built-in addresses, then the environment, then the command line.
-scenes::AppConfig make_config(const headless::CommandLine& line) {
-  scenes::AppConfig config;
-  if (const char* v = std::getenv("VANTREL_VERSION_URL"); v && *v) config.addresses.version_file = v;
-  if (const char* v = std::getenv("VANTREL_PROBE_URL"); v && *v) config.addresses.probe = v;
-  if (!line.version_url.empty()) config.addresses.version_file = line.version_url;
-  if (!line.probe_url.empty()) config.addresses.probe = line.probe_url;
-  return config;
 }
 
 }  // namespace
@@ -70,7 +60,7 @@ int main(int argc, char** argv) {
     script = &file;
   }
 
-  const scenes::AppConfig config = make_config(*line);
+  const scenes::AppConfig config = headless::app_config(line->version_url, line->probe_url);
   const auto http = make_http();
   headless::App app{scenes::kLaunchScene,
                     [config](engine::Engine& engine) { scenes::register_scenes(engine, config); },

@@ -5,17 +5,6 @@
 namespace vantrel::headless {
 namespace {
 
-// Events are one line each: a line break inside a log text is shown as "\n".
-std::string one_line(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else out += c;
-  }
-  return out;
-}
-
 class FailedRequest final : public platform::PendingRequest {
  public:
   explicit FailedRequest(std::string error) : error_(std::move(error)) {}

@@ -29,4 +29,8 @@ ParsedLine parse_line(std::string_view line);
 // (zero-width spaces, joiners, marks, byte-order marks) are escaped so that readers see them.
 std::string json_string(std::string_view text);
 
+// The text on one line, for output that is one event or message a line: a line break inside it
+// is shown as "\n" (and a carriage return as "\r").
+std::string one_line(std::string_view text);
+
 }  // namespace vantrel::headless

@@ -1,0 +1,23 @@
+#pragma once
+
+// The addresses the game uses, as every front end that reads an environment settles them.
+
+#include <functional>
+#include <string_view>
+
+#include "scenes/app.h"
+
+namespace vantrel::headless {
+
+// Reads an environment variable; nullptr when it is unset.
+using Getenv = std::function<const char*(const char*)>;
+
+// The process's own environment.
+const char* process_getenv(const char* name);
+
+// Built-in addresses, then the environment (VANTREL_VERSION_URL, VANTREL_PROBE_URL), then the
+// command line's values; an empty value, set or given, leaves the one before it.
+scenes::AppConfig app_config(std::string_view version_url, std::string_view probe_url,
+                             const Getenv& getenv = process_getenv);
+
+}  // namespace vantrel::headless

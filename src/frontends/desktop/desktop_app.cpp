@@ -20,12 +20,7 @@
 #include "frontends/desktop/sdl_audio.h"
 #include "frontends/desktop/ttf_fonts.h"
 #include "frontends/headless/app_config.h"
-
-#ifdef VANTREL_HAS_CURL
-#include "frontends/common/curl_http_client.h"
-#else
-#include "frontends/headless/recording_services.h"
-#endif
+#include "frontends/headless/network_client.h"
 
 namespace vantrel::desktop {
 namespace {
@@ -42,14 +37,6 @@ long long realtime_ns() {
   timespec t{};
   clock_gettime(CLOCK_REALTIME, &t);
   return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
-}
-
-std::unique_ptr<platform::HttpClient> make_http() {
-#ifdef VANTREL_HAS_CURL
-  return std::make_unique<frontends::CurlHttpClient>();
-#else
-  return std::make_unique<headless::NoNetwork>();
-#endif
 }
 
 const char* env(const char* name) { return std::getenv(name); }
@@ -153,7 +140,7 @@ bool Program::start() {
   // After the font thread has ended: opening audio may fork too (a sound server started on demand).
   audio_ = std::make_unique<SdlAudio>(log_);
   mark("audio");
-  http_ = make_http();
+  http_ = headless::make_network_client();
   os_ = std::make_unique<DesktopOs>(log_);
   share_ = std::make_unique<ClipboardShare>(log_);
   session_ = std::make_unique<GameSession>(session_options(), SessionServices{log_, *os_, *share_, *http_, *audio_});

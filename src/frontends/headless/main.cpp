@@ -7,27 +7,13 @@
 
 #include "frontends/headless/app_config.h"
 #include "frontends/headless/driver.h"
+#include "frontends/headless/network_client.h"
 #include "frontends/headless/options.h"
 #include "frontends/headless/word_listing.h"
 #include "scenes/app.h"
 
-#ifdef VANTREL_HAS_CURL
-#include "frontends/common/curl_http_client.h"
-#endif
-
-namespace {
 
 using namespace vantrel;
-
-std::unique_ptr<platform::HttpClient> make_http() {
-#ifdef VANTREL_HAS_CURL
-  return std::make_unique<frontends::CurlHttpClient>();
-#else
-  return std::make_unique<headless::NoNetwork>();
-#endif
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
@@ -61,7 +47,7 @@ int main(int argc, char** argv) {
   }
 
   const scenes::AppConfig config = headless::app_config(line->version_url, line->probe_url);
-  const auto http = make_http();
+  const auto http = headless::make_network_client();
   headless::App app{scenes::kLaunchScene,
                     [config](engine::Engine& engine) { scenes::register_scenes(engine, config); },
                     scenes::reset_process_state};

@@ -27,41 +27,42 @@ stage() {  # stage NAME PRESET
   rm -f "$log"
 }
 
+# run_closing NAME PATTERN COMMAND...: runs a tool that ends with a closing line of its own,
+# shows its output, and puts that line (the last matching PATTERN) into the summary.
+run_closing() {
+  local name=$1 pattern=$2 log rc closing
+  shift 2
+  log=$(mktemp)
+  "$@" 2>&1 | tee "$log"
+  rc=${PIPESTATUS[0]}
+  closing=$(grep -E "$pattern" "$log" | tail -1)
+  summary+=("${closing:-$name: ended without its closing line (exit $rc)}")
+  [[ $rc -eq 0 ]] || status=1
+  rm -f "$log"
+}
+
 # The monkey: a seeded stream of random events on the real scenes, in the sanitizer build, with
 # the game's invariants checked after each. MONKEY_SEED and MONKEY_EVENTS change the run.
 monkey_stage() {
-  local monkey=build/asan/tools/monkey/vantrel-monkey log rc closing
+  local monkey=build/asan/tools/monkey/vantrel-monkey
   if [[ " ${summary[*]} " == *"sanitizers: build failed"* || ! -x $monkey ]]; then
     summary+=("monkey: not run, the sanitizer build failed")
     status=1
     return
   fi
   echo "== monkey: ${MONKEY_EVENTS:-100000} events under the sanitizers"
-  log=$(mktemp)
-  "$monkey" --events "${MONKEY_EVENTS:-100000}" --seed "${MONKEY_SEED:-1}" 2>&1 | tee "$log"
-  rc=${PIPESTATUS[0]}
-  closing=$(grep -E '^monkey: seed' "$log" | tail -1)
-  summary+=("${closing:-monkey: ended without its closing line (exit $rc)}")
-  [[ $rc -eq 0 ]] || status=1
-  rm -f "$log"
+  run_closing monkey '^monkey: seed' "$monkey" --events "${MONKEY_EVENTS:-100000}" --seed "${MONKEY_SEED:-1}"
 }
 
 # The fuzzers, built with clang, each for FUZZ_SECONDS (a minute) from its seed corpus.
 fuzz_stage() {
-  local log rc closing
   echo "== fuzz: the parsers, ${FUZZ_SECONDS:-60} s each"
   if ! scripts/install-deps.sh fuzz; then
     summary+=("fuzz: clang could not be installed")
     status=1
     return
   fi
-  log=$(mktemp)
-  fuzz/run.sh "${FUZZ_SECONDS:-60}" 2>&1 | tee "$log"
-  rc=${PIPESTATUS[0]}
-  closing=$(grep -E '^fuzz: ' "$log" | tail -1)
-  summary+=("${closing:-fuzz: ended without its closing line (exit $rc)}")
-  [[ $rc -eq 0 ]] || status=1
-  rm -f "$log"
+  run_closing fuzz '^fuzz: ' fuzz/run.sh "${FUZZ_SECONDS:-60}"
 }
 
 # The web page: built with Emscripten, then played end to end in Debian's Chromium through

@@ -25,14 +25,6 @@ int RecordingLog::count(std::string_view line) const {
   return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }
 
-int RecordingAudio::plays(std::string_view object) const {
-  return static_cast<int>(std::count(events.begin(), events.end(), SoundEvent{std::string(object), true}));
-}
-
-int RecordingAudio::stops(std::string_view object) const {
-  return static_cast<int>(std::count(events.begin(), events.end(), SoundEvent{std::string(object), false}));
-}
-
 DeviceLanguage CountingDevice::language() {
   const int query = queries++;
   return answer ? answer(query) : language_value;

@@ -22,8 +22,12 @@
 #include "platform/http.h"
 #include "platform/intent.h"
 #include "platform/os.h"
+#include "support/recording_audio.h"
 
 namespace vantrel::game_tests {
+
+using testing::RecordingAudio;
+using testing::SoundEvent;
 
 using platform::DeviceLanguage;
 
@@ -34,25 +38,6 @@ class RecordingLog final : public platform::DebugLog {
   void log(std::string_view line) override { lines.emplace_back(line); }
   void error(std::string_view line) override { errors.emplace_back(line); }
   int count(std::string_view line) const;
-};
-
-struct SoundEvent {
-  std::string object;
-  bool play = true;  // false: stop
-  bool operator==(const SoundEvent&) const = default;
-};
-
-class RecordingAudio final : public engine::AudioOut {
- public:
-  std::vector<SoundEvent> events;
-  void play(const void*, const std::string& object, const std::string&, bool) override {
-    events.push_back({object, true});
-  }
-  void stop(const void*, const std::string& object) override { events.push_back({object, false}); }
-  void release(const void*) override {}
-  void set_master_volume(float) override {}
-  int plays(std::string_view object) const;
-  int stops(std::string_view object) const;
 };
 
 // Answers `language`, or what `answer` gives for the 0-based number of the query.

@@ -20,14 +20,6 @@ int RecordingLog::errors() const {
   return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const LogLine& l) { return l.error; }));
 }
 
-int RecordingAudio::plays(std::string_view object) const {
-  return static_cast<int>(std::count(events.begin(), events.end(), SoundEvent{std::string(object), true}));
-}
-
-int RecordingAudio::stops(std::string_view object) const {
-  return static_cast<int>(std::count(events.begin(), events.end(), SoundEvent{std::string(object), false}));
-}
-
 void RecordingActivity::start_activity(const platform::IntentData& intent) {
   if (fail) throw platform::BridgeError("the activity refused to start the intent");
   intents.push_back(intent);

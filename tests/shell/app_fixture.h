@@ -25,6 +25,7 @@
 #include "platform/intent.h"
 #include "platform/os.h"
 #include "scenes/app.h"
+#include "support/recording_audio.h"
 
 namespace vantrel::testing {
 
@@ -45,24 +46,6 @@ class RecordingLog final : public platform::DebugLog {
   int count(std::string_view text) const;
   int count_prefix(std::string_view prefix) const;
   int errors() const;
-};
-
-struct SoundEvent {
-  std::string object;
-  bool play = true;  // false: stop
-  bool operator==(const SoundEvent&) const = default;
-};
-
-class RecordingAudio final : public engine::AudioOut {
- public:
-  std::vector<SoundEvent> events;
-  std::vector<float> volumes;  // every change of the master volume
-  void play(const void*, const std::string& object, const std::string&, bool) override { events.push_back({object, true}); }
-  void stop(const void*, const std::string& object) override { events.push_back({object, false}); }
-  void release(const void*) override {}
-  void set_master_volume(float volume) override { volumes.push_back(volume); }
-  int plays(std::string_view object) const;
-  int stops(std::string_view object) const;
 };
 
 class RecordingOs final : public platform::Os {

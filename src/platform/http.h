@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vantrel::platform {
 
@@ -22,6 +23,21 @@ class PendingRequest {
   // After done(): empty when the request succeeded, otherwise why it failed (no connection, a
   // transport error, or an HTTP status of 400 or more).
   virtual const std::string& error() const = 0;
+};
+
+// A request that its client completes once, with an error text or none.
+class CompletableRequest : public PendingRequest {
+ public:
+  bool done() const override { return done_; }
+  const std::string& error() const override { return error_; }
+  void complete(std::string error = {}) {
+    error_ = std::move(error);
+    done_ = true;
+  }
+
+ private:
+  bool done_ = false;
+  std::string error_;
 };
 
 class HttpClient {

@@ -73,19 +73,7 @@ class RecordingActivity final : public platform::ActivityHost {
 };
 
 // A background request that the test completes by hand.
-class FakeRequest final : public platform::PendingRequest {
- public:
-  bool done() const override { return done_; }
-  const std::string& error() const override { return error_; }
-  void complete(std::string error = {}) {
-    error_ = std::move(error);
-    done_ = true;
-  }
-
- private:
-  bool done_ = false;
-  std::string error_;
-};
+using FakeRequest = platform::CompletableRequest;
 
 class OfflineHttp final : public platform::HttpClient {
  public:

@@ -10,15 +10,6 @@ namespace {
 
 constexpr int kMaxAnimationFrames = 240;  // four seconds of 1/60 s: every card animation is shorter
 
-class DoneRequest final : public platform::PendingRequest {
- public:
-  bool done() const override { return true; }
-  const std::string& error() const override { return error_; }
-
- private:
-  std::string error_;
-};
-
 }  // namespace
 
 int RecordingLog::count(std::string_view line) const {
@@ -37,7 +28,9 @@ int RecordingRandom::uniform_int(int min, int max) {
 }
 
 std::shared_ptr<platform::PendingRequest> ReachableNetwork::get_async(std::string_view) {
-  return std::make_shared<DoneRequest>();
+  auto request = std::make_shared<platform::CompletableRequest>();
+  request->complete();
+  return request;
 }
 
 void GameTest::SetUp() { game::My_Slider::reset_process_state(); }

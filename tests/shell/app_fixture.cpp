@@ -30,20 +30,6 @@ DeviceLanguage TestDevice::language() {
   return answer ? answer(query) : language_value;
 }
 
-class FakeHttp::Request final : public platform::PendingRequest {
- public:
-  bool done() const override { return done_; }
-  const std::string& error() const override { return error_; }
-  void complete(std::string error) {
-    error_ = std::move(error);
-    done_ = true;
-  }
-
- private:
-  bool done_ = false;
-  std::string error_;
-};
-
 platform::HttpResult FakeHttp::get_text(std::string_view url) {
   downloads.emplace_back(url);
   order.push_back("get_text " + std::string(url));
@@ -53,7 +39,7 @@ platform::HttpResult FakeHttp::get_text(std::string_view url) {
 std::shared_ptr<platform::PendingRequest> FakeHttp::get_async(std::string_view url) {
   probes.emplace_back(url);
   order.push_back("get_async " + std::string(url));
-  auto request = std::make_shared<Request>();
+  auto request = std::make_shared<platform::CompletableRequest>();
   if (hold_probes) {
     held_.push_back(request);
   } else {

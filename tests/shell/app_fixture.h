@@ -92,8 +92,7 @@ class FakeHttp final : public platform::HttpClient {
   void complete(std::size_t index, std::string error);
 
  private:
-  class Request;
-  std::vector<std::shared_ptr<Request>> held_;
+  std::vector<std::shared_ptr<platform::CompletableRequest>> held_;
 };
 
 class App {

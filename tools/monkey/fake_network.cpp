@@ -45,25 +45,20 @@ const char* describe(VersionAnswer answer) {
   return "?";
 }
 
-class FakeNetwork::Request final : public platform::PendingRequest {
+class FakeNetwork::Request final : public platform::CompletableRequest {
  public:
   Request(int polls_left, std::string error) : polls_left_(polls_left), outcome_(std::move(error)) {}
-  bool done() const override { return done_; }
-  const std::string& error() const override { return error_; }
   // One poll of the network; true once the request has completed.
   bool step() {
-    if (done_) return true;
+    if (done()) return true;
     if (polls_left_-- > 0) return false;
-    error_ = outcome_;
-    done_ = true;
+    complete(outcome_);
     return true;
   }
 
  private:
   int polls_left_;
   std::string outcome_;
-  std::string error_;
-  bool done_ = false;
 };
 
 FakeNetwork::FakeNetwork(std::uint64_t seed) : random_(seed ^ 0x6E657477u) {}

@@ -45,22 +45,6 @@ std::string failure(std::string_view url, std::string_view cause) {
 
 namespace detail {
 
-// The caller's view of a background request; the client completes it.
-class CurlRequest final : public platform::PendingRequest {
- public:
-  bool done() const override { return done_; }
-  const std::string& error() const override { return error_; }
-
-  void complete(std::string error) {
-    error_ = std::move(error);
-    done_ = true;
-  }
-
- private:
-  bool done_ = false;
-  std::string error_;
-};
-
 struct CurlTransfer {
   CURL* easy = nullptr;
   std::string url;
@@ -68,7 +52,7 @@ struct CurlTransfer {
   std::size_t max_body = 0;
   bool body_too_large = false;
   char error_buffer[CURL_ERROR_SIZE] = {};
-  std::weak_ptr<CurlRequest> owner;  // unset for blocking downloads
+  std::weak_ptr<platform::CompletableRequest> owner;  // unset for blocking downloads
 
   CurlTransfer() = default;
   CurlTransfer(const CurlTransfer&) = delete;
@@ -198,7 +182,7 @@ platform::HttpResult CurlHttpClient::get_text(std::string_view url) {
 }
 
 std::shared_ptr<platform::PendingRequest> CurlHttpClient::get_async(std::string_view url) {
-  auto request = std::make_shared<detail::CurlRequest>();
+  auto request = std::make_shared<platform::CompletableRequest>();
   std::string error;
   auto transfer = make_transfer(url, options_, error);
   if (!transfer) {

@@ -3,19 +3,6 @@
 #include "frontends/headless/script.h"
 
 namespace vantrel::headless {
-namespace {
-
-class FailedRequest final : public platform::PendingRequest {
- public:
-  explicit FailedRequest(std::string error) : error_(std::move(error)) {}
-  bool done() const override { return true; }
-  const std::string& error() const override { return error_; }
-
- private:
-  std::string error_;
-};
-
-}  // namespace
 
 void EventPrinter::line(const std::string& text) {
   out_ << text << '\n';
@@ -52,7 +39,9 @@ platform::HttpResult NoNetwork::get_text(std::string_view url) {
 }
 
 std::shared_ptr<platform::PendingRequest> NoNetwork::get_async(std::string_view url) {
-  return std::make_shared<FailedRequest>("cannot request " + std::string(url) + ": this build has no network client");
+  auto request = std::make_shared<platform::CompletableRequest>();
+  request->complete("cannot request " + std::string(url) + ": this build has no network client");
+  return request;
 }
 
 }  // namespace vantrel::headless

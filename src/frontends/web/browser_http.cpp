@@ -8,29 +8,26 @@
 
 namespace vantrel::web {
 
-class BrowserHttpClient::Request final : public platform::PendingRequest {
+class BrowserHttpClient::Request final : public platform::CompletableRequest {
  public:
   explicit Request(int id) : id_(id) {}
   ~Request() override { vantrel_host_http_forget(id_); }
-  bool done() const override { return done_; }
-  const std::string& error() const override { return error_; }
 
   // True once the fetch has settled.
   bool collect() {
     const int state = vantrel_host_http_state(id_);
     if (state == 0) return false;
+    std::string error;
     if (state == 2) {
-      error_ = host_text([this](char* out, int size) { return vantrel_host_http_error(id_, out, size); });
-      if (error_.empty()) error_ = "the request failed";
+      error = host_text([this](char* out, int size) { return vantrel_host_http_error(id_, out, size); });
+      if (error.empty()) error = "the request failed";
     }
-    done_ = true;
+    complete(std::move(error));
     return true;
   }
 
  private:
   int id_;
-  bool done_ = false;
-  std::string error_;
 };
 
 platform::HttpResult BrowserHttpClient::get_text(std::string_view url) {

@@ -31,17 +31,19 @@ void TaskScheduler::resume_ready(double dt, std::uint64_t frame,
     auto& promise = task.promise();
     bool ready = false;
     if (promise.waiting_for_time) {
-      if (tasks_[i].started_frame != frame) promise.wait_seconds -= dt;
+      if (tasks_[i].ran_frame != frame) promise.wait_seconds -= dt;
       ready = promise.wait_seconds <= kTimeTolerance;
     } else if (promise.request) {
-      ready = promise.request->done();
+      // A request's result is applied in a later frame than the one that sent it, even when it
+      // completed at once (or during a blocking download of the same frame).
+      ready = tasks_[i].ran_frame != frame && promise.request->done();
     } else {
       ready = true;
     }
     if (!ready) continue;
     promise.waiting_for_time = false;
     promise.request = nullptr;
-    tasks_[i].started_frame = frame;
+    tasks_[i].ran_frame = frame;
     resuming_owner_ = tasks_[i].owner;
     try {
       task.resume();  // may start tasks, which moves the vector: index again afterwards

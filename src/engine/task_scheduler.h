@@ -1,7 +1,8 @@
 #pragma once
 
 // The timed tasks of the current scene: each waits for game time or for a request, and resumes
-// at the task point of a frame. A task started during a frame begins counting time in the next.
+// at the task point of a frame. A task started during a frame begins counting time in the next,
+// and sees a request completed in the next frame at the earliest.
 // A task may have an owner (the object whose step started it), so that it can end with it.
 
 #include <cstdint>
@@ -29,7 +30,7 @@ class TaskScheduler {
  private:
   struct Entry {
     platform::Task task;
-    std::uint64_t started_frame;
+    std::uint64_t ran_frame;  // the frame in which it last ran
     const void* owner;
   };
   std::vector<Entry> tasks_;

@@ -212,6 +212,17 @@ TEST_F(TasksTest, WaitRequestResumesInTheFirstFrameAfterTheRequestCompleted) {
   EXPECT_TRUE(watch.expired());
 }
 
+TEST_F(TasksTest, ARequestAlreadyCompleteIsSeenInTheFrameAfterTheTaskStarted) {
+  launch_with([](platform::TaskRunner&) {});
+  auto request = std::make_shared<FakeRequest>();
+  request->complete();
+  Recorder& owner = *object("owner").find_component<Recorder>();
+  owner.on_update = [&](Recorder& self) {
+    if (engine.frame_count() == 10) self.reach().tasks.start(wait_for(request, journal, engine));
+  };
+  EXPECT_EQ(run_until("request at", 50), 11u);
+}
+
 TEST_F(TasksTest, AFailingTaskGoesToTheErrorLogAndTheOthersGoOn) {
   launch_with([this](platform::TaskRunner& r) {
     r.start(wait_then_throw(journal));

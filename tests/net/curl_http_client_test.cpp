@@ -251,13 +251,11 @@ TEST_F(CurlHttpClientTest, AsyncRequestSucceedsThroughPoll) {
 
 TEST_F(CurlHttpClientTest, AsyncRequestReportsFailures) {
   const RefusingPort refusing;
-  server.set_route("/oversized", Route::of_size(70'000));
   struct Case {
     std::string url, cause;
   };
   const Case cases[] = {
       {server.url("/missing"), "HTTP status 404"},
-      {server.url("/oversized"), "body larger than 65536 bytes"},
       {refusing.url(), ""},
   };
   for (const Case& c : cases) {
@@ -267,6 +265,44 @@ TEST_F(CurlHttpClientTest, AsyncRequestReportsFailures) {
     EXPECT_NE(request->error().find(c.url), std::string::npos) << request->error();
     EXPECT_NE(request->error().find(c.cause), std::string::npos) << request->error();
   }
+}
+
+// Only success or failure counts for a background request, so a big page is an answer like any.
+TEST_F(CurlHttpClientTest, AsyncRequestSucceedsWithABodyOfAnySize) {
+  Route announced = Route::of_size(1 << 20);
+  Route unannounced = announced;
+  unannounced.omit_content_length = true;
+  server.set_route("/announced", announced);
+  server.set_route("/unannounced", unannounced);
+  for (const char* path : {"/announced", "/unannounced"}) {
+    SCOPED_TRACE(path);
+    const auto request = client.get_async(server.url(path));
+    ASSERT_TRUE(poll_until_done(client, *request));
+    EXPECT_EQ(request->error(), "");
+  }
+}
+
+// A blocking download that stalls holds the frame thread, but not the background requests: they
+// complete meanwhile instead of finding their time limit spent at the next poll.
+TEST_F(CurlHttpClientTest, BackgroundRequestsGoOnDuringABlockingDownload) {
+  CurlHttpOptions options = test_options();
+  options.total_timeout = 800ms;
+  CurlHttpClient impatient(options);
+  server.set_route("/stalled", {.body = "1.1", .delay_before_headers = 10s});
+  server.set_route("/probe", {.body = "hello"});
+  server.set_route("/missing-probe", {.status = 404});
+  const auto answered = impatient.get_async(server.url("/probe"));
+  const auto missing = impatient.get_async(server.url("/missing-probe"));
+
+  const auto blocked = impatient.get_text(server.url("/stalled"));
+
+  EXPECT_FALSE(blocked.ok);
+  EXPECT_NE(blocked.error.find("timed out"), std::string::npos) << blocked.error;
+  ASSERT_TRUE(answered->done());
+  ASSERT_TRUE(missing->done());
+  EXPECT_EQ(answered->error(), "");
+  EXPECT_NE(missing->error().find("HTTP status 404"), std::string::npos) << missing->error();
+  EXPECT_EQ(impatient.active_transfers(), 0u);
 }
 
 TEST_F(CurlHttpClientTest, PollNeverBlocksAndRequestsRunSideBySide) {

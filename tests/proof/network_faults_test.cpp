@@ -61,6 +61,7 @@ struct NetworkFault {
   const char* logged;            // part of the check's log line
   bool probe_fails = true;
   const char* scene = "Main";    // where the launch ends
+  std::function<Route()> probe = nullptr;  // served at the probe address instead of `route`
 };
 
 void PrintTo(const NetworkFault& f, std::ostream* os) { *os << f.what; }
@@ -71,7 +72,7 @@ class VersionCheckUnderFaults : public ::testing::TestWithParam<NetworkFault> {
     const NetworkFault& f = GetParam();
     if (f.route) {
       server.set_route("/version", f.route());
-      server.set_route("/probe", f.route());
+      server.set_route("/probe", f.probe ? f.probe() : f.route());
       config.addresses.version_file = server.url("/version");
       config.addresses.probe = server.url("/probe");
     } else {
@@ -152,14 +153,15 @@ INSTANTIATE_TEST_SUITE_P(
         NetworkFault{"stalls after the headers", [] { return Route{.body = "1.1", .delay_after_headers = 30s}; },
                      "timed out"},
         NetworkFault{"drips one byte a second", dripping, "timed out"},
-        NetworkFault{"sends 10 MiB", [] { return Route::of_size(10 << 20); }, "body larger than 65536 bytes"},
+        // The probe reads and drops a body of any size: 10 MiB that arrive are an answer.
+        NetworkFault{"sends 10 MiB", [] { return Route::of_size(10 << 20); }, "body larger than 65536 bytes", false},
         NetworkFault{"sends 10 MiB of unannounced length",
                      [] {
                        Route r = Route::of_size(10 << 20);
                        r.omit_content_length = true;
                        return r;
                      },
-                     "body larger than 65536 bytes"},
+                     "body larger than 65536 bytes", false},
         NetworkFault{"answers 301 in a loop", [] { return Route{.status = 301, .redirect_to = "/version"}; }, "redirect"},
         NetworkFault{"answers 500", [] { return Route{.status = 500, .body = "1.1"}; }, "HTTP status 500"},
         NetworkFault{"answers 404", [] { return Route{.status = 404}; }, "HTTP status 404"},
@@ -169,6 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "log version check failed: GET"},
         NetworkFault{"sends a text that is no number", [] { return Route{.body = "version one point one"}; },
                      "log version check failed: the published version is not a number", false},
+        // The version host stalls while the probe's page answers at once: the blocking download
+        // must not use up the probe's own time.
+        NetworkFault{"stalls before the headers while the probe answers",
+                     [] { return Route{.delay_before_headers = 30s}; }, "timed out", false, "Main",
+                     [] { return Route{.body = "<html></html>"}; }},
         // Controls: a good server leaves the overlay off, and another version does lead away.
         NetworkFault{"serves the installed version", [] { return Route{.body = "1.1\n"}; }, "log MISMA VERSION", false},
         NetworkFault{"serves another version", [] { return Route{.body = "2.0\n"}; }, "", false, "Update_App"}),

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace vantrel::frontends {
@@ -49,6 +51,7 @@ struct CurlTransfer {
   CURL* easy = nullptr;
   std::string url;
   std::string body;
+  bool keeps_body = true;  // background requests report only success or failure
   std::size_t max_body = 0;
   bool body_too_large = false;
   char error_buffer[CURL_ERROR_SIZE] = {};
@@ -69,6 +72,7 @@ namespace {
 std::size_t write_body(char* data, std::size_t size, std::size_t count, void* user) {
   auto& transfer = *static_cast<detail::CurlTransfer*>(user);
   const std::size_t bytes = size * count;
+  if (!transfer.keeps_body) return bytes;
   if (bytes > transfer.max_body - transfer.body.size()) {
     // Taking fewer bytes than offered makes curl abort the transfer with a write error.
     transfer.body_too_large = true;
@@ -97,7 +101,6 @@ std::string describe_failure(detail::CurlTransfer& transfer, CURLcode code) {
 // Sets every option of a transfer; the first option curl refuses ends the set-up.
 CURLcode configure(detail::CurlTransfer& t, const CurlHttpOptions& options) {
   CURL* e = t.easy;
-  const auto max_body = static_cast<curl_off_t>(options.max_body_bytes);
   CURLcode code = CURLE_OK;
   auto set = [&](CURLoption option, auto value) {
     if (code == CURLE_OK) code = curl_easy_setopt(e, option, value);
@@ -117,7 +120,7 @@ CURLcode configure(detail::CurlTransfer& t, const CurlHttpOptions& options) {
   set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connect_timeout.count()));
   set(CURLOPT_TIMEOUT_MS, static_cast<long>(options.total_timeout.count()));
   // Refuses early when the server announces a length; the write callback catches the rest.
-  set(CURLOPT_MAXFILESIZE_LARGE, max_body);
+  if (t.keeps_body) set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.max_body));
   set(CURLOPT_WRITEFUNCTION, &write_body);
   set(CURLOPT_WRITEDATA, static_cast<void*>(&t));
   set(CURLOPT_PRIVATE, static_cast<void*>(&t));
@@ -127,7 +130,7 @@ CURLcode configure(detail::CurlTransfer& t, const CurlHttpOptions& options) {
 
 // A ready transfer, or nullptr with the reason in `error`.
 std::unique_ptr<detail::CurlTransfer> make_transfer(std::string_view url,
-                                                        const CurlHttpOptions& options,
+                                                        const CurlHttpOptions& options, bool keeps_body,
                                                         std::string& error) {
   if (!is_http_address(url)) {
     error = failure(url, "address is not http or https");
@@ -139,6 +142,7 @@ std::unique_ptr<detail::CurlTransfer> make_transfer(std::string_view url,
   }
   auto transfer = std::make_unique<detail::CurlTransfer>();
   transfer->url = std::string(url);
+  transfer->keeps_body = keeps_body;
   transfer->max_body = options.max_body_bytes;
   transfer->easy = curl_easy_init();
   if (transfer->easy == nullptr) {
@@ -169,9 +173,9 @@ CurlHttpClient::~CurlHttpClient() {
 
 platform::HttpResult CurlHttpClient::get_text(std::string_view url) {
   platform::HttpResult result;
-  auto transfer = make_transfer(url, options_, result.error);
+  auto transfer = make_transfer(url, options_, true, result.error);
   if (!transfer) return result;
-  const CURLcode code = curl_easy_perform(transfer->easy);
+  const auto code = static_cast<CURLcode>(perform(*transfer));
   if (code == CURLE_OK) {
     result.ok = true;
     result.body = std::move(transfer->body);
@@ -184,7 +188,7 @@ platform::HttpResult CurlHttpClient::get_text(std::string_view url) {
 std::shared_ptr<platform::PendingRequest> CurlHttpClient::get_async(std::string_view url) {
   auto request = std::make_shared<platform::CompletableRequest>();
   std::string error;
-  auto transfer = make_transfer(url, options_, error);
+  auto transfer = make_transfer(url, options_, false, error);
   if (!transfer) {
     request->complete(std::move(error));
     return request;
@@ -215,16 +219,47 @@ void CurlHttpClient::poll() {
 
   int running = 0;
   curl_multi_perform(multi_, &running);
+  collect(nullptr);
+}
+
+int CurlHttpClient::perform(detail::CurlTransfer& blocking) {
+  // On the multi handle the background requests go on while the caller waits, and keep to their
+  // own time limits instead of finding them spent at the next poll.
+  if (multi_ == nullptr || curl_multi_add_handle(multi_, blocking.easy) != CURLM_OK) {
+    return curl_easy_perform(blocking.easy);
+  }
+  std::optional<int> result;
+  while (!result) {
+    int running = 0;
+    if (const CURLMcode code = curl_multi_perform(multi_, &running); code != CURLM_OK) {
+      std::snprintf(blocking.error_buffer, sizeof blocking.error_buffer, "%s", curl_multi_strerror(code));
+      result = CURLE_RECV_ERROR;
+      break;
+    }
+    result = collect(blocking.easy);
+    if (!result) curl_multi_poll(multi_, nullptr, 0, 100, nullptr);
+  }
+  curl_multi_remove_handle(multi_, blocking.easy);
+  return *result;
+}
+
+std::optional<int> CurlHttpClient::collect(void* blocking_easy) {
+  std::optional<int> blocking_result;
   int queued = 0;
   while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
     if (message->msg != CURLMSG_DONE) continue;
     // The message is invalid once its handle leaves the multi handle: copy what is needed first.
     CURL* easy = message->easy_handle;
     const CURLcode code = message->data.result;
+    if (easy == blocking_easy) {
+      blocking_result = code;
+      continue;
+    }
     void* context = nullptr;
     curl_easy_getinfo(easy, CURLINFO_PRIVATE, &context);
     if (context != nullptr) finish(*static_cast<detail::CurlTransfer*>(context), code);
   }
+  return blocking_result;
 }
 
 void CurlHttpClient::finish(detail::CurlTransfer& transfer, int curl_code) {

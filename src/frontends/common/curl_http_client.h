@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,8 @@ struct CurlHttpOptions {
   std::chrono::milliseconds connect_timeout{5000};
   std::chrono::milliseconds total_timeout{10000};
   long max_redirects = 3;
-  // The texts fetched are tiny; anything bigger is not what was asked for.
+  // The texts downloaded are tiny; anything bigger is not what was asked for. Background
+  // requests report only success or failure: their bodies are read and dropped, at any size.
   std::size_t max_body_bytes = 64 * 1024;
   std::string user_agent = "Vantrel";
 };
@@ -47,6 +49,11 @@ class CurlHttpClient final : public platform::HttpClient {
   std::size_t active_transfers() const { return transfers_.size(); }
 
  private:
+  // Runs a blocking download to its end; returns its curl code.
+  int perform(detail::CurlTransfer& blocking);
+  // Finishes the background transfers that have ended; returns the curl code of the blocking
+  // transfer (its easy handle) if it is among them.
+  std::optional<int> collect(void* blocking_easy);
   void finish(detail::CurlTransfer& transfer, int curl_code);
   void remove(detail::CurlTransfer& transfer);
 

@@ -27,9 +27,9 @@ void MySoundApp::start() {
   platform::Object* music = s.scenes.find_with_tag("Musica");
   audio_app = music ? music->sound() : nullptr;
   s.log.log("AudioSource_app: " + platform::format_number(s.settings.get_int(kMusicKey)));
-  // Without a music object there is nothing to start; the buttons keep their scene state.
-  if (!audio_app || audio_app->is_playing()) return;
-  if (s.settings.get_int(kMusicKey) == 0) audio_app->play();
+  if (audio_app && audio_app->is_playing()) return;
+  // Without a music object there is nothing to start, but the buttons still show the choice.
+  if (s.settings.get_int(kMusicKey) == 0 && audio_app) audio_app->play();
   if (s.settings.get_int(kMusicKey) == 1) {
     button_audio_on->set_active(false);
     button_audio_off->set_active(true);

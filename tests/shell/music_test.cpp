@@ -169,6 +169,29 @@ TEST(Music, ALaterCopyIsRemovedAndTheFirstPlaysOn) {
   EXPECT_EQ(app.log.errors(), 0);
 }
 
+// The music buttons of the home screen on a scene that has no music object.
+void build_buttons_without_music(engine::Engine& e) {
+  auto& on = e.create("button_audio_on", {});
+  auto& off = e.create("button_audio_off", {});
+  off.set_active(false);
+  auto& buttons = e.create("MySoundApp", {}).add<shell::MySoundApp>();
+  buttons.button_audio_on = &on;
+  buttons.button_audio_off = &off;
+}
+
+TEST(Music, WithoutAMusicObjectTheButtonsStillShowTheStoredChoice) {
+  for (const int stored : {0, 1}) {
+    SCOPED_TRACE(stored);
+    App app;
+    app.settings().set_int(kKey, stored);
+    app.add_scene("Silent", build_buttons_without_music);
+    app.launch("Silent");
+    expect_music_buttons(app, stored == 0, stored == 1);
+    EXPECT_EQ(app.log.count_prefix("AudioSource_app"), 1);
+    EXPECT_EQ(app.log.errors(), 0);
+  }
+}
+
 // A music object whose tag was forgotten: an ordinary object of its scene.
 void build_untagged_music(engine::Engine& e) {
   engine::GameObject& o = e.create("Jukebox", {});

@@ -20,7 +20,8 @@ const TYPES = {
 };
 
 // Starts serving; resolves to { url, port, requests, setVersion, setProbe, close }. A version of
-// null answers 404; a probe that is off drops the connection, as an unreachable host would.
+// null answers 404; a probe that is off (false) drops the connection, as an unreachable host
+// would, and a probe set to a number answers with that status.
 function serve(siteDir, { port = 0, version = '1.1', gzip = true } = {}) {
   const root = path.resolve(siteDir);
   const requests = [];
@@ -47,11 +48,11 @@ function serve(siteDir, { port = 0, version = '1.1', gzip = true } = {}) {
       return;
     }
     if (url.pathname === '/test/probe') {
-      if (!probeAnswers) {
+      if (probeAnswers === false) {
         req.socket.destroy();
         return;
       }
-      res.writeHead(204, { 'cache-control': 'no-store' });
+      res.writeHead(probeAnswers === true ? 204 : probeAnswers, { 'cache-control': 'no-store' });
       res.end();
       return;
     }

@@ -147,20 +147,23 @@ test('sharing hands the English invitation to the Web Share API, else to the cli
   await copied.page.close();
 });
 
-test('a failed probe shows the no-connection overlay, whose retry alone can be pressed', { timeout: 60000 }, async () => {
-  env.server.setProbe(false);
-  try {
-    const { page, logs } = await openGame(env.browser.context, env.server, {}, { first: 'Retry' });
-    assert.deepEqual(await controlNames(page), ['Retry']);
-    assert.equal(await control(page, 'Retry').getAttribute('aria-label'), 'Retry');
-    env.server.setProbe(true);
-    await press(page, 'Retry');
-    await waitControl(page, 'NextScene_Play');
-    assert.ok(!(await controlNames(page)).includes('Retry'));
-    assert.ok(!logs.some((l) => l.includes('version check failed')), logs.join('\n'));
-    await page.close();
-  } finally {
-    env.server.setProbe(true);
+test('a failed probe shows the no-connection overlay, whose retry alone can be pressed', { timeout: 90000 }, async () => {
+  // An unreachable host, and a page that answers with an error status.
+  for (const probe of [false, 404]) {
+    env.server.setProbe(probe);
+    try {
+      const { page, logs } = await openGame(env.browser.context, env.server, {}, { first: 'Retry' });
+      assert.deepEqual(await controlNames(page), ['Retry'], `probe ${probe}`);
+      assert.equal(await control(page, 'Retry').getAttribute('aria-label'), 'Retry');
+      env.server.setProbe(true);
+      await press(page, 'Retry');
+      await waitControl(page, 'NextScene_Play');
+      assert.ok(!(await controlNames(page)).includes('Retry'));
+      assert.ok(!logs.some((l) => l.includes('version check failed')), logs.join('\n'));
+      await page.close();
+    } finally {
+      env.server.setProbe(true);
+    }
   }
 });
 

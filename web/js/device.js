@@ -72,7 +72,8 @@
       if (xhr.responseText.length > MAX_BODY) return { ok: false, error: `cannot download ${url}: more than ${MAX_BODY} bytes` };
       return { ok: true, body: xhr.responseText };
     },
-    // An opaque answer is an answer: reaching the address is all the probe asks.
+    // An opaque answer (another origin's, whose status the page may not read) is an answer:
+    // reaching the address is all the probe asks. A readable status of 400 or more is a failure.
     start(url) {
       const id = nextRequest++;
       const request = { state: 0, error: '' };
@@ -80,8 +81,13 @@
       const abort = new AbortController();
       const timer = setTimeout(() => abort.abort(), PROBE_TIMEOUT_MS);
       fetch(url, { mode: 'no-cors', cache: 'no-store', signal: abort.signal })
-        .then(() => {
-          request.state = 1;
+        .then((response) => {
+          if (response.type !== 'opaque' && response.status >= 400) {
+            request.state = 2;
+            request.error = `cannot reach ${url}: HTTP status ${response.status}`;
+          } else {
+            request.state = 1;
+          }
         }, (error) => {
           request.state = 2;
           request.error = `cannot reach ${url}: ${error && error.message ? error.message : error}`;

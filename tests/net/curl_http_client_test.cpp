@@ -78,6 +78,16 @@ bool poll_until_done(CurlHttpClient& client, const PendingRequest& request,
 
 class CurlHttpClientTest : public ::testing::Test {
  protected:
+  // A body of that many bytes at /announced, with its length in the headers, and at /unannounced,
+  // without.
+  void serve_body_of_size(std::size_t bytes) {
+    Route announced = Route::of_size(bytes);
+    Route unannounced = announced;
+    unannounced.omit_content_length = true;
+    server.set_route("/announced", announced);
+    server.set_route("/unannounced", unannounced);
+  }
+
   LocalHttpServer server;
   CurlHttpClient client{test_options()};
 };
@@ -170,11 +180,7 @@ TEST_F(CurlHttpClientTest, FollowsThreeRedirectsButNoMore) {
 }
 
 TEST_F(CurlHttpClientTest, RefusesBodiesOverTheLimitAnnouncedOrNot) {
-  Route announced = Route::of_size(64 * 1024 + 1);
-  Route unannounced = announced;
-  unannounced.omit_content_length = true;
-  server.set_route("/announced", announced);
-  server.set_route("/unannounced", unannounced);
+  serve_body_of_size(64 * 1024 + 1);
   for (const char* path : {"/announced", "/unannounced"}) {
     SCOPED_TRACE(path);
     const auto result = client.get_text(server.url(path));
@@ -269,11 +275,7 @@ TEST_F(CurlHttpClientTest, AsyncRequestReportsFailures) {
 
 // Only success or failure counts for a background request, so a big page is an answer like any.
 TEST_F(CurlHttpClientTest, AsyncRequestSucceedsWithABodyOfAnySize) {
-  Route announced = Route::of_size(1 << 20);
-  Route unannounced = announced;
-  unannounced.omit_content_length = true;
-  server.set_route("/announced", announced);
-  server.set_route("/unannounced", unannounced);
+  serve_body_of_size(1 << 20);
   for (const char* path : {"/announced", "/unannounced"}) {
     SCOPED_TRACE(path);
     const auto request = client.get_async(server.url(path));

@@ -45,10 +45,12 @@ GameObject& build_card(Engine& engine, game::Off_word& game) {
   GameObject& back = picture(card, "card_back", kCard, "card_back");
   GameObject& face = picture(card, "card_face", kCard, "card_face");
   face.set_active(false);  // the word stays unreadable until the card is flipped
+  // The face, not what it shows, touches the flash area: every reveal flashes alike, so the light
+  // tells no one whose card held the icon.
+  face.add_contact_area();
   GameObject& word = label(face, "texto_palabra", Rect{230, 700, 620, 440}, "", text(96, kInk));
   game.texto_palabra = word.label();
   GameObject& icon = picture(face, "vantrel_icon", Rect{290, 620, 500, 500}, "vantrel_icon");
-  icon.add_contact_area();
   game.vantrel_icon = &icon;
 
   engine::AnimationWidget& turns = card.add_animation(false);
@@ -118,7 +120,7 @@ void build_word(Engine& engine) {
   GameObject& face = *card.children().back();
   build_card_controls(engine, game, card, face);
 
-  // The reveal flash: the Vantrel icon entering the card's middle shows it for a moment.
+  // The reveal flash: the card's face showing in the card's middle lights it for a moment.
   GameObject& flash = picture(engine, "vantrel_glass", Rect{90, 470, 900, 900}, "flash");
   flash.set_active(false);
   GameObject& flash_area = engine.create("Collider", Rect{440, 770, 200, 200});

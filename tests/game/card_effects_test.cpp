@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/My_Slider.h"
 #include "game_fixture.h"
 
 namespace vantrel::game_tests {
@@ -75,36 +74,6 @@ TEST_F(CardEffects, ASecondContactDuringTheFlashDoesNotLengthenIt) {
   EXPECT_TRUE(shown("vantrel_glass"));
   frame(0.03125f);  // 0.25625 s since the first, 0.15625 s since the second
   EXPECT_FALSE(shown("vantrel_glass"));
-}
-
-TEST_F(CardEffects, TheVantrelRevealFlashesAndAWordDoesNot) {
-  // Frames of 1/60 s in which the flash shows, from the press on the card to the end of the flip.
-  auto flash_frames = [this] {
-    frame(2.0f);
-    tap("button_flip_card");
-    int shown_frames = 0;
-    for (int i = 0; i < 60; ++i) {
-      frame(1.0f / 60);
-      shown_frames += shown("vantrel_glass");
-    }
-    return shown_frames;
-  };
-  game::My_Slider::entrado = 1;
-  game::My_Slider::players = 1;
-  launch("Word");
-  const int vantrel = flash_frames();
-  EXPECT_GE(vantrel, 15) << "a quarter of a second";
-  EXPECT_LE(vantrel, 16);
-
-  // Two players, until a game in which player 1 sees the word.
-  game::My_Slider::players = 2;
-  for (int attempt = 0; attempt < 20; ++attempt) {
-    game::My_Slider::entrado = 1;
-    launch("Word");
-    if (game().Random_vantrel == 2.0f) break;
-  }
-  ASSERT_EQ(game().Random_vantrel, 2.0f);
-  EXPECT_EQ(flash_frames(), 0);
 }
 
 TEST_F(CardEffects, TouchCardPlaysTheFlipOfItsOwnObject) {

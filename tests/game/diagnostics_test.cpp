@@ -64,7 +64,8 @@ TEST_F(Diagnostics, AGameWritesEveryLineOfTheControllerInOrder) {
 
 TEST_F(Diagnostics, PlayerLabelsInEnglishAndChinese) {
   for (const auto& [language, word] :
-       {std::pair{DeviceLanguage::English, "Player"}, {DeviceLanguage::Chinese, "播放器"}}) {
+       {std::pair{DeviceLanguage::English, "Player"}, {DeviceLanguage::Chinese, "播放器"},
+        {DeviceLanguage::ChineseSimplified, "播放器"}, {DeviceLanguage::ChineseTraditional, "播放器"}}) {
     device.language_value = language;
     log.lines.clear();
     launch("Word");
@@ -81,8 +82,7 @@ TEST_F(Diagnostics, PlayerLabelsInEnglishAndChinese) {
 }
 
 TEST_F(Diagnostics, ALanguageWithoutAWordListDealsTheEnglishWords) {
-  for (const DeviceLanguage language : {DeviceLanguage::Other, DeviceLanguage::ChineseSimplified,
-                                        DeviceLanguage::ChineseTraditional, DeviceLanguage::Unknown}) {
+  for (const DeviceLanguage language : {DeviceLanguage::Other, DeviceLanguage::Unknown}) {
     SCOPED_TRACE(platform::language_tag(language));
     device.language_value = language;
     log.lines.clear();

@@ -117,7 +117,7 @@ TEST_P(HeadlessGame, DealsEveryCardReplaysAndGoesHomeOnADoubleBack) {
 
   // Start-up: the index and the word of the language's list, then the counts. A language without
   // a list says first that it deals the English words.
-  const bool fallback = std::string(g.lang) == "pl" || std::string(g.lang) == "zh-Hans";
+  const bool fallback = std::string(g.lang) == "pl";
   const std::size_t first = game + 1 + (fallback ? 1 : 0);
   ASSERT_LT(first + 2, out.size());
   if (fallback) {
@@ -171,7 +171,7 @@ TEST_P(HeadlessGame, DealsEveryCardReplaysAndGoesHomeOnADoubleBack) {
 INSTANTIATE_TEST_SUITE_P(SeedsPlayersLanguages, HeadlessGame,
                          ::testing::Values(Game{1, 3, "en", "Player", "en"}, Game{7, 5, "es", "Jugador", "es"},
                                            Game{42, 4, "zh", "播放器", "en"}, Game{5, 6, "pl", "Player", "en"},
-                                           Game{9, 3, "ru", "игрок", "ru"}, Game{3, 8, "zh-Hans", "Player", "en"},
+                                           Game{9, 3, "ru", "игрок", "ru"}, Game{3, 8, "zh-Hans", "播放器", "en"},
                                            Game{11, 4, "tr", "oyuncu", "tr"}));
 
 TEST(HeadlessGameBackKey, PressesApartStayAndTheHintComesAndGoes) {

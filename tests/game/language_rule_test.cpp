@@ -52,8 +52,11 @@ TEST(LanguageRule, AsksTwelveTimesWhateverTheLanguageAndAppliesOnlyItsRow) {
     if (i < 12) {
       EXPECT_EQ(applied, std::vector<int>{static_cast<int>(i)});
       EXPECT_EQ(matched, 1);
+    } else if (i < 14) {
+      EXPECT_EQ(applied, std::vector<int>{10}) << "the Chinese scripts select the Chinese row";
+      EXPECT_EQ(matched, 1);
     } else {
-      EXPECT_TRUE(applied.empty()) << "the Chinese scripts and other languages select nothing";
+      EXPECT_TRUE(applied.empty()) << "other languages select nothing";
       EXPECT_EQ(matched, 0);
     }
   }

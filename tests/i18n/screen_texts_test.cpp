@@ -23,7 +23,9 @@ struct LanguageCase {
 constexpr LanguageCase kLanguages[] = {
     {"en", 0}, {"es", 1}, {"de", 2}, {"it", 3}, {"fr", 4}, {"ru", 5},
     {"ro", 6}, {"tr", 7}, {"uk", 8}, {"pt", 9}, {"zh", 10}, {"ca", 11},
-    {"pl", -1}, {"ja", -1}, {"zh-Hans", -1}, {"zh-Hant", -1}, {"und", -1},
+    // Chinese as devices report it: every script and region reads the Chinese texts.
+    {"zh-Hans", 10}, {"zh-Hant", 10}, {"zh-CN", 10}, {"zh-TW", 10}, {"zh-HK", 10}, {"zh-SG", 10},
+    {"pl", -1}, {"ja", -1}, {"und", -1},
 };
 
 constexpr std::string_view kScenes[] = {"Main", "Play", "Word", "Information", "Update_App"};

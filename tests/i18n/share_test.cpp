@@ -15,7 +15,9 @@ namespace vantrel::testing {
 namespace {
 
 constexpr std::string_view kTags[] = {"en", "es", "de", "it", "fr", "ru", "ro", "tr", "uk", "pt", "zh", "ca"};
-constexpr std::string_view kUnsupported[] = {"pl", "ja", "zh-Hans", "zh-Hant", "und"};
+constexpr std::string_view kUnsupported[] = {"pl", "ja", "und"};
+// What Chinese devices and browsers really report.
+constexpr std::string_view kChineseTags[] = {"zh-CN", "zh-TW", "zh-HK", "zh-SG", "zh-Hans", "zh-Hant", "zh_TW.UTF-8"};
 constexpr std::string_view kStore = "https://store.test/apps/details?id=com.Brennavik.TheVantrel";
 
 std::map<std::string, std::string> text_extra(const std::string& text) {
@@ -67,6 +69,19 @@ TEST_F(ShareTest, TextsAfterTheAddress) {
     ASSERT_GE(sent.size(), c.expected_end.size());
     EXPECT_EQ(sent.substr(sent.size() - c.expected_end.size()), c.expected_end);
     EXPECT_EQ(sent.find(store), sent.rfind(store)) << "the address appears more than once";
+  }
+}
+
+TEST_F(ShareTest, EveryChineseTagSendsTheChineseInvitation) {
+  const std::string expected =
+      std::string(kExpectedInvitations[10].before) + std::string(kStore) + std::string(kExpectedInvitations[10].after);
+  for (const std::string_view tag : kChineseTags) {
+    SCOPED_TRACE(tag);
+    app.activity.intents.clear();
+    open_home(tag);
+    ASSERT_TRUE(app.tap("shareText"));
+    ASSERT_EQ(app.activity.intents.size(), 1u);
+    EXPECT_EQ(app.activity.intents[0].extras, text_extra(expected));
   }
 }
 

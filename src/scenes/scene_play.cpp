@@ -6,6 +6,7 @@
 #include "game/card_effects.h"
 #include "game/player_count.h"
 #include "i18n/screen_texts.h"
+#include "platform/debug_log.h"
 #include "scenes/app.h"
 #include "scenes/ui_kit.h"
 #include "shell/navigation.h"
@@ -27,6 +28,12 @@ engine::Clip entry_clip() {
   return clip;
 }
 
+// Where the slider starts: at a count chosen since the last game start, which the game will deal
+// (it is still in the process-wide state), else at the first value.
+float first_slider_value() {
+  return game::My_Slider::entrado == 1 ? game::My_Slider::players : kFirstPlayers;
+}
+
 }  // namespace
 
 void build_play(Engine& engine) {
@@ -43,7 +50,8 @@ void build_play(Engine& engine) {
 
   GameObject& number = label(panel, "mitexto", Rect{290, 660, 500, 380}, "5", text(300, kAmber));
   GameObject& slider_object = panel.add_child("OnValueChanged", Rect{130, 1080, 820, 140});
-  engine::SliderWidget& slider = slider_object.add_slider(kMinPlayers, kMaxPlayers, kFirstPlayers, true);
+  engine::SliderWidget& slider = slider_object.add_slider(kMinPlayers, kMaxPlayers, first_slider_value(), true);
+  number.label()->set_text(platform::format_number(slider.value()));
   auto& my_slider = slider_object.add<game::My_Slider>();
   my_slider.mitexto = number.label();
   my_slider.slider_sound = sound(engine, "slider_sound", "tick").sound();

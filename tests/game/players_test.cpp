@@ -108,18 +108,30 @@ TEST_F(Players, PlayerCountRoadsFromTheHomeScreen) {
   back();
   back();
 
-  // Moved to 4, home without starting, back again: the new slider shows 5, but the game has 4.
+  // Moved to 4, home without starting, back again: the new slider shows the 4 the game will deal,
+  // quietly (no change sound, no log line).
   tap("NextScene_Play");
   slide("OnValueChanged", 4);
   tap("NextScene_Home");
   ASSERT_EQ(scene(), "Main");
+  log.lines.clear();
+  const int ticks = audio.plays("slider_sound");
   tap("NextScene_Play");
-  EXPECT_EQ(text("mitexto"), "5");
+  EXPECT_EQ(text("mitexto"), "4");
+  EXPECT_EQ(object("OnValueChanged").slider()->value(), 4.0f);
+  EXPECT_EQ(audio.plays("slider_sound"), ticks);
+  EXPECT_EQ(log.count("New value: 4"), 0);
   EXPECT_EQ(object("Turns_Number").find_component<game::Turns_Number>()->total_players, 4.0f);
   tap("NextScene_word");
   EXPECT_EQ(game().total_players, 4.0f);
   back();
   back();
+
+  // After that game the chosen count is spent: the slider starts at 5 again, as the game would deal.
+  tap("NextScene_Play");
+  EXPECT_EQ(text("mitexto"), "5");
+  EXPECT_EQ(object("OnValueChanged").slider()->value(), 5.0f);
+  tap("NextScene_Home");
 
   // After a replay of 6, the player-count screen forgets the count: 5 players.
   start_from_home(6);

@@ -4,8 +4,9 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,11 +16,12 @@
 namespace vantrel::frontends {
 
 namespace detail {
-struct CurlTransfer;  // one easy handle with its body and error buffer
+struct CurlWorker;  // the thread that runs every transfer, and what it shares with the client
 }
 
 struct CurlHttpOptions {
-  // A host that does not answer must not hold the frame thread for long during a blocking download.
+  // A host that does not answer must not hold the frame thread for long during a blocking
+  // download. The connection limit covers name resolution.
   std::chrono::milliseconds connect_timeout{5000};
   std::chrono::milliseconds total_timeout{10000};
   long max_redirects = 3;
@@ -27,13 +29,25 @@ struct CurlHttpOptions {
   // requests report only success or failure: their bodies are read and dropped, at any size.
   std::size_t max_body_bytes = 64 * 1024;
   std::string user_agent = "Vantrel";
+  // Certificates to trust instead of the system's (tests with a server of their own).
+  std::string ca_file{};
+  // Called on the waiting thread about every 50 ms while a blocking download runs, so that a
+  // window can stay drawn and hear its close button. Returning false gives the download up: it
+  // fails at once with "cancelled".
+  std::function<bool()> while_waiting{};
 };
 
-// Only http and https addresses are fetched; TLS peers and host names are always verified.
-// One client belongs to one thread: get_async and poll are called from the same thread.
+// Only http and https addresses are fetched; TLS peers and host names are always verified; an
+// https address never follows a redirect to plain http.
+//
+// Every transfer runs on a thread of the client's own, so that nothing curl does (a name resolver
+// that never answers, above all) can stop the calling thread: a blocking download ends by its
+// time limit whatever curl does, and poll() only hands over results that are already there.
+// One client belongs to one calling thread: get_text, get_async and poll are called from it.
 class CurlHttpClient final : public platform::HttpClient {
  public:
   explicit CurlHttpClient(CurlHttpOptions options = {});
+  // Background requests still pending end with "cancelled".
   ~CurlHttpClient() override;
 
   CurlHttpClient(const CurlHttpClient&) = delete;
@@ -41,25 +55,26 @@ class CurlHttpClient final : public platform::HttpClient {
 
   platform::HttpResult get_text(std::string_view url) override;
   std::shared_ptr<platform::PendingRequest> get_async(std::string_view url) override;
-  // One non-blocking step of every background request. Requests whose owner has dropped them
-  // are cancelled here.
+  // Completes the background requests whose transfers have ended; never waits for one. Requests
+  // whose owner has dropped them are cancelled here.
   void poll() override;
 
-  // Background transfers still holding a curl handle.
-  std::size_t active_transfers() const { return transfers_.size(); }
+  // Background requests sent and not yet completed or cancelled.
+  std::size_t active_transfers() const { return pending_.size(); }
 
  private:
-  // Runs a blocking download to its end; returns its curl code.
-  int perform(detail::CurlTransfer& blocking);
-  // Finishes the background transfers that have ended; returns the curl code of the blocking
-  // transfer (its easy handle) if it is among them.
-  std::optional<int> collect(void* blocking_easy);
-  void finish(detail::CurlTransfer& transfer, int curl_code);
-  void remove(detail::CurlTransfer& transfer);
+  struct Pending {
+    std::uint64_t id;
+    std::string url;
+    std::weak_ptr<platform::CompletableRequest> owner;
+  };
+  // Completes the background requests whose outcomes the worker has posted.
+  void deliver();
 
   CurlHttpOptions options_;
-  void* multi_ = nullptr;  // CURLM*, kept opaque so users need no curl headers
-  std::vector<std::unique_ptr<detail::CurlTransfer>> transfers_;
+  std::shared_ptr<detail::CurlWorker> worker_;
+  std::vector<Pending> pending_;
+  std::uint64_t next_id_ = 1;
 };
 
 }  // namespace vantrel::frontends

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages_for() {
   case "$1" in
-    build)   echo "g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev ca-certificates" ;;
+    build)   echo "g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev libssl-dev ca-certificates" ;;
     desktop) echo "libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev fonts-noto-cjk fonts-dejavu-core xdg-utils xvfb xauth" ;;
     web)     echo "emscripten node-acorn librsvg2-bin" ;;
     # npm fetches playwright-core; a node that ships its own npm conflicts with Debian's.

@@ -26,10 +26,16 @@ struct IntentData {
   std::map<std::string, std::string> extras;
 };
 
+// How a front end hands a shared text on: to the system's share sheet, to the clipboard where
+// there is none, or nowhere at all.
+enum class ShareDelivery { ShareSheet, Clipboard, Nothing };
+
 class ActivityHost {
  public:
   virtual ~ActivityHost() = default;
   virtual void start_activity(const IntentData& intent) = 0;
+  // Where the last started intent went, so that a copy to the clipboard can be confirmed on screen.
+  virtual ShareDelivery delivery() const { return ShareDelivery::ShareSheet; }
 };
 
 class JavaObject;

@@ -2,6 +2,7 @@
 // the version check with its no-connection overlay, and the back key that quits.
 
 #include "i18n/Share.h"
+#include "i18n/ShareNotice.h"
 #include "i18n/screen_texts.h"
 #include "scenes/app.h"
 #include "scenes/ui_kit.h"
@@ -25,6 +26,18 @@ void build_title(Engine& engine) {
   translate.text_translate_main = title.label();
 }
 
+// Where the share sheet is missing the invitation goes to the clipboard: a notice at the top says so.
+i18n::ShareNotice& build_share_notice(Engine& engine) {
+  GameObject& pill = engine.create("share_notice", Rect{90, 30, 900, 110});
+  pill.add_shape({kPlum, 55, kLightPlum, 5});
+  auto& text_label = label(pill, "share_notice_text", Rect{120, 40, 840, 90}, "Invitation copied to the clipboard", text(44));
+  pill.set_active(false);
+  auto& notice = holder(engine, "ShareNotice").add<i18n::ShareNotice>();
+  notice.share_notice = &pill;
+  notice.share_notice_text = text_label.label();
+  return notice;
+}
+
 void build_buttons(Engine& engine, const AppConfig& config) {
   auto& to_play = holder(engine, "ChangeSceneToPlay").add<shell::ChangeSceneToPlay>();
   icon_button(engine, "NextScene_Play", Rect{380, 1060, 320, 320}, "play", kAmber, [&to_play] { to_play.NextScene_Play(); });
@@ -40,7 +53,11 @@ void build_buttons(Engine& engine, const AppConfig& config) {
   auto at = [&](int i) { return Rect{x0 + static_cast<float>(i) * (side + gap), y, side, side}; };
   icon_button(engine, "NextScene_info", at(0), "info", kLightPlum, [&to_info] { to_info.NextScene_info(); });
   icon_button(engine, "NextScene_credits", at(1), "credits", kLightPlum, [&to_credits] { to_credits.NextScene_credits(); });
-  icon_button(engine, "shareText", at(2), "share", kLightPlum, [&share] { share.shareText(); });
+  auto& notice = build_share_notice(engine);
+  icon_button(engine, "shareText", at(2), "share", kLightPlum, [&share, &notice] {
+    share.shareText();
+    notice.Confirm();
+  });
   icon_button(engine, "PuntuarApp", at(3), "rate", kLightPlum, [&rate] { rate.PuntuarApp(); });
 }
 

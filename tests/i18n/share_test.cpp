@@ -151,3 +151,48 @@ TEST_F(ShareTest, AFailingBridgeEndsThePressAndTheNextPressWorks) {
 
 }  // namespace
 }  // namespace vantrel::testing
+
+namespace vantrel::testing {
+namespace {
+
+// Where there is no share sheet the invitation is copied; the home screen says so for a moment.
+TEST_F(ShareTest, ACopyToTheClipboardIsConfirmedInTheDeviceLanguage) {
+  struct Case {
+    platform::ShareDelivery delivery;
+    std::string_view tag;
+    std::string_view expected;  // empty: no notice
+  };
+  const Case cases[] = {
+      {platform::ShareDelivery::Clipboard, "en", "Invitation copied to the clipboard"},
+      {platform::ShareDelivery::Clipboard, "de", "Einladung in die Zwischenablage kopiert"},
+      {platform::ShareDelivery::Clipboard, "zh-TW", "邀請已複製到剪貼簿"},
+      {platform::ShareDelivery::ShareSheet, "en", ""},  // the share sheet speaks for itself
+      {platform::ShareDelivery::Nothing, "en", ""},     // nothing was copied
+      {platform::ShareDelivery::Clipboard, "pl", ""},   // no invitation is sent at all
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.tag) + (c.expected.empty() ? " without a notice" : " with a notice"));
+    app.activity.delivers_to = c.delivery;
+    open_home(c.tag);
+    EXPECT_FALSE(app.shown("share_notice"));
+    ASSERT_TRUE(app.tap("shareText"));
+    EXPECT_EQ(app.shown("share_notice"), !c.expected.empty());
+    if (c.expected.empty()) continue;
+    EXPECT_EQ(app.text("share_notice_text"), c.expected);
+    app.frame(2.0f);
+    EXPECT_TRUE(app.shown("share_notice"));
+    app.frame(0.6f);
+    EXPECT_FALSE(app.shown("share_notice")) << "the notice goes after a moment";
+  }
+}
+
+TEST_F(ShareTest, AFailedShareConfirmsNothing) {
+  app.activity.delivers_to = platform::ShareDelivery::Clipboard;
+  app.activity.fail = true;
+  open_home("en");
+  ASSERT_TRUE(app.tap("shareText"));
+  EXPECT_FALSE(app.shown("share_notice"));
+}
+
+}  // namespace
+}  // namespace vantrel::testing

@@ -60,7 +60,9 @@ class RecordingActivity final : public platform::ActivityHost {
  public:
   std::vector<platform::IntentData> intents;
   bool fail = false;  // the bridge refuses to start anything
+  platform::ShareDelivery delivers_to = platform::ShareDelivery::ShareSheet;
   void start_activity(const platform::IntentData& intent) override;
+  platform::ShareDelivery delivery() const override { return delivers_to; }
 };
 
 class TestDevice final : public platform::Device {

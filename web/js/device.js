@@ -126,24 +126,24 @@
       window.open(parsed.href, '_blank', 'noopener');
     },
 
-    // The Web Share API where the browser has it, else the clipboard.
+    // The Web Share API where the browser has it, else the clipboard. Returns where the text went:
+    // 2 the share sheet, 1 the clipboard, 0 nowhere.
     shareText(text) {
       const copy = () => {
         if (!navigator.clipboard || !navigator.clipboard.writeText) {
           log(true, 'share: neither the Web Share API nor the clipboard is available');
-          return;
+          return 0;
         }
         navigator.clipboard.writeText(text).then(() => log(false, 'share: the invitation is on the clipboard'),
           (error) => log(true, `share: the clipboard refused the text: ${error}`));
+        return 1;
       };
-      if (!navigator.share) {
-        copy();
-        return;
-      }
+      if (!navigator.share) return copy();
       navigator.share({ text }).then(() => log(false, 'share: shared'), (error) => {
         if (error && error.name === 'AbortError') log(false, 'share: the player closed the share sheet');
         else copy();
       });
+      return 2;
     },
 
     // Only an installed app has a window of its own to close; a tab stays as it is.

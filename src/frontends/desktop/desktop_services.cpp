@@ -51,10 +51,12 @@ void DesktopOs::reap() {
 void ClipboardShare::start_activity(const platform::IntentData& intent) {
   const auto text = intent.extras.find("android.intent.extra.TEXT");
   last_text_ = text == intent.extras.end() ? std::string() : text->second;
+  delivery_ = platform::ShareDelivery::Nothing;
   if (SDL_SetClipboardText(last_text_.c_str()) != 0) {
     log_.error(std::string("the invitation cannot go to the clipboard: ") + SDL_GetError());
     return;
   }
+  delivery_ = platform::ShareDelivery::Clipboard;
   log_.log("the invitation to share was copied to the clipboard: " + one_line(last_text_));
 }
 

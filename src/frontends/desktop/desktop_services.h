@@ -64,11 +64,13 @@ class ClipboardShare final : public platform::ActivityHost {
  public:
   explicit ClipboardShare(platform::DebugLog& log) : log_(log) {}
   void start_activity(const platform::IntentData& intent) override;
+  platform::ShareDelivery delivery() const override { return delivery_; }
   const std::string& last_text() const { return last_text_; }
 
  private:
   platform::DebugLog& log_;
   std::string last_text_;
+  platform::ShareDelivery delivery_ = platform::ShareDelivery::Nothing;
 };
 
 }  // namespace vantrel::desktop

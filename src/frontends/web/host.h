@@ -62,7 +62,8 @@ int vantrel_host_config(const char* key, char* out, int size);  // a page settin
 int vantrel_host_language_tag(char* out, int size);
 void vantrel_host_log(int error, const char* line);
 void vantrel_host_open_url(const char* url);
-void vantrel_host_share_text(const char* text);
+// 2: the share sheet opens; 1: the text goes to the clipboard; 0: neither is available.
+int vantrel_host_share_text(const char* text);
 void vantrel_host_quit();
 double vantrel_host_random_seed();
 

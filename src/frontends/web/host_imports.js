@@ -78,7 +78,7 @@ mergeInto(LibraryManager.library, {
   vantrel_host_language_tag: function (out, size) { return vantrelWriteText(VantrelHost.device.languageTag(), out, size); },
   vantrel_host_log: function (error, line) { VantrelHost.device.log(error !== 0, UTF8ToString(line)); },
   vantrel_host_open_url: function (url) { VantrelHost.device.openUrl(UTF8ToString(url)); },
-  vantrel_host_share_text: function (text) { VantrelHost.device.shareText(UTF8ToString(text)); },
+  vantrel_host_share_text: function (text) { return VantrelHost.device.shareText(UTF8ToString(text)); },
   vantrel_host_quit: function () { VantrelHost.device.quit(); },
   vantrel_host_random_seed: function () { return VantrelHost.device.randomSeed(); },
 });

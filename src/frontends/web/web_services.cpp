@@ -73,11 +73,16 @@ void BrowserOs::quit() { vantrel_host_quit(); }
 
 void BrowserActivity::start_activity(const platform::IntentData& intent) {
   const auto text = intent.extras.find(std::string(kExtraText));
+  delivery_ = platform::ShareDelivery::Nothing;
   if (intent.action != kActionSend || intent.type != "text/plain" || text == intent.extras.end()) {
     log_.error("intent " + intent.action + " of type " + intent.type + " has no counterpart on the web; nothing is shared");
     return;
   }
-  vantrel_host_share_text(text->second.c_str());
+  switch (vantrel_host_share_text(text->second.c_str())) {
+    case 2: delivery_ = platform::ShareDelivery::ShareSheet; break;
+    case 1: delivery_ = platform::ShareDelivery::Clipboard; break;
+    default: break;
+  }
 }
 
 }  // namespace vantrel::web

@@ -65,9 +65,11 @@ class BrowserActivity final : public platform::ActivityHost {
  public:
   explicit BrowserActivity(platform::DebugLog& log) : log_(log) {}
   void start_activity(const platform::IntentData& intent) override;
+  platform::ShareDelivery delivery() const override { return delivery_; }
 
  private:
   platform::DebugLog& log_;
+  platform::ShareDelivery delivery_ = platform::ShareDelivery::Nothing;
 };
 
 }  // namespace vantrel::web

@@ -1,0 +1,25 @@
+#pragma once
+
+// The confirmation that the invitation went to the clipboard: a device without a share sheet
+// copies the text silently, so the home screen says so for a moment, in the device language.
+
+#include "platform/component.h"
+
+namespace vantrel::i18n {
+
+class ShareNotice final : public platform::Component {
+ public:
+  static constexpr float kShownSeconds = 2.5f;
+
+  platform::Object* share_notice = nullptr;      // the notice, hidden until a copy
+  platform::Label* share_notice_text = nullptr;  // its text
+
+  void update(float dt) override;
+  // Called after the share press: shows the notice when the invitation was copied.
+  void Confirm();
+
+ private:
+  float shown_for_ = 0;
+};
+
+}  // namespace vantrel::i18n

@@ -7,7 +7,7 @@
 
 JOBS ?= $(shell nproc)
 .DEFAULT_GOAL := play
-.PHONY: play play-headless test headless release asan deps-build deps-desktop deps-web web serve bench
+.PHONY: display-check play play-headless test headless release asan deps-build deps-desktop deps-web web serve bench
 
 deps-build:
 	@scripts/install-deps.sh build
@@ -24,9 +24,18 @@ release: deps-desktop
 headless: release
 	@echo "build/release/src/frontends/headless/vantrel-headless is built"
 
-# The game in a window.
-play: release
+# The game in a window. Without a display there is none to open: say what works instead, before
+# installing or building anything.
+play: display-check release
 	@build/release/src/frontends/desktop/vantrel
+
+display-check:
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "make play: there is no display to open the game's window on (DISPLAY and WAYLAND_DISPLAY are unset)." >&2; \
+	  echo "  Play it in a browser instead: make serve, then open http://127.0.0.1:8080/" >&2; \
+	  echo "  or watch a whole game dealt in the terminal: make play-headless" >&2; \
+	  exit 2; \
+	fi
 
 # A whole game dealt by the headless driver, printed.
 play-headless: release

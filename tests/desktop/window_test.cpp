@@ -17,6 +17,7 @@
 #include <sstream>
 #include <thread>
 
+#include "frontends/desktop/desktop_app.h"
 #include "support/local_http_server.h"
 
 extern char** environ;
@@ -137,16 +138,15 @@ class WindowTest : public ::testing::Test {
     if (!dir_.empty()) fs::remove_all(dir_);
   }
 
-  Outcome run(const std::string& script, std::vector<std::string> extra) {
+  Outcome run(const std::string& script, std::vector<std::string> extra, std::map<std::string, std::string> env = {}) {
     std::ofstream(dir_ / "script.txt") << script;
     std::vector<std::string> args{VANTREL_DESKTOP_PROGRAM, "--seed", "5", "--lang", "en", "--settings",
                                   (dir_ / "settings").string(), "--version-url", server_.url("/version"),
                                   "--probe-url", server_.url("/probe"), "--script", (dir_ / "script.txt").string()};
     args.insert(args.end(), extra.begin(), extra.end());
     // Leaks in the X and GL libraries are not the game's.
-    const pid_t pid = spawn(args, {{"DISPLAY", display_->name()}, {"SDL_AUDIODRIVER", "dummy"},
-                                   {"ASAN_OPTIONS", "detect_leaks=0"}},
-                           (dir_ / "out").string(), (dir_ / "err").string());
+    env.insert({{"DISPLAY", display_->name()}, {"SDL_AUDIODRIVER", "dummy"}, {"ASAN_OPTIONS", "detect_leaks=0"}});
+    const pid_t pid = spawn(args, env, (dir_ / "out").string(), (dir_ / "err").string());
     Outcome o;
     if (pid < 0) return o;
     // A program that does not end by itself has failed; it is stopped so the tests go on.
@@ -242,6 +242,30 @@ TEST_F(WindowTest, ABadScriptLineEndsTheProgramWithItsLineNumber) {
 TEST_F(WindowTest, TheBackKeyOnTheHomeScreenQuits) {
   const Outcome o = run("wait 0.5\nback\nwait 5\n", {});
   EXPECT_EQ(o.status, 0) << o.err;
+}
+
+// Without a display SDL would fall back to a window nobody sees, and the program would run for
+// ever: it says what to use instead and ends at once.
+TEST_F(WindowTest, WithoutADisplayTheProgramSaysWhatToUseAndEnds) {
+  const Outcome o = run("wait 30\n", {}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}});
+  EXPECT_EQ(o.status, 2) << o.err;
+  EXPECT_NE(o.err.find("no display"), std::string::npos) << o.err;
+  EXPECT_NE(o.err.find("make serve"), std::string::npos) << o.err;
+  EXPECT_NE(o.err.find("make play-headless"), std::string::npos) << o.err;
+}
+
+TEST(VisibleVideo, OnlyARequestedFallbackCounts) {
+  struct Case {
+    const char* driver;
+    const char* requested;
+    bool visible;
+  };
+  for (const Case& c : {Case{"x11", nullptr, true}, Case{"wayland", "", true}, Case{"offscreen", nullptr, false},
+                        Case{"offscreen", "", false}, Case{"dummy", "x11", false}, Case{"offscreen", "offscreen", true},
+                        Case{nullptr, nullptr, true}}) {
+    SCOPED_TRACE(std::string(c.driver ? c.driver : "(none)") + " requested " + (c.requested ? c.requested : "(unset)"));
+    EXPECT_EQ(has_visible_video(c.driver, c.requested), c.visible);
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <future>
 #include <memory>
+#include <string_view>
 
 #include "frontends/desktop/desktop_window.h"
 #include "frontends/desktop/draw_list_renderer.h"
@@ -265,6 +266,12 @@ std::string picture_folder(const Getenv& getenv) {
   return VANTREL_PICTURES_DIR;
 }
 
+bool has_visible_video(const char* driver, const char* requested) {
+  const std::string_view name = driver ? driver : "";
+  if (name != "offscreen" && name != "dummy") return true;
+  return requested && name == requested;
+}
+
 int run_desktop(const DesktopOptions& options, std::ostream& out, std::ostream& err) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -277,6 +284,13 @@ int run_desktop(const DesktopOptions& options, std::ostream& out, std::ostream& 
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     err << "vantrel: the video system does not start: " << SDL_GetError() << '\n';
     return 1;
+  }
+  // Without a display SDL falls back to a window nobody sees, which would run for ever. Only a
+  // caller who asks for such a driver by name gets one.
+  if (!has_visible_video(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"))) {
+    err << kNoDisplayMessage;
+    SDL_Quit();
+    return 2;
   }
   // Fontconfig reads its configuration and the faces open while the window opens.
   std::future<LoadedFonts> fonts = std::async(std::launch::async, load_fonts);

@@ -20,7 +20,17 @@ scenes::AppConfig app_config(const DesktopOptions& options, const Getenv& getenv
 // source tree's.
 std::string picture_folder(const Getenv& getenv);
 
-// Returns the exit status: 0, 1 when the window or a screenshot fails, 2 for a bad script or scene.
+// Whether SDL's video driver shows a window: its fallbacks without a display ("offscreen",
+// "dummy") do not, unless the caller asked for them by name in SDL_VIDEODRIVER.
+bool has_visible_video(const char* driver, const char* requested);
+
+inline constexpr const char* kNoDisplayMessage =
+    "vantrel: there is no display to open the game's window on (DISPLAY and WAYLAND_DISPLAY name none).\n"
+    "  Play it in a browser instead: make serve, then open http://127.0.0.1:8080/\n"
+    "  or watch a whole game dealt in the terminal: make play-headless\n";
+
+// Returns the exit status: 0, 1 when the window or a screenshot fails, 2 for a bad script or scene
+// or when there is no display.
 int run_desktop(const DesktopOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace vantrel::desktop

@@ -107,8 +107,21 @@ TEST_F(DriverRestartTest, ARestartForgetsProcessStateAndKeepsAMemoryStore) {
   EXPECT_EQ(run.out.str(),
             "scene Home\nlog visits 1 marked 0\n"
             "scene Away\n"
+            "volume 1\n"
             "scene Home\nlog visits 2 marked 0\n"
             "current Home\n");
+}
+
+TEST_F(DriverRestartTest, ARestartPrintsTheVolumeTheNewLaunchStartsWith) {
+  DriverRun run;
+  // Muted before the restart: the new launch is at full volume again, and says so.
+  EXPECT_EQ(run.run("tap Mute\nrestart\ntap Mute\n"), 0);
+  EXPECT_EQ(run.out.str(),
+            "scene Home\nlog visits 1 marked 0\n"
+            "volume 0\n"
+            "volume 1\n"
+            "scene Home\nlog visits 2 marked 0\n"
+            "volume 0\n");
 }
 
 TEST_F(DriverRestartTest, ARestartReadsTheSettingsFileAgain) {

@@ -25,6 +25,7 @@ Driver::Driver(DriverOptions options, App app, platform::HttpClient& http, std::
 Driver::~Driver() { engine_.reset(); }
 
 void Driver::boot() {
+  const bool relaunch = engine_ != nullptr;
   engine_.reset();
   if (app_.reset_process_state) app_.reset_process_state();
   // A file store is read again at every launch, as a new process would.
@@ -34,6 +35,9 @@ void Driver::boot() {
   }
   engine_ = std::make_unique<engine::Engine>(
       engine::DeviceServices{*settings_, random_, log_, device_, os_, activity_, http_, audio_});
+  // A new engine starts at full volume and reports only changes: after a restart the output says
+  // what the new launch starts with, since the last volume printed may be another.
+  if (relaunch) audio_.set_master_volume(engine_->master_volume());
   engine_->on_scene_loaded = [this](const std::string& name) { printer_.line("scene " + name); };
   app_.register_scenes(*engine_);
   engine_->launch(options_.scene.empty() ? app_.launch_scene : options_.scene);

@@ -37,6 +37,32 @@ void append_slider(const SliderWidget& slider, const Rect& r, float alpha, DrawL
 
 }  // namespace
 
+Color backdrop_color(const DrawList& list, Color fallback) {
+  auto covers = [](const DrawCommand& c) {
+    return c.kind == DrawKind::Shape && c.radius == 0 && c.rect.x <= 0 && c.rect.y <= 0 &&
+           c.rect.x + c.rect.w >= kReferenceWidth && c.rect.y + c.rect.h >= kReferenceHeight;
+  };
+  std::size_t from = 0;
+  for (std::size_t i = list.size(); i-- > 0;) {
+    if (covers(list[i]) && list[i].color.a == 255) {
+      from = i;
+      fallback = list[i].color;
+      break;
+    }
+  }
+  // Veils over it (an overlay's dimming) tint the bars as they tint the area.
+  Color c = fallback;
+  for (std::size_t i = from; i < list.size(); ++i) {
+    const Color v = list[i].color;
+    if (!covers(list[i]) || v.a == 255) continue;
+    auto blend = [&](std::uint8_t top, std::uint8_t under) {
+      return static_cast<std::uint8_t>((top * v.a + under * (255 - v.a) + 127) / 255);
+    };
+    c = Color{blend(v.r, c.r), blend(v.g, c.g), blend(v.b, c.b), 255};
+  }
+  return c;
+}
+
 void append_draw_commands(GameObject& object, DrawList& out) {
   const float alpha = object.screen_alpha();
   if (alpha <= 0) return;

@@ -34,6 +34,11 @@ using DrawList = std::vector<DrawCommand>;
 
 class GameObject;
 
+// The colour at the edges of the reference area, which letterbox bars take to blend with it: the
+// fill of the topmost opaque, square-cornered shape covering the whole area (else `fallback`),
+// under the translucent ones drawn over it.
+Color backdrop_color(const DrawList& list, Color fallback);
+
 // Appends the commands of one shown object (not its children).
 void append_draw_commands(GameObject& object, DrawList& out);
 

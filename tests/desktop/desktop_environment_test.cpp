@@ -96,12 +96,12 @@ TEST(DesktopOptions, ReadsEveryOption) {
   EXPECT_TRUE(o->timing);
 }
 
-TEST(DesktopOptions, DefaultsToAPortraitWindow) {
+TEST(DesktopOptions, DefaultsToAWindowFittedToTheDisplay) {
   std::string error;
   const auto o = parse_desktop_options({}, error);
   ASSERT_TRUE(o);
-  EXPECT_EQ(o->width, 540);
-  EXPECT_EQ(o->height, 960);
+  EXPECT_EQ(o->width, 0);
+  EXPECT_EQ(o->height, 0);
   EXPECT_FALSE(o->seed_given);
   EXPECT_TRUE(o->script.empty());
 }

@@ -73,11 +73,11 @@ pid_t display_owner(int n) {
 // parallel: a display counts as this test's only once its lock names this test's server.
 class VirtualDisplay {
  public:
-  VirtualDisplay() {
+  explicit VirtualDisplay(const std::string& screen) {
     for (int n = 90; n <= 99 && pid_ < 0; ++n) {
       const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
       if (fs::exists(socket) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
-      const pid_t pid = spawn({"Xvfb", ":" + std::to_string(n), "-screen", "0", "1080x1920x24", "-nolisten", "tcp"}, {},
+      const pid_t pid = spawn({"Xvfb", ":" + std::to_string(n), "-screen", "0", screen, "-nolisten", "tcp"}, {},
                               "/dev/null", "/dev/null");
       if (pid < 0) return;
       // A server that finds the display taken exits; then the next display is tried.
@@ -125,7 +125,7 @@ class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!on_path("Xvfb")) GTEST_SKIP() << "needs Xvfb: scripts/install-deps.sh desktop installs it";
-    display_ = std::make_unique<VirtualDisplay>();
+    display_ = std::make_unique<VirtualDisplay>(screen_);
     if (!display_->up()) GTEST_SKIP() << "no virtual display could be started on :90 to :99";
     dir_ = fs::temp_directory_path() / ("vantrel-window-" + std::to_string(getpid()) + "-" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -138,15 +138,23 @@ class WindowTest : public ::testing::Test {
     if (!dir_.empty()) fs::remove_all(dir_);
   }
 
-  Outcome run(const std::string& script, std::vector<std::string> extra, std::map<std::string, std::string> env = {}) {
-    std::ofstream(dir_ / "script.txt") << script;
+  // Starts the program with a script, unless it is empty, the extra arguments and environment.
+  pid_t start(const std::string& script, std::vector<std::string> extra, std::map<std::string, std::string> env = {}) {
     std::vector<std::string> args{VANTREL_DESKTOP_PROGRAM, "--seed", "5", "--lang", "en", "--settings",
                                   (dir_ / "settings").string(), "--version-url", server_.url("/version"),
-                                  "--probe-url", server_.url("/probe"), "--script", (dir_ / "script.txt").string()};
+                                  "--probe-url", server_.url("/probe")};
+    if (!script.empty()) {
+      std::ofstream(dir_ / "script.txt") << script;
+      args.insert(args.end(), {"--script", (dir_ / "script.txt").string()});
+    }
     args.insert(args.end(), extra.begin(), extra.end());
     // Leaks in the X and GL libraries are not the game's.
     env.insert({{"DISPLAY", display_->name()}, {"SDL_AUDIODRIVER", "dummy"}, {"ASAN_OPTIONS", "detect_leaks=0"}});
-    const pid_t pid = spawn(args, env, (dir_ / "out").string(), (dir_ / "err").string());
+    return spawn(args, env, (dir_ / "out").string(), (dir_ / "err").string());
+  }
+
+  Outcome run(const std::string& script, std::vector<std::string> extra, std::map<std::string, std::string> env = {}) {
+    const pid_t pid = start(script, std::move(extra), std::move(env));
     Outcome o;
     if (pid < 0) return o;
     // A program that does not end by itself has failed; it is stopped so the tests go on.
@@ -173,6 +181,7 @@ class WindowTest : public ::testing::Test {
     return o;
   }
 
+  std::string screen_ = "1080x1920x24";
   std::unique_ptr<VirtualDisplay> display_;
   fs::path dir_;
   testing::LocalHttpServer server_;
@@ -266,6 +275,88 @@ TEST(VisibleVideo, OnlyARequestedFallbackCounts) {
     SCOPED_TRACE(std::string(c.driver ? c.driver : "(none)") + " requested " + (c.requested ? c.requested : "(unset)"));
     EXPECT_EQ(has_visible_video(c.driver, c.requested), c.visible);
   }
+}
+
+// The ARGB colour of the pixels of a PNG file at the given points.
+std::vector<Uint32> pixels_at(const fs::path& png, const std::vector<std::pair<int, int>>& points, int& w, int& h) {
+  SDL_Surface* loaded = IMG_Load(png.c_str());
+  if (!loaded) return {};
+  SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (!image) return {};
+  w = image->w;
+  h = image->h;
+  std::vector<Uint32> out;
+  for (const auto& [x, y] : points) {
+    out.push_back(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image->pixels) + y * image->pitch)[x] | 0xFF000000u);
+  }
+  SDL_FreeSurface(image);
+  return out;
+}
+
+TEST_F(WindowTest, LetterboxBarsTakeTheColourOfTheBackdrop) {
+  // A window wider than the layout: bars left and right, in the home screen's night colour, and
+  // in the darker backdrop of a game in progress.
+  const fs::path home = dir_ / "home.png";
+  const fs::path game = dir_ / "game.png";
+  ASSERT_EQ(run("wait 0.5\n", {"--size", "800x960", "--screenshot", home.string()}).status, 0);
+  ASSERT_EQ(run("wait 0.5\ntap NextScene_Play\nwait 1\ntap NextScene_word\nwait 1\n",
+                {"--size", "800x960", "--screenshot", game.string()})
+                .status,
+            0);
+  int w = 0, h = 0;
+  const std::vector<std::pair<int, int>> bars{{2, 5}, {60, 480}, {797, 950}};
+  EXPECT_EQ(pixels_at(home, bars, w, h), std::vector<Uint32>(3, 0xFF1B1030u));
+  EXPECT_EQ(w, 800);
+  EXPECT_EQ(pixels_at(game, bars, w, h), std::vector<Uint32>(3, 0xFF140B26u));
+}
+
+class LaptopWindowTest : public WindowTest {
+ protected:
+  LaptopWindowTest() { screen_ = "1366x768x24"; }
+};
+
+TEST_F(LaptopWindowTest, TheFirstWindowFitsTheScreenInPortrait) {
+  const fs::path shot = dir_ / "first.png";
+  const Outcome o = run("wait 0.5\n", {"--screenshot", shot.string()});
+  ASSERT_EQ(o.status, 0) << o.err;
+  int w = 0, h = 0;
+  pixels_at(shot, {}, w, h);
+  EXPECT_LE(h, 768 - 32) << "room for a title bar";
+  EXPECT_GE(h, 640) << "as large as fits";
+  EXPECT_EQ(w * 16, h * 9) << w << " x " << h;
+}
+
+TEST_F(LaptopWindowTest, TheWindowHasTheGamesIcon) {
+  if (!on_path("xprop")) GTEST_SKIP() << "needs xprop: scripts/install-deps.sh desktop installs it";
+  const pid_t pid = start("", {});
+  ASSERT_GT(pid, 0);
+  std::string icon;
+  for (const auto until = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < until;) {
+    // Width, height, then the pixels as ARGB numbers.
+    const std::string query =
+        "xprop -display " + display_->name() + " -name Vantrel -f _NET_WM_ICON 32c _NET_WM_ICON 2>/dev/null";
+    if (FILE* p = popen(query.c_str(), "r")) {
+      char chunk[4096];
+      icon.clear();
+      while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, p)) {
+        icon.append(chunk, n);
+      }
+      pclose(p);
+    }
+    if (icon.find("= 256, 256, ") != std::string::npos) break;
+    std::this_thread::sleep_for(100ms);
+  }
+  kill(pid, SIGTERM);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_NE(icon.find("= 256, 256, "), std::string::npos) << icon.substr(0, 200);
+  // Opaque pixels of the picture, not an empty square: 0xFF in the alpha byte.
+  int opaque = 0;
+  std::istringstream values(icon.substr(icon.find("= 256, 256, ") + 12));
+  for (std::string value; std::getline(values, value, ',');) opaque += std::stoull(value) >= 0xFF000000ull;
+  EXPECT_GT(opaque, 256 * 256 / 4);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a close request ends the program";
 }
 
 }  // namespace

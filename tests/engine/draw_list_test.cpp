@@ -97,5 +97,37 @@ TEST_F(DrawListTest, AnEmptySceneDrawsNothing) {
   EXPECT_THAT(engine.draw_list(), IsEmpty());
 }
 
+TEST(BackdropColor, IsTheTopmostOpaqueSquareShapeOverTheWholeArea) {
+  const engine::Color fallback = engine::rgb(0x010203);
+  auto shape = [](engine::Rect r, engine::Color fill, float radius = 0) {
+    engine::DrawCommand c;
+    c.rect = r;
+    c.color = fill;
+    c.radius = radius;
+    return c;
+  };
+  const engine::Rect whole{0, 0, 1080, 1920};
+  const engine::DrawCommand night = shape(whole, engine::rgb(0x1B1030));
+  const engine::DrawCommand dark = shape({-10, -10, 1100, 1940}, engine::rgb(0x140B26));
+  engine::DrawCommand picture = shape(whole, engine::rgb(0xFFFFFF));
+  picture.kind = engine::DrawKind::Picture;
+  const struct {
+    const char* what;
+    engine::DrawList list;
+    engine::Color expected;
+  } cases[] = {
+      {"nothing drawn", {}, fallback},
+      {"one background", {night}, night.color},
+      {"a backdrop drawn over the background", {night, dark}, dark.color},
+      {"smaller things over the backdrop", {night, shape({0, 0, 1080, 300}, engine::rgb(0xFF0000))}, night.color},
+      {"a translucent veil over it", {night, shape(whole, engine::rgb(0x000000, 128))}, engine::rgb(0x0D0818)},
+      {"a veil under the backdrop", {shape(whole, engine::rgb(0xFFFFFF, 128)), dark}, dark.color},
+      {"a rounded panel as large as the area", {night, shape(whole, engine::rgb(0x00FF00), 40)}, night.color},
+      {"a picture over the whole area", {night, picture}, night.color},
+      {"only a panel short of the edges", {shape({1, 0, 1079, 1920}, engine::rgb(0x0000FF))}, fallback},
+  };
+  for (const auto& c : cases) EXPECT_EQ(engine::backdrop_color(c.list, fallback), c.expected) << c.what;
+}
+
 }  // namespace
 }  // namespace vantrel::engine_test

@@ -132,6 +132,7 @@ bool Program::start() {
     err_ << "vantrel: " << error << '\n';
     return false;
   }
+  if (!window_.set_icon(picture_folder(env) + "/app_icon.svg", error)) log_.error(error);
   mark("window");
   LoadedFonts loaded = loading_fonts_.get();
   if (!loaded.choice.warning.empty()) err_ << "vantrel: " << loaded.choice.warning << '\n';

@@ -18,7 +18,7 @@ const char* const kDesktopUsage =
     "  --script FILE       run the commands of FILE first (the language of vantrel-headless),\n"
     "                      in game time, as fast as they go; then play on\n"
     "  --screenshot FILE   after the script (or the first frame), write the window as PNG and quit\n"
-    "  --size WxH          window size at first; default 540x960\n"
+    "  --size WxH          window size at first; default 540x960, or less to fit the screen\n"
     "  --version-url URL   address of the published version file\n"
     "  --probe-url URL     address of the connectivity probe\n"
     "  --timing            print \"first-frame NANOSECONDS\" (CLOCK_REALTIME) when the first frame shows\n"

@@ -20,7 +20,7 @@ struct DesktopOptions {
   std::string screenshot;     // empty: none
   std::string version_url;    // empty: the environment or the built-in address
   std::string probe_url;
-  int width = 540, height = 960;  // the window at first, in screen points
+  int width = 0, height = 0;  // the window at first, in screen points; 0: fitted to the display
   bool timing = false;        // print when the first frame is drawn
   bool help = false;
 };

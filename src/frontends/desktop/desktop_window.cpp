@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "frontends/desktop/window_placement.h"
+
 namespace vantrel::desktop {
 
 DesktopWindow::~DesktopWindow() {
@@ -27,12 +29,31 @@ void choose_renderer() {
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
 }
 
+// The first display's area less panels and docks; its whole area when the system does not say.
+ScreenArea usable_area() {
+  SDL_Rect r{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0) {
+    if (SDL_GetDisplayBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0) r = SDL_Rect{0, 0, 1920, 1080};
+  }
+  return ScreenArea{r.x, r.y, r.w, r.h};
+}
+
+// Large enough for a window manager's taskbar and small enough to keep the file quick to load.
+constexpr int kIconSize = 256;
+
 }  // namespace
 
 bool DesktopWindow::open(const std::string& title, int width, int height, std::string& error) {
   choose_renderer();
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  if (width <= 0 || height <= 0) {
+    const WindowPlacement place = first_window_placement(usable_area());
+    x = place.x;
+    y = place.y;
+    width = place.width;
+    height = place.height;
+  }
+  window_ = SDL_CreateWindow(title.c_str(), x, y, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     error = std::string("the window cannot open: ") + SDL_GetError();
     return false;
@@ -46,6 +67,23 @@ bool DesktopWindow::open(const std::string& title, int width, int height, std::s
   }
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  return true;
+}
+
+bool DesktopWindow::set_icon(const std::string& svg_path, std::string& error) {
+  SDL_RWops* file = SDL_RWFromFile(svg_path.c_str(), "rb");
+  if (!file) {
+    error = "no window icon: cannot read " + svg_path + ": " + SDL_GetError();
+    return false;
+  }
+  SDL_Surface* icon = IMG_LoadSizedSVG_RW(file, kIconSize, kIconSize);
+  SDL_RWclose(file);
+  if (!icon) {
+    error = "no window icon: " + svg_path + " is not a picture: " + IMG_GetError();
+    return false;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
   return true;
 }
 

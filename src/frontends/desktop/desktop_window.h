@@ -1,6 +1,6 @@
 #pragma once
 
-// The window: resizable, portrait at first, drawn at the display's full pixel density, presented
+// The window: resizable, portrait at first and fitted to the screen, with the game's icon, drawn at the display's full pixel density, presented
 // in step with the display when the driver can.
 
 #include <SDL.h>
@@ -18,8 +18,11 @@ class DesktopWindow {
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;
 
-  // Opens the window; false with the reason in `error`.
+  // Opens the window, width x height points, or with 0 x 0 fitted to the display's usable area;
+  // false with the reason in `error`.
   bool open(const std::string& title, int width, int height, std::string& error);
+  // Gives the window the picture of an SVG file as its icon; false with the reason in `error`.
+  bool set_icon(const std::string& svg_path, std::string& error);
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   bool vsync() const { return vsync_; }

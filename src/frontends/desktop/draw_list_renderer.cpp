@@ -33,7 +33,8 @@ void DrawListRenderer::fill_rect(const PixelRect& r, engine::Color color) {
 
 void DrawListRenderer::render(const engine::DrawList& list, const Viewport& viewport) {
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, kBarColor.r, kBarColor.g, kBarColor.b, 255);
+  const engine::Color bars = engine::backdrop_color(list, kBarColor);
+  SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
   SDL_RenderClear(renderer_);
   // Nothing of the scene is drawn on the bars (the entry transition starts below the area).
   const PixelRect area = viewport.area();

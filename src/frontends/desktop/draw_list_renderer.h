@@ -1,6 +1,7 @@
 #pragma once
 
-// Draws the engine's draw list into the window: bars around the letterboxed reference area,
+// Draws the engine's draw list into the window: bars around the letterboxed reference area in
+// the backdrop's colour,
 // then shapes, pictures and texts in list order.
 
 #include <SDL.h>
@@ -16,8 +17,9 @@
 
 namespace vantrel::desktop {
 
-// The bars beside the reference area: darker than the night background, so they read as a frame.
-inline constexpr engine::Color kBarColor{11, 6, 20, 255};
+// The bars beside the reference area take the colour of the scene's backdrop, so that the
+// background seems to go on under them; this one when no backdrop covers the area.
+inline constexpr engine::Color kBarColor{0x1B, 0x10, 0x30, 255};
 
 class DrawListRenderer {
  public:

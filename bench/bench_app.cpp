@@ -29,7 +29,7 @@ void measure_frames(benchmark::State& state, QuietEngine& quiet) {
   state.counters["allocs"] = benchmark::Counter(static_cast<double>(meter.taken().count), benchmark::Counter::kAvgIterations);
 }
 
-headless::App game_app() {
+frontends::App game_app() {
   return {scenes::kLaunchScene, [](engine::Engine& e) { scenes::register_scenes(e, scenes::AppConfig{}); },
           scenes::reset_process_state};
 }

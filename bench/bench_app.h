@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/seeded_random.h"
 #include "engine/settings.h"
+#include "frontends/common/no_network.h"
 #include "frontends/headless/driver.h"
 #include "frontends/headless/recording_services.h"
 
@@ -55,9 +56,9 @@ struct QuietEngine {
   engine::MemorySettings settings;
   engine::SeededRandom random{1};
   QuietLog log;
-  headless::HeadlessDevice device;
+  frontends::FixedDevice device;
   QuietOs os;
-  headless::NoNetwork http;
+  frontends::NoNetwork http;
   QuietAudio audio;
   engine::Engine engine;
 };
@@ -66,6 +67,6 @@ struct QuietEngine {
 void measure_frames(benchmark::State& state, QuietEngine& quiet);
 
 // The application as vantrel-headless runs it, for the driver.
-headless::App game_app();
+frontends::App game_app();
 
 }  // namespace vantrel::bench

@@ -29,7 +29,7 @@ const std::string& twenty_player_game() {
 std::uint64_t play_game(std::uint64_t seed, double* game_seconds = nullptr) {
   Discard sink;
   std::ostream out(&sink);
-  headless::NoNetwork http;
+  frontends::NoNetwork http;
   headless::DriverOptions options;
   options.seed = seed;
   options.version = "1.1";

@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "frontends/headless/script.h"
+#include "frontends/common/script.h"
 
 namespace {
 
-using vantrel::headless::Command;
+using vantrel::frontends::Command;
 
 [[noreturn]] void fail(const char* what, std::string_view input) {
   std::fprintf(stderr, "script parse: %s for the line \"%.*s\"\n", what, static_cast<int>(input.size()), input.data());

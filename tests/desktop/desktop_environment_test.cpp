@@ -6,7 +6,6 @@
 #include <map>
 #include <string>
 
-#include "frontends/desktop/desktop_app.h"
 #include "frontends/desktop/desktop_environment.h"
 #include "frontends/desktop/desktop_options.h"
 #include "platform/device_language.h"
@@ -60,18 +59,6 @@ TEST(OpenableAddress, OnlyHttpAndHttpsWithoutSpacesOrControls) {
                           "https://", "-https://x", "https://a b", "https://a\nb", "https://a\tb", "ftp://x"}) {
     EXPECT_FALSE(openable_address(bad)) << bad;
   }
-}
-
-TEST(AppConfig, CommandLineOverridesEnvironmentOverridesBuiltIn) {
-  const scenes::AppConfig built_in;
-  const auto env = environment({{"VANTREL_VERSION_URL", "http://env/v"}, {"VANTREL_PROBE_URL", "http://env/p"}});
-  DesktopOptions options;
-  EXPECT_EQ(app_config(options, environment({})).addresses.version_file, built_in.addresses.version_file);
-  EXPECT_EQ(app_config(options, env).addresses.version_file, "http://env/v");
-  EXPECT_EQ(app_config(options, env).addresses.probe, "http://env/p");
-  options.probe_url = "http://line/p";
-  EXPECT_EQ(app_config(options, env).addresses.probe, "http://line/p");
-  EXPECT_EQ(app_config(options, env).addresses.version_file, "http://env/v");
 }
 
 TEST(DesktopOptions, ReadsEveryOption) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <sstream>
 
+#include "frontends/common/no_network.h"
 #include "frontends/headless/driver.h"
 #include "scenes/app.h"
 
@@ -18,7 +19,7 @@ class Run {
     options.seed = 7;
     options.version = "1.1";
     options.scene = scene;
-    headless::App app{scenes::kLaunchScene,
+    frontends::App app{scenes::kLaunchScene,
                       [](engine::Engine& e) { scenes::register_scenes(e, scenes::AppConfig{}); },
                       scenes::reset_process_state};
     driver_ = std::make_unique<headless::Driver>(options, app, http_, out_, err_);
@@ -30,8 +31,8 @@ class Run {
     std::istringstream in(lines);
     std::string line;
     while (std::getline(in, line)) {
-      const headless::ParsedLine parsed = headless::parse_line(line);
-      const auto* command = std::get_if<std::optional<headless::Command>>(&parsed);
+      const frontends::ParsedLine parsed = frontends::parse_line(line);
+      const auto* command = std::get_if<std::optional<frontends::Command>>(&parsed);
       if (!command || !*command) continue;
       err_.str("");
       if (!driver_->execute(**command, 0)) problems_ += where_ + ": \"" + line + "\" failed: " + err_.str();
@@ -79,7 +80,7 @@ class Run {
 
  private:
   std::string& problems_;
-  headless::NoNetwork http_;
+  frontends::NoNetwork http_;
   std::ostringstream out_, err_;
   std::unique_ptr<headless::Driver> driver_;
   std::string where_;

@@ -5,7 +5,10 @@
 
 #include <sstream>
 
-#include "frontends/desktop/game_session.h"
+#include "frontends/common/no_network.h"
+#include "frontends/common/app_config.h"
+#include "frontends/common/app_session.h"
+#include "frontends/common/network_client.h"
 #include "frontends/desktop/script_runner.h"
 #include "frontends/headless/driver.h"
 
@@ -26,15 +29,15 @@ int run_desktop_script(const std::string& script, std::string& out, std::string&
   StreamLog log(log_text);
   DesktopOs os(log, "true");
   ClipboardShare share(log);
-  headless::NoNetwork http;
+  frontends::NoNetwork http;
   SilentAudio audio;
-  SessionOptions options;
+  frontends::FixedDevice device(platform::DeviceLanguage::English, "1.1");
+  frontends::SessionOptions options;
   options.seed = 11;
-  options.version = "1.1";
   options.scene = "Play";
-  GameSession session(options, {log, os, share, http, audio});
-  EXPECT_TRUE(session.boot());
-  ScriptRunner runner(session, out_text, err_text, {});
+  frontends::AppSession session(frontends::game_app({}), options, {log, device, os, share, http, audio});
+  EXPECT_TRUE(session.launch());
+  ScriptRunner runner(session, device, os, out_text, err_text, {});
   std::istringstream in(script);
   const int status = runner.run(in);
   out = out_text.str();
@@ -45,15 +48,12 @@ int run_desktop_script(const std::string& script, std::string& out, std::string&
 // The same script through vantrel-headless's driver: only the answers, not its event lines.
 std::string run_headless_script(const std::string& script) {
   std::ostringstream out, err;
-  headless::NoNetwork http;
+  frontends::NoNetwork http;
   headless::DriverOptions options;
   options.seed = 11;
   options.version = "1.1";
   options.scene = "Play";
-  headless::App app{scenes::kLaunchScene,
-                    [](engine::Engine& e) { scenes::register_scenes(e, scenes::AppConfig{}); },
-                    scenes::reset_process_state};
-  headless::Driver driver(options, app, http, out, err);
+  headless::Driver driver(options, frontends::game_app({}), http, out, err);
   std::istringstream in(script);
   EXPECT_EQ(driver.run(in), 0) << err.str();
   std::istringstream lines(out.str());

@@ -248,6 +248,13 @@ TEST_F(WindowTest, ABadScriptLineEndsTheProgramWithItsLineNumber) {
   EXPECT_NE(o.err.find("script: line 2: no shown object named \"no_such_button\""), std::string::npos) << o.err;
 }
 
+// The same answer as vantrel-headless gives: the message and status 2.
+TEST_F(WindowTest, AnUnknownFirstSceneEndsTheProgramWithStatusTwo) {
+  const Outcome o = run("wait 0.1\n", {"--scene", "Nowhere"});
+  EXPECT_EQ(o.status, 2);
+  EXPECT_NE(o.err.find("vantrel: no scene named \"Nowhere\""), std::string::npos) << o.err;
+}
+
 TEST_F(WindowTest, TheBackKeyOnTheHomeScreenQuits) {
   const Outcome o = run("wait 0.5\nback\nwait 5\n", {});
   EXPECT_EQ(o.status, 0) << o.err;

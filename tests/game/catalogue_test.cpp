@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "catalogue_quotes.h"
-#include "frontends/headless/script.h"
+#include "frontends/common/script.h"
 #include "game/Off_word.h"
 
 namespace vantrel::game_tests {
 namespace {
 
-using headless::json_string;
+using frontends::json_string;
 using List = std::shared_ptr<const words::WordList> game::Off_word::*;
 
 enum Lang { En, Es, De, It, Fr, Ru, Ro, Tr, Uk, Pt, Ca };

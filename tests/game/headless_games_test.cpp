@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "frontends/headless/script.h"
+#include "frontends/common/script.h"
 
 namespace vantrel::game_tests {
 namespace {
@@ -127,7 +127,7 @@ TEST_P(HeadlessGame, DealsEveryCardReplaysAndGoesHomeOnADoubleBack) {
   ASSERT_EQ(out[first].find_first_not_of("0123456789", 4), std::string::npos) << out[first];
   const std::size_t index = std::stoul(out[first].substr(4));
   ASSERT_LT(index, words.size());
-  EXPECT_EQ(headless::json_string(out[first + 1].substr(4)), words[index]);
+  EXPECT_EQ(frontends::json_string(out[first + 1].substr(4)), words[index]);
   EXPECT_EQ(out[first + 2], g.players != 5 ? "log VARIABLE: 1" : "log VARIABLE: 0");
   EXPECT_EQ(count(out, "log total_players: " + std::to_string(g.players), game, replay), 1);
   const std::size_t turn_line = find(out, "log total_players: " + std::to_string(g.players), game) + 1;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <streambuf>
 
+#include "frontends/common/no_network.h"
 #include "test_app.h"
 
 namespace vantrel::headless_test {
@@ -132,7 +133,7 @@ class FlushRecorder final : public std::streambuf {
 TEST(DriverEventsTest, EveryOutputLineIsFlushedAsItEnds) {
   FlushRecorder out_buffer, err_buffer;
   std::ostream out(&out_buffer), err(&err_buffer);
-  headless::NoNetwork network;
+  frontends::NoNetwork network;
   headless::Driver driver({}, test_app(), network, out, err);
   std::istringstream script("tap Log\ncurrent\ndump\ntap Go\ntap Log\n");
   EXPECT_EQ(driver.run(script), 2);

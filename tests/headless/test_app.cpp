@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "frontends/common/no_network.h"
 #include "platform/component.h"
 
 namespace vantrel::headless_test {
@@ -86,14 +87,14 @@ void build_away(Engine& e) {
 }
 
 platform::HttpClient& offline() {
-  static headless::NoNetwork network;
+  static frontends::NoNetwork network;
   return network;
 }
 
 }  // namespace
 
-headless::App test_app() {
-  return headless::App{"Home",
+frontends::App test_app() {
+  return frontends::App{"Home",
                        [](Engine& e) {
                          e.register_scene("Home", build_home);
                          e.register_scene("Away", build_away);

@@ -29,7 +29,7 @@ struct ProcessState {
   static int resets;  // how often reset_process_state ran
 };
 
-headless::App test_app();
+frontends::App test_app();
 
 // Runs a script in a fresh driver; the output and error text stay for inspection.
 struct DriverRun {

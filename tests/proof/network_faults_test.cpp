@@ -82,7 +82,7 @@ class VersionCheckUnderFaults : public ::testing::TestWithParam<NetworkFault> {
     }
   }
 
-  headless::App app() const {
+  frontends::App app() const {
     return {scenes::kLaunchScene, [c = config](engine::Engine& e) { scenes::register_scenes(e, c); },
             scenes::reset_process_state};
   }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/settings.h"
+#include "frontends/common/no_network.h"
 #include "frontends/headless/driver.h"
 #include "scenes/app.h"
 
@@ -139,12 +140,12 @@ TEST(DamagedSettingsInTheGame, LaunchesOnDefaultsAndRepairsTheFile) {
   const fs::path path = fs::temp_directory_path() / ("vantrel-damage-game-" + std::to_string(::getpid()));
   std::ofstream(path, std::ios::binary) << "AudioSource_app=1" << kNul << "junk\n" << garbage(200);
 
-  headless::NoNetwork network;
+  frontends::NoNetwork network;
   headless::DriverOptions options;
   options.seed = 1;
   options.settings_path = path.string();
   options.version = "1.1";
-  const headless::App app{scenes::kLaunchScene,
+  const frontends::App app{scenes::kLaunchScene,
                           [](Engine& e) { scenes::register_scenes(e, scenes::AppConfig{}); },
                           scenes::reset_process_state};
   std::ostringstream out, err;

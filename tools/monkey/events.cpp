@@ -50,9 +50,9 @@ std::string Event::script_line() const {
   return "#";
 }
 
-headless::Command Event::command() const {
-  using CK = headless::Command::Kind;
-  headless::Command c;
+frontends::Command Event::command() const {
+  using CK = frontends::Command::Kind;
+  frontends::Command c;
   c.name = name;
   c.a = a;
   c.b = b;

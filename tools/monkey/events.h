@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "frontends/headless/script.h"
+#include "frontends/common/script.h"
 
 namespace vantrel::monkey {
 
@@ -21,7 +21,7 @@ struct Event {
 
   // The event as a line of a driver script ("frame 0.25", "tap NextScene_Play").
   std::string script_line() const;
-  headless::Command command() const;
+  frontends::Command command() const;
   // Whether the driver runs a frame for it.
   bool runs_frame() const { return kind != Kind::Lang && kind != Kind::Launch && kind != Kind::Restart; }
 };

@@ -32,7 +32,7 @@ std::string join(const std::vector<std::string>& items, const char* empty) {
 
 class Monkey {
  public:
-  Monkey(const MonkeyOptions& options, const headless::App& app, std::ostream& out)
+  Monkey(const MonkeyOptions& options, const frontends::App& app, std::ostream& out)
       : options_(options), app_(app), out_(out), printed_(&capture_), errors_(error_capture_),
         network_(options.seed), events_(options.seed), language_(options.language) {
     settings_path_ = options.settings_path;
@@ -263,7 +263,7 @@ class Monkey {
   }
 
   const MonkeyOptions& options_;
-  const headless::App& app_;
+  const frontends::App& app_;
   std::ostream& out_;
   LineCapture capture_;
   std::ostream printed_;
@@ -288,12 +288,12 @@ class Monkey {
 
 }  // namespace
 
-headless::App real_app() {
+frontends::App real_app() {
   return {scenes::kLaunchScene, [](engine::Engine& engine) { scenes::register_scenes(engine, scenes::AppConfig{}); },
           scenes::reset_process_state};
 }
 
-MonkeyResult run_monkey(const MonkeyOptions& options, const headless::App& app, std::ostream& out) {
+MonkeyResult run_monkey(const MonkeyOptions& options, const frontends::App& app, std::ostream& out) {
   Monkey monkey(options, app, out);
   MonkeyResult result = monkey.run();
   if (options.closing_line) out << closing_line(options, result) << "\n";

@@ -50,9 +50,9 @@ struct MonkeyResult {
 };
 
 // The application of vantrel-headless: the six scenes, launched at "Main".
-headless::App real_app();
+frontends::App real_app();
 
-MonkeyResult run_monkey(const MonkeyOptions& options, const headless::App& app, std::ostream& out);
+MonkeyResult run_monkey(const MonkeyOptions& options, const frontends::App& app, std::ostream& out);
 
 // The closing line: the seed, the events and what they did.
 std::string closing_line(const MonkeyOptions& options, const MonkeyResult& result);

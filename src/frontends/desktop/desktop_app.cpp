@@ -12,16 +12,17 @@
 #include <memory>
 #include <string_view>
 
+#include "frontends/common/app_config.h"
+#include "frontends/common/app_session.h"
+#include "frontends/common/fixed_device.h"
+#include "frontends/common/network_client.h"
 #include "frontends/desktop/desktop_window.h"
 #include "frontends/desktop/draw_list_renderer.h"
 #include "frontends/desktop/font_finder.h"
-#include "frontends/desktop/game_session.h"
 #include "frontends/desktop/input_events.h"
 #include "frontends/desktop/script_runner.h"
 #include "frontends/desktop/sdl_audio.h"
 #include "frontends/desktop/ttf_fonts.h"
-#include "frontends/headless/app_config.h"
-#include "frontends/headless/network_client.h"
 
 namespace vantrel::desktop {
 namespace {
@@ -64,14 +65,16 @@ class Program {
   int run();
 
  private:
-  bool start();
-  SessionOptions session_options();
+  // 0 when the game runs; else the exit status (1: the window, 2: no such first scene).
+  int start();
+  frontends::SessionOptions session_options();
   // Draws the game if anything changed; with `screenshot`, writes it first.
   void show(bool force, const std::string& screenshot = {});
   void handle(const SDL_Event& event, bool take_input);
   void after_script_frame();
   int run_script();
   void loop();
+  platform::DeviceLanguage device_language();
   // With --timing: how long the step that just ended took since the previous one.
   void mark(const char* step);
 
@@ -86,7 +89,8 @@ class Program {
   std::unique_ptr<platform::HttpClient> http_;
   std::unique_ptr<DesktopOs> os_;
   std::unique_ptr<ClipboardShare> share_;
-  std::unique_ptr<GameSession> session_;
+  std::unique_ptr<frontends::FixedDevice> device_;
+  std::unique_ptr<frontends::AppSession> session_;
   std::unique_ptr<DrawListRenderer> renderer_;
   std::unique_ptr<ScriptRunner> script_;
   InputGatherer gather_;
@@ -106,31 +110,31 @@ void Program::mark(const char* step) {
   last_mark_ = now;
 }
 
-SessionOptions Program::session_options() {
-  SessionOptions s;
-  if (!options_.lang.empty()) {
-    s.language = platform::language_from_tag(options_.lang);
-  } else {
-    const std::string tag = interface_language_tag(preferred_locales(), env);
-    s.language = platform::language_from_tag(tag);
-    log_.log("interface language " + tag + " (" + std::string(platform::language_tag(s.language)) + ")");
-  }
+frontends::SessionOptions Program::session_options() {
+  frontends::SessionOptions s;
   s.seed = options_.seed_given
                ? options_.seed
                : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   s.settings_path = options_.settings_path.empty() ? settings_path(env) : options_.settings_path;
   if (s.settings_path.empty()) log_.error("no home folder: settings are kept in memory only");
-  s.version = options_.version.empty() ? VANTREL_VERSION : options_.version;
   s.scene = options_.scene;
-  s.config = app_config(options_, env);
+  s.create_settings_folder = true;
   return s;
 }
 
-bool Program::start() {
+platform::DeviceLanguage Program::device_language() {
+  if (!options_.lang.empty()) return platform::language_from_tag(options_.lang);
+  const std::string tag = interface_language_tag(preferred_locales(), env);
+  const platform::DeviceLanguage language = platform::language_from_tag(tag);
+  log_.log("interface language " + tag + " (" + std::string(platform::language_tag(language)) + ")");
+  return language;
+}
+
+int Program::start() {
   std::string error;
   if (!window_.open("Vantrel", options_.width, options_.height, error)) {
     err_ << "vantrel: " << error << '\n';
-    return false;
+    return 1;
   }
   if (!window_.set_icon(picture_folder(env) + "/app_icon.svg", error)) log_.error(error);
   mark("window");
@@ -142,18 +146,22 @@ bool Program::start() {
   // After the font thread has ended: opening audio may fork too (a sound server started on demand).
   audio_ = std::make_unique<SdlAudio>(log_);
   mark("audio");
-  http_ = headless::make_network_client();
+  http_ = frontends::make_network_client();
   os_ = std::make_unique<DesktopOs>(log_);
   share_ = std::make_unique<ClipboardShare>(log_);
-  session_ = std::make_unique<GameSession>(session_options(), SessionServices{log_, *os_, *share_, *http_, *audio_});
-  if (!session_->boot()) {
-    err_ << "vantrel: no scene named \"" << options_.scene << "\"\n";
-    return false;
+  device_ = std::make_unique<frontends::FixedDevice>(device_language(),
+                                                     options_.version.empty() ? VANTREL_VERSION : options_.version);
+  session_ = std::make_unique<frontends::AppSession>(
+      frontends::game_app(frontends::app_config(options_.version_url, options_.probe_url, env)), session_options(),
+      frontends::SessionServices{log_, *device_, *os_, *share_, *http_, *audio_});
+  if (!session_->launch()) {
+    err_ << "vantrel: " << frontends::unknown_scene_message(options_.scene) << '\n';
+    return 2;
   }
   mark("game");
   renderer_ = std::make_unique<DrawListRenderer>(window_.renderer(), *fonts_, picture_folder(env),
                                                  [this](const std::string& m) { log_.error(m); });
-  return true;
+  return 0;
 }
 
 void Program::show(bool force, const std::string& screenshot) {
@@ -195,6 +203,7 @@ void Program::handle(const SDL_Event& event, bool take_input) {
 // A script runs in game time as fast as it goes; the window shows at most one frame a display
 // refresh of it, and stays responsive to closing.
 void Program::after_script_frame() {
+  os_->reap();
   SDL_Event event;
   while (SDL_PollEvent(&event)) handle(event, false);
   audio_->poll();
@@ -208,7 +217,7 @@ int Program::run_script() {
     err_ << "vantrel: cannot read the script " << options_.script << '\n';
     return 2;
   }
-  script_ = std::make_unique<ScriptRunner>(*session_, out_, err_, [this] { after_script_frame(); });
+  script_ = std::make_unique<ScriptRunner>(*session_, *device_, *os_, out_, err_, [this] { after_script_frame(); });
   const int status = script_->run(file);
   script_.reset();
   return status;
@@ -217,7 +226,7 @@ int Program::run_script() {
 void Program::loop() {
   double last_frame = now_seconds();
   double next_frame = last_frame + kFramePeriod;
-  while (!closed_ && !session_->quit_requested()) {
+  while (!closed_ && !os_->quit_requested()) {
     // Sleep until an event or the next frame is due: an idle screen costs almost nothing.
     SDL_Event event;
     const double wait = next_frame - now_seconds();
@@ -226,6 +235,7 @@ void Program::loop() {
     const double now = now_seconds();
     if (now < next_frame - 0.0005) continue;
     session_->frame(std::min(now - last_frame, kMaxFrameTime), input_);
+    os_->reap();
     last_frame = now;
     audio_->poll();
     dirty_ = dirty_ || session_->engine().draw_list_changed();
@@ -236,7 +246,7 @@ void Program::loop() {
 }
 
 int Program::run() {
-  if (!start()) return 1;
+  if (const int status = start(); status != 0) return status;
   show(true);  // the first frame, as soon as the game is launched
   int status = 0;
   if (!options_.script.empty()) status = run_script();
@@ -251,10 +261,6 @@ int Program::run() {
 }
 
 }  // namespace
-
-scenes::AppConfig app_config(const DesktopOptions& options, const Getenv& getenv) {
-  return headless::app_config(options.version_url, options.probe_url, getenv);
-}
 
 std::string picture_folder(const Getenv& getenv) {
   if (const char* v = getenv("VANTREL_PICTURES"); v && *v) return v;

@@ -8,13 +8,8 @@
 
 #include "frontends/desktop/desktop_options.h"
 #include "frontends/desktop/desktop_environment.h"
-#include "scenes/app.h"
 
 namespace vantrel::desktop {
-
-// Built-in addresses, then the environment (VANTREL_VERSION_URL, VANTREL_PROBE_URL), then the
-// command line.
-scenes::AppConfig app_config(const DesktopOptions& options, const Getenv& getenv);
 
 // The folder of the SVG pictures: $VANTREL_PICTURES, else "pictures" beside the program, else the
 // source tree's.

@@ -9,13 +9,13 @@
 #include <cstring>
 
 #include "frontends/desktop/desktop_environment.h"
-#include "frontends/headless/script.h"
+#include "frontends/common/script.h"
 
 extern char** environ;
 
 namespace vantrel::desktop {
 
-using headless::one_line;
+using frontends::one_line;
 
 void StreamLog::log(std::string_view line) { out_ << "log " << one_line(line) << '\n' << std::flush; }
 void StreamLog::error(std::string_view line) { out_ << "error " << one_line(line) << '\n' << std::flush; }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The device services of the desktop: the debug log on standard error, the language and version,
-// opening addresses with xdg-open, sharing through the clipboard, and quitting.
+// The device services of the desktop: the debug log on standard error, opening addresses with
+// xdg-open, sharing through the clipboard, and quitting.
 
 #include <sys/types.h>
 
@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/debug_log.h"
-#include "platform/device.h"
 #include "platform/intent.h"
 #include "platform/os.h"
 
@@ -24,19 +23,6 @@ class StreamLog final : public platform::DebugLog {
 
  private:
   std::ostream& out_;
-};
-
-class DesktopDevice final : public platform::Device {
- public:
-  DesktopDevice(platform::DeviceLanguage language, std::string version)
-      : language_(language), version_(std::move(version)) {}
-  platform::DeviceLanguage language() override { return language_; }
-  std::string installed_version() override { return version_; }
-  void set_language(platform::DeviceLanguage language) { language_ = language; }
-
- private:
-  platform::DeviceLanguage language_;
-  std::string version_;
 };
 
 // Addresses go to the desktop's opener as one argument, never through a shell.

@@ -8,20 +8,23 @@
 #include <ostream>
 
 #include "engine/engine.h"
-#include "frontends/desktop/game_session.h"
-#include "frontends/headless/command_runner.h"
-#include "frontends/headless/script.h"
+#include "frontends/common/app_session.h"
+#include "frontends/common/command_runner.h"
+#include "frontends/common/fixed_device.h"
+#include "frontends/common/script.h"
+#include "frontends/desktop/desktop_services.h"
 
 namespace vantrel::desktop {
 
 // The session is the game the shared command runner plays; this adds the window's part.
-class ScriptRunner final : private headless::CommandHost {
+class ScriptRunner final : private frontends::CommandHost {
  public:
   // after_frame runs after every frame the script makes (to draw it and handle window events).
-  ScriptRunner(GameSession& session, std::ostream& out, std::ostream& err, std::function<void()> after_frame);
+  ScriptRunner(frontends::AppSession& session, frontends::FixedDevice& device, const DesktopOs& os, std::ostream& out,
+               std::ostream& err, std::function<void()> after_frame);
 
   // Carries out one command; false (with the reason on the error stream) when it cannot.
-  bool execute(const headless::Command& command, int line_number) { return runner_.execute(command, line_number); }
+  bool execute(const frontends::Command& command, int line_number) { return runner_.execute(command, line_number); }
   // Runs the script to its end, to a quit, or to stop(); returns 0, or 2 at a bad line.
   int run(std::istream& script) { return runner_.run(script); }
   // Ends the script after the current command (the window was closed).
@@ -30,18 +33,20 @@ class ScriptRunner final : private headless::CommandHost {
  private:
   engine::Engine& engine() override { return session_.engine(); }
   void frame(double dt, engine::FrameInput& input) override;
-  void set_language(platform::DeviceLanguage language) override { session_.device().set_language(language); }
+  void set_language(platform::DeviceLanguage language) override { device_.set_language(language); }
   bool restart() override;
   std::ostream& out() override { return out_; }
   std::ostream& err() override { return err_; }
-  bool quit_requested() const override { return stopped_ || session_.quit_requested(); }
+  bool quit_requested() const override;
 
-  GameSession& session_;
+  frontends::AppSession& session_;
+  frontends::FixedDevice& device_;
+  const DesktopOs& os_;
   std::ostream& out_;
   std::ostream& err_;
   std::function<void()> after_frame_;
   bool stopped_ = false;
-  headless::CommandRunner runner_{*this, "script"};
+  frontends::CommandRunner runner_{*this, "script"};
 };
 
 }  // namespace vantrel::desktop

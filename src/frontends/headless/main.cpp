@@ -5,13 +5,11 @@
 #include <iostream>
 #include <memory>
 
-#include "frontends/headless/app_config.h"
+#include "frontends/common/app_config.h"
+#include "frontends/common/network_client.h"
 #include "frontends/headless/driver.h"
-#include "frontends/headless/network_client.h"
 #include "frontends/headless/options.h"
 #include "frontends/headless/word_listing.h"
-#include "scenes/app.h"
-
 
 using namespace vantrel;
 
@@ -46,14 +44,11 @@ int main(int argc, char** argv) {
     script = &file;
   }
 
-  const scenes::AppConfig config = headless::app_config(line->version_url, line->probe_url);
-  const auto http = headless::make_network_client();
-  headless::App app{scenes::kLaunchScene,
-                    [config](engine::Engine& engine) { scenes::register_scenes(engine, config); },
-                    scenes::reset_process_state};
-  headless::Driver driver(options, app, *http, std::cout, std::cerr);
-  if (driver.engine().current_name().empty()) {
-    std::cerr << "vantrel-headless: no scene named \"" << options.scene << "\"\n";
+  const auto http = frontends::make_network_client();
+  headless::Driver driver(options, frontends::game_app(frontends::app_config(line->version_url, line->probe_url)),
+                          *http, std::cout, std::cerr);
+  if (!driver.launched()) {
+    std::cerr << "vantrel-headless: " << frontends::unknown_scene_message(options.scene) << "\n";
     return 2;
   }
   return driver.run(*script);

@@ -1,8 +1,11 @@
 #include "frontends/headless/recording_services.h"
 
-#include "frontends/headless/script.h"
+#include "frontends/common/script.h"
 
 namespace vantrel::headless {
+
+using frontends::json_string;
+using frontends::one_line;
 
 void EventPrinter::line(const std::string& text) {
   out_ << text << '\n';
@@ -32,16 +35,6 @@ void PrintingActivity::start_activity(const platform::IntentData& intent) {
   const auto text = intent.extras.find("android.intent.extra.TEXT");
   printer_.line("intent " + one_line(intent.action) + " " + one_line(intent.type) + " " +
                 json_string(text == intent.extras.end() ? std::string() : text->second));
-}
-
-platform::HttpResult NoNetwork::get_text(std::string_view url) {
-  return {false, {}, "cannot download " + std::string(url) + ": this build has no network client"};
-}
-
-std::shared_ptr<platform::PendingRequest> NoNetwork::get_async(std::string_view url) {
-  auto request = std::make_shared<platform::CompletableRequest>();
-  request->complete("cannot request " + std::string(url) + ": this build has no network client");
-  return request;
 }
 
 }  // namespace vantrel::headless

@@ -8,8 +8,6 @@
 
 #include "engine/widgets.h"
 #include "platform/debug_log.h"
-#include "platform/device.h"
-#include "platform/http.h"
 #include "platform/intent.h"
 #include "platform/os.h"
 
@@ -65,25 +63,6 @@ class PrintingActivity final : public platform::ActivityHost {
 
  private:
   EventPrinter& printer_;
-};
-
-class HeadlessDevice final : public platform::Device {
- public:
-  platform::DeviceLanguage language() override { return language_; }
-  std::string installed_version() override { return version_; }
-  void set_language(platform::DeviceLanguage language) { language_ = language; }
-  void set_version(std::string version) { version_ = std::move(version); }
-
- private:
-  platform::DeviceLanguage language_ = platform::DeviceLanguage::English;
-  std::string version_;
-};
-
-// Used when the build has no network client: every request fails, and says why.
-class NoNetwork final : public platform::HttpClient {
- public:
-  platform::HttpResult get_text(std::string_view url) override;
-  std::shared_ptr<platform::PendingRequest> get_async(std::string_view url) override;
 };
 
 }  // namespace vantrel::headless

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "frontends/headless/script.h"
+#include "frontends/common/script.h"
 #include "game/words/catalogue.h"
 #include "platform/device_language.h"
 
@@ -42,7 +42,7 @@ int print_word_list(std::string_view tag, std::ostream& out, std::ostream& err) 
     return 2;
   }
   std::size_t index = 0;
-  for (const std::string_view text : words::interned_texts(*list)) out << index++ << '\t' << json_string(text) << '\n';
+  for (const std::string_view text : words::interned_texts(*list)) out << index++ << '\t' << frontends::json_string(text) << '\n';
   out.flush();
   return 0;
 }

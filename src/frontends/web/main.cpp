@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "frontends/common/app_config.h"
 #include "frontends/web/host.h"
 #include "frontends/web/web_app.h"
 #include "frontends/web/web_services.h"
@@ -23,13 +24,12 @@ std::string page_setting(const char* key) {
 }
 
 // The built-in addresses, except the probe: a page served over HTTPS may only request HTTPS.
-// The page's settings (its config.js, or the query parameters) come first.
+// The page's settings (its config.js, or the query parameters) come first; a page has no
+// environment.
 scenes::AppConfig make_config() {
-  scenes::AppConfig config;
-  config.addresses.probe = "https://example.com/";
-  if (std::string v = page_setting("version_url"); !v.empty()) config.addresses.version_file = v;
-  if (std::string v = page_setting("probe_url"); !v.empty()) config.addresses.probe = v;
-  return config;
+  std::string probe = page_setting("probe_url");
+  if (probe.empty()) probe = "https://example.com/";
+  return frontends::app_config(page_setting("version_url"), probe, frontends::no_environment);
 }
 
 void run_frame() { app->frame(emscripten_get_now()); }
@@ -57,7 +57,7 @@ EMSCRIPTEN_KEEPALIVE int vantrel_slide(const char* name, float value) {
 
 int main() {
   const double seed = vantrel_host_random_seed();
-  app = std::make_unique<web::WebApp>(make_config(), static_cast<std::uint64_t>(std::fabs(seed)), VANTREL_VERSION);
+  app = std::make_unique<web::WebApp>(frontends::game_app(make_config()), static_cast<std::uint64_t>(std::fabs(seed)), VANTREL_VERSION);
   emscripten_set_main_loop(run_frame, 0, false);
   return 0;
 }

@@ -9,20 +9,32 @@
 
 namespace vantrel::web {
 
-WebApp::WebApp(const scenes::AppConfig& config, std::uint64_t seed, std::string version)
-    : settings_(log_), random_(seed), device_(std::move(version)), activity_(log_), audio_(log_) {
-  engine_ = std::make_unique<engine::Engine>(
-      engine::DeviceServices{settings_, random_, log_, device_, os_, activity_, http_, audio_});
-  engine_->on_scene_loaded = [this](const std::string& name) {
+namespace {
+
+frontends::SessionOptions session_options(std::uint64_t seed) {
+  frontends::SessionOptions options;
+  options.seed = seed;
+  return options;
+}
+
+}  // namespace
+
+WebApp::WebApp(frontends::App app, std::uint64_t seed, std::string version)
+    : settings_(log_),
+      device_(std::move(version)),
+      activity_(log_),
+      audio_(log_),
+      session_(std::move(app), session_options(seed),
+               frontends::SessionServices{log_, device_, os_, activity_, http_, audio_, &settings_}) {
+  session_.on_scene_loaded = [this](const std::string& name) {
     log_.log("scene " + name);
     vantrel_host_scene_loaded(name.c_str());
   };
-  scenes::register_scenes(*engine_, config);
-  engine_->launch(scenes::kLaunchScene);
+  session_.launch();
   // The first picture goes up now, before the browser's first animation frame.
-  view_.present(engine_->draw_list(), true);
-  view_.prepare_scene(*engine_);
-  mirror_.update(*engine_);
+  view_.present(engine().draw_list(), true);
+  view_.prepare_scene(engine());
+  mirror_.update(engine());
 }
 
 void WebApp::frame(double now_ms) {
@@ -40,10 +52,10 @@ void WebApp::frame(double now_ms) {
   }
   input.pointer = std::exchange(pointer_, {});
 
-  engine_->frame(static_cast<float>(dt), input);
-  const bool drew = view_.present(engine_->draw_list(), engine_->draw_list_changed());
-  view_.prepare_scene(*engine_);
-  mirror_.update(*engine_);
+  session_.frame(dt, input);
+  const bool drew = view_.present(engine().draw_list(), engine().draw_list_changed());
+  view_.prepare_scene(engine());
+  mirror_.update(engine());
   vantrel_host_frame_time(emscripten_get_now() - now_ms, drew ? 1 : 0);
 
   // The sounds are made once the first whole picture is on the screen, so they do not delay it:
@@ -70,7 +82,7 @@ bool WebApp::queue_slide(const std::string& name, float value) {
 }
 
 engine::GameObject* WebApp::shown_object(const std::string& name) {
-  engine::GameObject* found = engine_->find_by_name(name);
+  engine::GameObject* found = engine().find_by_name(name);
   return found && found->shown() ? found : nullptr;
 }
 

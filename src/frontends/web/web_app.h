@@ -9,13 +9,12 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/seeded_random.h"
+#include "frontends/common/app_session.h"
 #include "frontends/web/browser_http.h"
 #include "frontends/web/canvas_view.h"
 #include "frontends/web/mirrored_controls.h"
 #include "frontends/web/web_audio.h"
 #include "frontends/web/web_services.h"
-#include "scenes/app.h"
 
 namespace vantrel::web {
 
@@ -24,7 +23,7 @@ inline constexpr double kMaxFrameSeconds = 0.25;
 
 class WebApp {
  public:
-  WebApp(const scenes::AppConfig& config, std::uint64_t seed, std::string version);
+  WebApp(frontends::App app, std::uint64_t seed, std::string version);
   WebApp(const WebApp&) = delete;
   WebApp& operator=(const WebApp&) = delete;
 
@@ -40,20 +39,19 @@ class WebApp {
   bool queue_tap(const std::string& name);
   bool queue_slide(const std::string& name, float value);
 
-  engine::Engine& engine() { return *engine_; }
+  engine::Engine& engine() { return session_.engine(); }
 
  private:
   engine::GameObject* shown_object(const std::string& name);
 
   ConsoleLog log_;
   LocalStorageSettings settings_;
-  engine::SeededRandom random_;
   BrowserDevice device_;
   BrowserOs os_;
   BrowserActivity activity_;
   BrowserHttpClient http_;
   WebAudioOut audio_;
-  std::unique_ptr<engine::Engine> engine_;
+  frontends::AppSession session_;
   CanvasView view_;
   MirroredControls mirror_;
 

@@ -12,7 +12,7 @@ using Source = std::span<const std::string_view> (*)();
 
 constexpr std::array<Source, kListCount> kSources = {
     english_texts,  spanish_texts, german_texts,   italian_texts,    french_texts, russian_texts,
-    romanian_texts, turkish_texts, ukranian_texts, portuguese_texts, catalan_texts,
+    romanian_texts, turkish_texts, ukrainian_texts, portuguese_texts, catalan_texts,
 };
 
 struct Interned {

@@ -17,7 +17,7 @@ std::span<const std::string_view> french_texts();      // 453
 std::span<const std::string_view> russian_texts();     // 445
 std::span<const std::string_view> romanian_texts();    // 453
 std::span<const std::string_view> turkish_texts();     // 453
-std::span<const std::string_view> ukranian_texts();    // 453
+std::span<const std::string_view> ukrainian_texts();    // 453
 std::span<const std::string_view> portuguese_texts();  // 452
 std::span<const std::string_view> catalan_texts();     // 453
 

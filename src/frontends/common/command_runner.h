@@ -9,10 +9,10 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "frontends/headless/script.h"
+#include "frontends/common/script.h"
 #include "platform/device_language.h"
 
-namespace vantrel::headless {
+namespace vantrel::frontends {
 
 // What a front end lends the command runner.
 class CommandHost {
@@ -53,4 +53,4 @@ class CommandRunner {
   engine::FrameInput input_;
 };
 
-}  // namespace vantrel::headless
+}  // namespace vantrel::frontends

@@ -1,11 +1,18 @@
-#include "frontends/headless/app_config.h"
+#include "frontends/common/app_config.h"
 
 #include <cstdlib>
 #include <string>
 
-namespace vantrel::headless {
+namespace vantrel::frontends {
 
 const char* process_getenv(const char* name) { return std::getenv(name); }
+
+const char* no_environment(const char*) { return nullptr; }
+
+App game_app(const scenes::AppConfig& config) {
+  return {scenes::kLaunchScene, [config](engine::Engine& engine) { scenes::register_scenes(engine, config); },
+          scenes::reset_process_state};
+}
 
 scenes::AppConfig app_config(std::string_view version_url, std::string_view probe_url, const Getenv& getenv) {
   scenes::AppConfig config;
@@ -16,4 +23,4 @@ scenes::AppConfig app_config(std::string_view version_url, std::string_view prob
   return config;
 }
 
-}  // namespace vantrel::headless
+}  // namespace vantrel::frontends

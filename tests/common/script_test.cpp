@@ -2,13 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#include "frontends/headless/script.h"
+#include "frontends/common/script.h"
 
-namespace vantrel::headless_test {
+namespace vantrel::frontends_test {
 namespace {
 
-using headless::Command;
-using headless::ParseError;
+using frontends::Command;
+using frontends::ParseError;
 using Kind = Command::Kind;
 
 struct Good {
@@ -47,7 +47,7 @@ TEST(ScriptParserTest, EveryCommandParsesWithItsArguments) {
       {"wait 1\r", Kind::Wait, "", 1, 0},
   };
   for (const Good& c : cases) {
-    const headless::ParsedLine parsed = headless::parse_line(c.line);
+    const frontends::ParsedLine parsed = frontends::parse_line(c.line);
     const auto* command = std::get_if<std::optional<Command>>(&parsed);
     ASSERT_TRUE(command && *command) << "line \"" << c.line << "\"";
     EXPECT_EQ((*command)->kind, c.kind) << c.line;
@@ -59,7 +59,7 @@ TEST(ScriptParserTest, EveryCommandParsesWithItsArguments) {
 
 TEST(ScriptParserTest, BlankAndCommentLinesAreNoCommand) {
   for (const char* line : {"", "   ", "\t", "\r", "# a comment", "   # indented", "#tap replay"}) {
-    const headless::ParsedLine parsed = headless::parse_line(line);
+    const frontends::ParsedLine parsed = frontends::parse_line(line);
     const auto* command = std::get_if<std::optional<Command>>(&parsed);
     ASSERT_NE(command, nullptr) << "line \"" << line << "\"";
     EXPECT_FALSE(command->has_value()) << "line \"" << line << "\"";
@@ -99,7 +99,7 @@ TEST(ScriptParserTest, BadLinesAreErrorsThatSayWhy) {
       {"wait -1", "a time cannot be negative"},
   };
   for (const auto& [line, reason] : cases) {
-    const headless::ParsedLine parsed = headless::parse_line(line);
+    const frontends::ParsedLine parsed = frontends::parse_line(line);
     const auto* error = std::get_if<ParseError>(&parsed);
     ASSERT_NE(error, nullptr) << "line \"" << line << "\"";
     EXPECT_EQ(error->reason, reason) << "line \"" << line << "\"";
@@ -125,8 +125,8 @@ TEST(JsonStringTest, TextsBecomeJsonStringLiterals) {
       {"\u73A9\u5BB6\uFF01", "\"\u73A9\u5BB6\uFF01\""},
       {"caf\u00E9 \u2014 \u2026 \u201Cq\u201D", "\"caf\u00E9 \u2014 \u2026 \u201Cq\u201D\""},
   };
-  for (const auto& [text, json] : cases) EXPECT_EQ(headless::json_string(text), json);
+  for (const auto& [text, json] : cases) EXPECT_EQ(frontends::json_string(text), json);
 }
 
 }  // namespace
-}  // namespace vantrel::headless_test
+}  // namespace vantrel::frontends_test

@@ -1,11 +1,11 @@
-#include "frontends/headless/script.h"
+#include "frontends/common/script.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
-namespace vantrel::headless {
+namespace vantrel::frontends {
 namespace {
 
 std::vector<std::string_view> split_words(std::string_view line) {
@@ -132,4 +132,4 @@ std::string one_line(std::string_view text) {
   return out;
 }
 
-}  // namespace vantrel::headless
+}  // namespace vantrel::frontends

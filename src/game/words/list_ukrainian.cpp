@@ -466,6 +466,6 @@ static_assert(std::size(kTexts) == 453);
 
 }  // namespace
 
-std::span<const std::string_view> ukranian_texts() { return kTexts; }
+std::span<const std::string_view> ukrainian_texts() { return kTexts; }
 
 }  // namespace vantrel::words

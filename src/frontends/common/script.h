@@ -7,7 +7,7 @@
 #include <string_view>
 #include <variant>
 
-namespace vantrel::headless {
+namespace vantrel::frontends {
 
 struct Command {
   enum class Kind { Frame, Wait, Tap, Slide, Back, Touch, Lang, Restart, Current, Visible, Text, Dump };
@@ -33,4 +33,4 @@ std::string json_string(std::string_view text);
 // is shown as "\n" (and a carriage return as "\r").
 std::string one_line(std::string_view text);
 
-}  // namespace vantrel::headless
+}  // namespace vantrel::frontends

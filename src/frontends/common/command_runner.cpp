@@ -1,11 +1,11 @@
-#include "frontends/headless/command_runner.h"
+#include "frontends/common/command_runner.h"
 
 #include <cmath>
 #include <optional>
 #include <utility>
 #include <variant>
 
-namespace vantrel::headless {
+namespace vantrel::frontends {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
@@ -127,4 +127,4 @@ int CommandRunner::run(std::istream& script) {
   return 0;
 }
 
-}  // namespace vantrel::headless
+}  // namespace vantrel::frontends

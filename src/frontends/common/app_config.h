@@ -1,13 +1,14 @@
 #pragma once
 
-// The addresses the game uses, as every front end that reads an environment settles them.
+// The addresses the game uses, as every front end settles them, and the game built with them.
 
 #include <functional>
 #include <string_view>
 
+#include "frontends/common/app_session.h"
 #include "scenes/app.h"
 
-namespace vantrel::headless {
+namespace vantrel::frontends {
 
 // Reads an environment variable; nullptr when it is unset.
 using Getenv = std::function<const char*(const char*)>;
@@ -20,4 +21,10 @@ const char* process_getenv(const char* name);
 scenes::AppConfig app_config(std::string_view version_url, std::string_view probe_url,
                              const Getenv& getenv = process_getenv);
 
-}  // namespace vantrel::headless
+// An environment with nothing set (the page has none).
+const char* no_environment(const char* name);
+
+// The real game: its six scenes with these addresses, launched at the main menu.
+App game_app(const scenes::AppConfig& config);
+
+}  // namespace vantrel::frontends

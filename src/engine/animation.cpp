@@ -1,10 +1,34 @@
 #include "engine/animation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/game_object.h"
 
 namespace vantrel::engine {
+namespace {
+
+}  // namespace
+
+float eased(Ease ease, float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  switch (ease) {
+    case Ease::Linear: return t;
+    case Ease::In: return t * t * t;
+    case Ease::Out: {
+      const float u = 1 - t;
+      return 1 - u * u * u;
+    }
+    case Ease::InOut: return t < 0.5f ? 4 * t * t * t : 1 - 4 * (1 - t) * (1 - t) * (1 - t);
+    case Ease::OutBack: {
+      constexpr float c = 1.70158f;
+      const float u = t - 1;
+      return 1 + (c + 1) * u * u * u + c * u * u;
+    }
+  }
+  return t;
+}
+
 namespace {
 
 float sample(const std::vector<Keyframe>& keys, float time, bool step) {
@@ -15,7 +39,7 @@ float sample(const std::vector<Keyframe>& keys, float time, bool step) {
     if (time < b.time) {
       const Keyframe& a = keys[i - 1];
       if (step) return a.value;
-      const float t = (time - a.time) / (b.time - a.time);
+      const float t = eased(b.ease, (time - a.time) / (b.time - a.time));
       return a.value + (b.value - a.value) * t;
     }
   }
@@ -56,6 +80,14 @@ bool AnimationWidget::play(const std::string& clip) {
   return false;
 }
 
+void AnimationWidget::notice_shown(bool shown) {
+  if (play_on_show_ && shown && !was_shown_ && !clips_.empty()) {
+    enabled_ = true;
+    start(clips_.front());
+  }
+  was_shown_ = shown;
+}
+
 const std::string& AnimationWidget::current_clip() const {
   static const std::string none;
   return current_ ? current_->name : none;
@@ -81,6 +113,7 @@ void AnimationWidget::apply(const Clip& clip, float time) {
       case Channel::OffsetX: t.offset_x = v; break;
       case Channel::OffsetY: t.offset_y = v; break;
       case Channel::Alpha: t.alpha = v; break;
+      case Channel::Turn: t.turn = v; break;
       case Channel::Active: target.set_active(v > 0.5f); break;
     }
   }
@@ -106,10 +139,11 @@ void AnimationWidget::advance(float dt) {
     return true;
   };
 
-  if (clip->loop && clip->duration > 0 && after >= clip->duration) {
+  const float loop_from = std::clamp(clip->loop_from, 0.0f, clip->duration);
+  if (clip->loop && clip->duration > loop_from && after >= clip->duration) {
     if (!run_events(before, clip->duration, include_start)) return;
-    after = std::fmod(after, clip->duration);
-    if (!run_events(0, after, true)) return;
+    after = loop_from + std::fmod(after - loop_from, clip->duration - loop_from);
+    if (!run_events(loop_from, after, true)) return;
   } else if (!run_events(before, after, include_start)) {
     return;
   }

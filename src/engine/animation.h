@@ -14,11 +14,19 @@ namespace vantrel::engine {
 
 class GameObject;
 
-enum class Channel { ScaleX, ScaleY, OffsetX, OffsetY, Alpha, Active };
+enum class Channel { ScaleX, ScaleY, OffsetX, OffsetY, Alpha, Turn, Active };
+
+// How a value moves from the previous key to this one: at a constant rate, starting slowly (In),
+// ending slowly (Out), both (InOut), or overshooting a little before it settles (OutBack).
+enum class Ease { Linear, In, Out, InOut, OutBack };
+
+// Where a value is after the fraction t (0 to 1) of its way.
+float eased(Ease ease, float t);
 
 struct Keyframe {
   float time;
   float value;
+  Ease ease = Ease::Linear;  // of the way from the previous key to this one
 };
 
 struct Track {
@@ -38,6 +46,7 @@ struct Clip {
   bool loop = false;
   std::vector<Track> tracks;
   std::vector<AnimationEvent> events;
+  float loop_from = 0;  // a looping clip goes back to this time: what comes before plays once
 };
 
 class AnimationWidget final : public platform::Animation {
@@ -51,6 +60,10 @@ class AnimationWidget final : public platform::Animation {
   // Plays the clip of that name from its beginning; false when there is none.
   bool play(const std::string& clip);
   bool playing() const { return current_ != nullptr; }
+  // Starts the default clip each time the object goes from hidden to shown.
+  void set_play_on_show(bool play) { play_on_show_ = play; }
+  // Told by the engine, every frame, whether the object is shown.
+  void notice_shown(bool shown);
   const std::string& current_clip() const;
 
   // Advances the clip, applies its tracks and runs the events passed in this step.
@@ -63,6 +76,8 @@ class AnimationWidget final : public platform::Animation {
   GameObject& owner_;
   bool play_on_enable_;
   bool enabled_ = false;
+  bool play_on_show_ = false;
+  bool was_shown_ = false;
   std::vector<Clip> clips_;
   Clip* current_ = nullptr;
   float time_ = 0;

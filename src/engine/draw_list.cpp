@@ -67,8 +67,14 @@ void append_draw_commands(GameObject& object, DrawList& out) {
   const float alpha = object.screen_alpha();
   if (alpha <= 0) return;
   const Rect r = object.screen_rect();
+  const Rect& base = object.rect();
+  const float scale_x = base.w > 0 ? r.w / base.w : 1;
+  const float scale_y = base.h > 0 ? r.h / base.h : 1;
+  const Perspective perspective = object.screen_perspective();
+  const std::size_t first = out.size();
   if (const ShapeWidget* s = object.shape()) {
     out.push_back(shape(r, faded(s->fill, alpha), s->radius, faded(s->border, alpha), s->border_width));
+    out.back().softness = s->softness;
   }
   if (const PictureWidget* p = object.picture()) {
     DrawCommand c;
@@ -76,6 +82,8 @@ void append_draw_commands(GameObject& object, DrawList& out) {
     c.rect = r;
     c.color = faded(p->tint, alpha);
     c.picture = p->name;
+    c.scale_x = scale_x;
+    c.scale_y = scale_y;
     out.push_back(std::move(c));
   }
   if (const SliderWidget* s = object.slider()) append_slider(*s, r, alpha, out);
@@ -88,11 +96,12 @@ void append_draw_commands(GameObject& object, DrawList& out) {
     c.font_size = l->style().size;
     c.align = l->style().align;
     c.bold = l->style().bold;
-    const Rect& base = object.rect();
-    c.scale_x = base.w > 0 ? r.w / base.w : 1;
-    c.scale_y = base.h > 0 ? r.h / base.h : 1;
+    c.min_scale = l->style().min_scale;
+    c.scale_x = scale_x;
+    c.scale_y = scale_y;
     out.push_back(std::move(c));
   }
+  for (std::size_t i = first; i < out.size(); ++i) out[i].perspective = perspective;
 }
 
 }  // namespace vantrel::engine

@@ -20,12 +20,17 @@ struct DrawCommand {
   float radius = 0;    // shapes: corner radius
   Color border{0, 0, 0, 0};
   float border_width = 0;
+  float softness = 0;   // shapes: width of the fading edge (a shadow), reference pixels
   std::string picture;  // pictures: asset name
   std::string text;     // texts: UTF-8, wrapped by the front end inside rect
   float font_size = 0;  // texts: reference pixels before scaling
   TextAlign align = TextAlign::Center;
   bool bold = true;
-  float scale_x = 1, scale_y = 1;  // texts: squeeze from transforms (the card's flip)
+  float min_scale = 0;  // texts: the label's own smallest fraction of font_size, 0 for the usual
+  // Texts and pictures: the drawn size over the object's own, from transforms (the card's flip,
+  // a control that grows as it enters), so that a front end can scale what it rendered at rest.
+  float scale_x = 1, scale_y = 1;
+  Perspective perspective;  // every point of the command mapped through it (a turning card)
 
   bool operator==(const DrawCommand&) const = default;
 };

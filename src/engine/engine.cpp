@@ -33,8 +33,17 @@ void Engine::register_scene(std::string name, SceneBuilder build) { scenes_[std:
 void Engine::launch(std::string_view scene) {
   load(scene);
   carry_out_pending_loads();
+  transition_elapsed_ = transition_seconds_;  // the first screen appears as it is
   rebuild_draw_list();
 }
+
+void Engine::set_scene_transition(Color veil, float seconds) {
+  transition_veil_ = veil;
+  transition_seconds_ = std::max(seconds, 0.0f);
+  transition_elapsed_ = transition_seconds_;
+}
+
+bool Engine::transition_running() const { return transition_elapsed_ < transition_seconds_; }
 
 GameObject& Engine::create(std::string name, Rect rect) {
   scene_.push_back(std::make_unique<GameObject>(*this, std::move(name), rect));
@@ -44,6 +53,7 @@ GameObject& Engine::create(std::string name, Rect rect) {
 void Engine::frame(float dt, const FrameInput& input) {
   ++frame_count_;
   time_ += dt;
+  if (transition_running()) transition_elapsed_ = std::min(transition_elapsed_ + std::max(dt, 0.0f), transition_seconds_);
   advance_sounds(dt);
   back_down_ = input.back;
   process_input(input);
@@ -204,7 +214,10 @@ void Engine::advance_animations(float dt) {
   for_each_object([&](GameObject& o) { order.push_back(&o); });
   for (GameObject* o : order) {
     if (o->destroyed()) continue;
-    if (AnimationWidget* a = o->animation_widget(); a && o->shown()) guarded("animation", *o, [&] { a->advance(dt); });
+    AnimationWidget* a = o->animation_widget();
+    if (!a) continue;
+    a->notice_shown(o->shown());
+    if (o->shown()) guarded("animation", *o, [&] { a->advance(dt); });
   }
 }
 
@@ -319,6 +332,7 @@ void Engine::carry_out_load(const std::string& name) {
   std::erase_if(kept_, [](const auto& root) { return root->destroyed(); });
 
   current_ = name;
+  transition_elapsed_ = 0;  // the new scene is there at once; the veil over it only fades
   if (on_scene_loaded) on_scene_loaded(name);
   it->second(*this);
 
@@ -344,6 +358,18 @@ void Engine::set_master_volume(float volume) {
   device_.audio.set_master_volume(volume);
 }
 
+// The veil starts a little short of opaque, so the new screen shows through from its first frame.
+DrawCommand Engine::transition_veil() const {
+  constexpr float kStart = 0.85f;
+  const float t = transition_seconds_ > 0 ? transition_elapsed_ / transition_seconds_ : 1;
+  DrawCommand veil;
+  veil.kind = DrawKind::Shape;
+  veil.rect = Rect{0, 0, kReferenceWidth, kReferenceHeight};
+  veil.color = transition_veil_;
+  veil.color.a = static_cast<std::uint8_t>(std::lround(transition_veil_.a * kStart * (1 - eased(Ease::Out, t))));
+  return veil;
+}
+
 void Engine::rebuild_draw_list() {
   DrawList next;
   next.reserve(draw_list_.size());
@@ -354,6 +380,11 @@ void Engine::rebuild_draw_list() {
   };
   for (const auto& root : kept_) draw(*root);
   for (const auto& root : scene_) draw(*root);
+  animating_ = transition_running();
+  if (animating_) next.push_back(transition_veil());
+  for_each_object([&](GameObject& o) {
+    if (const AnimationWidget* a = o.animation_widget(); a && a->playing() && o.shown()) animating_ = true;
+  });
   draw_list_changed_ = next != draw_list_;
   draw_list_ = std::move(next);
 }

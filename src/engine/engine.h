@@ -66,6 +66,13 @@ class Engine final : public platform::SceneManager,
   GameObject& create(std::string name, Rect rect);
 
   const DrawList& draw_list() const { return draw_list_; }
+  // A veil of this colour laid over each scene that a frame loads, fading out over `seconds`
+  // (0: none). The scene itself is loaded and running from the first frame on.
+  void set_scene_transition(Color veil, float seconds);
+  bool transition_running() const;
+  // Whether the last frame moved something that goes on moving by itself (a clip playing, a
+  // transition): a front end that sleeps while nothing changes keeps drawing at display rate.
+  bool animating() const { return animating_; }
   // Whether the last frame's draw list differs from the one before it.
   bool draw_list_changed() const { return draw_list_changed_; }
   std::uint64_t frame_count() const { return frame_count_; }
@@ -109,6 +116,7 @@ class Engine final : public platform::SceneManager,
   void carry_out_pending_loads();
   void carry_out_load(const std::string& name);
   void rebuild_draw_list();
+  DrawCommand transition_veil() const;
   // Runs a step of a component; an exception ends the step and goes to the error log.
   void guarded(const char* what, const GameObject& object, const std::function<void()>& step);
   // The same for the lifecycle steps, during which started tasks belong to the object.
@@ -133,6 +141,10 @@ class Engine final : public platform::SceneManager,
   double time_ = 0;
   DrawList draw_list_;
   bool draw_list_changed_ = true;
+  bool animating_ = false;
+  Color transition_veil_{0, 0, 0, 255};
+  float transition_seconds_ = 0;
+  float transition_elapsed_ = 0;
 };
 
 }  // namespace vantrel::engine

@@ -31,17 +31,34 @@ bool GameObject::invoke(std::string_view operation) {
   return found;
 }
 
+namespace {
+
+constexpr float kDegrees = 3.14159265358979f / 180;
+
+}  // namespace
+
 Rect GameObject::screen_rect() const {
   float x0 = rect_.x, y0 = rect_.y, x1 = rect_.x + rect_.w, y1 = rect_.y + rect_.h;
   for (const GameObject* o = this; o; o = o->parent_) {
     const Transform& t = o->transform_;
     const float cx = o->rect_.center_x(), cy = o->rect_.center_y();
-    x0 = cx + (x0 - cx) * t.scale_x + t.offset_x;
-    x1 = cx + (x1 - cx) * t.scale_x + t.offset_x;
+    const float sx = t.turn == 0 ? t.scale_x : t.scale_x * std::fabs(std::cos(t.turn * kDegrees));
+    x0 = cx + (x0 - cx) * sx + t.offset_x;
+    x1 = cx + (x1 - cx) * sx + t.offset_x;
     y0 = cy + (y0 - cy) * t.scale_y + t.offset_y;
     y1 = cy + (y1 - cy) * t.scale_y + t.offset_y;
   }
   return Rect{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+}
+
+Perspective GameObject::screen_perspective() const {
+  for (const GameObject* o = this; o; o = o->parent_) {
+    const float turn = o->transform_.turn;
+    if (turn == 0) continue;
+    const Rect r = o->screen_rect();
+    return Perspective{r.x, r.w, r.center_y(), kPerspectiveTaper * std::sin(turn * kDegrees)};
+  }
+  return Perspective{};
 }
 
 float GameObject::screen_alpha() const {

@@ -43,6 +43,8 @@ class GameObject final : public platform::Object {
   const Transform& transform() const { return transform_; }
   // The rectangle as drawn: this object's and its ancestors' transforms applied.
   Rect screen_rect() const;
+  // The perspective of the nearest turned object at or above this one; none() when nothing turns.
+  Perspective screen_perspective() const;
   float screen_alpha() const;
 
   GameObject* parent() const { return parent_; }

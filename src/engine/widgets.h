@@ -21,6 +21,8 @@ struct TextStyle {
   Color color = rgb(0xFFF1DC);
   TextAlign align = TextAlign::Center;
   bool bold = true;
+  // The smallest fraction of `size` a long text may shrink to before it is cut; 0: the usual one.
+  float min_scale = 0;
 };
 
 class LabelWidget final : public platform::Label {
@@ -29,7 +31,10 @@ class LabelWidget final : public platform::Label {
   void set_text(std::string_view text) override { text_ = text; }
   const std::string& text() const override { return text_; }
   void set_drawing_enabled(bool enabled) override { drawing_enabled_ = enabled; }
-  bool drawing_enabled() const override { return drawing_enabled_; }
+  // Drawn while its own drawing is enabled and that of the label it goes with, if any.
+  bool drawing_enabled() const override { return drawing_enabled_ && (!drawn_with_ || drawn_with_->drawing_enabled()); }
+  // A caption that belongs to another label: drawn only while that one is drawn.
+  void draw_with(const LabelWidget* other) { drawn_with_ = other; }
   TextStyle& style() { return style_; }
   const TextStyle& style() const { return style_; }
 
@@ -37,6 +42,7 @@ class LabelWidget final : public platform::Label {
   std::string text_;
   TextStyle style_;
   bool drawing_enabled_ = true;
+  const LabelWidget* drawn_with_ = nullptr;
 };
 
 // A picture from the assets, by name ("card_back"), drawn over the object's rectangle.
@@ -45,12 +51,14 @@ struct PictureWidget {
   Color tint = rgb(0xFFFFFF);
 };
 
-// A filled, optionally rounded and bordered rectangle.
+// A filled, optionally rounded and bordered rectangle. A soft one (a shadow) fades out over
+// `softness` reference pixels on each side of its edge.
 struct ShapeWidget {
   Color fill;
   float radius = 0;
   Color border{0, 0, 0, 0};
   float border_width = 0;
+  float softness = 0;
 };
 
 struct ButtonWidget {

@@ -5,6 +5,8 @@
 #include "engine/animation.h"
 #include "game/Off_word.h"
 #include "game/card_effects.h"
+#include "game/pass_guide.h"
+#include "i18n/card_texts.h"
 #include "i18n/screen_texts.h"
 #include "scenes/app.h"
 #include "scenes/ui_kit.h"
@@ -18,50 +20,99 @@ namespace {
 
 constexpr Rect kCard{180, 400, 720, 1040};
 constexpr float kTurn = 0.5f;  // a whole turn of the card; the face changes at the half
+constexpr float kLift = 1.06f;  // how much nearer the card comes halfway through its turn
 
-// The card turns on its vertical axis: it narrows to an edge, the other side shows, it widens.
-engine::Clip turn_clip(std::string name, GameObject& hide, GameObject& show, std::function<void()> at_half,
-                       std::function<void()> at_end) {
+// The card turns on its vertical axis like a card picked up from a table: it starts slowly, comes
+// up off the table (larger, its shadow further and fainter), goes edge on at the half with its far
+// edge the shorter, and the other side settles down into place. The same for every card.
+engine::Clip turn_clip(std::string name, GameObject& hide, GameObject& show, GameObject& shadow,
+                       std::function<void()> at_start, std::function<void()> at_half, std::function<void()> at_end) {
+  using engine::Ease;
+  constexpr float half = kTurn / 2;
   engine::Clip clip{std::move(name), kTurn, false, {}, {}};
-  clip.tracks.push_back({nullptr, engine::Channel::ScaleX, {{0, 1}, {kTurn / 2, 0}, {kTurn, 1}}});
-  clip.tracks.push_back({&hide, engine::Channel::Active, {{0, 1}, {kTurn / 2, 0}}});
-  clip.tracks.push_back({&show, engine::Channel::Active, {{0, 0}, {kTurn / 2, 1}}});
-  if (at_half) clip.events.push_back({kTurn / 2, std::move(at_half)});
+  clip.tracks.push_back({nullptr, engine::Channel::Turn, {{0, 0}, {half, 90, Ease::In}, {half, -90}, {kTurn, 0, Ease::Out}}});
+  const std::vector<engine::Keyframe> lift{{0, 1}, {half, kLift, Ease::InOut}, {kTurn, 1, Ease::InOut}};
+  clip.tracks.push_back({nullptr, engine::Channel::ScaleX, lift});
+  clip.tracks.push_back({nullptr, engine::Channel::ScaleY, lift});
+  clip.tracks.push_back({&shadow, engine::Channel::OffsetY, {{0, 0}, {half, 46, Ease::InOut}, {kTurn, 0, Ease::InOut}}});
+  clip.tracks.push_back({&shadow, engine::Channel::Alpha, {{0, 1}, {half, 0.55f, Ease::InOut}, {kTurn, 1, Ease::InOut}}});
+  clip.tracks.push_back({&hide, engine::Channel::Active, {{0, 1}, {half, 0}}});
+  clip.tracks.push_back({&show, engine::Channel::Active, {{0, 0}, {half, 1}}});
+  if (at_start) clip.events.push_back({0, std::move(at_start)});
+  if (at_half) clip.events.push_back({half, std::move(at_half)});
   if (at_end) clip.events.push_back({kTurn, std::move(at_end)});
   return clip;
 }
 
+// Reset and home pop in, then breathe.
 engine::Clip pulse_clip() {
-  engine::Clip clip{"pulse", 1.2f, true, {}, {}};
-  const std::vector<engine::Keyframe> keys{{0, 1}, {0.6f, 1.08f}, {1.2f, 1}};
+  using engine::Ease;
+  engine::Clip clip{"pulse", 1.8f, true, {}, {}};
+  clip.loop_from = 0.6f;
+  const std::vector<engine::Keyframe> keys{{0, 0}, {0.2f, 0}, {0.6f, 1, Ease::OutBack}, {1.2f, 1.08f, Ease::InOut}, {1.8f, 1, Ease::InOut}};
   clip.tracks.push_back({nullptr, engine::Channel::ScaleX, keys});
   clip.tracks.push_back({nullptr, engine::Channel::ScaleY, keys});
+  clip.tracks.push_back({nullptr, engine::Channel::Alpha, {{0, 0}, {0.2f, 0}, {0.4f, 1}}});
   return clip;
 }
 
-// The card, its two faces and what sits on the face. Returns the card.
-GameObject& build_card(Engine& engine, game::Off_word& game) {
+// An end-of-game control comes in after `delay`: it grows from `from` with a little overshoot,
+// rises by `rise` pixels and fades in.
+engine::Clip entry_clip(float delay, float from, float rise) {
+  using engine::Ease;
+  constexpr float kLength = 0.4f;
+  engine::Clip clip{"enter", delay + kLength, false, {}, {}};
+  const std::vector<engine::Keyframe> grow{{0, from}, {delay, from}, {delay + kLength, 1, Ease::OutBack}};
+  clip.tracks.push_back({nullptr, engine::Channel::ScaleX, grow});
+  clip.tracks.push_back({nullptr, engine::Channel::ScaleY, grow});
+  clip.tracks.push_back({nullptr, engine::Channel::OffsetY, {{0, rise}, {delay, rise}, {delay + kLength, 0, Ease::Out}}});
+  clip.tracks.push_back({nullptr, engine::Channel::Alpha, {{0, 0}, {delay, 0}, {delay + kLength * 0.6f, 1}}});
+  return clip;
+}
+
+void enter_when_shown(GameObject& o, float delay, float from, float rise) {
+  engine::AnimationWidget& a = o.add_animation(false);
+  a.add_clip(entry_clip(delay, from, rise));
+  a.set_play_on_show(true);
+}
+
+// The card, its shadow, its two faces and what sits on the face. Returns the card.
+GameObject& build_card(Engine& engine, game::Off_word& game, game::PassGuide& guide, i18n::TranslateCard& texts) {
   GameObject& card = engine.create("card", kCard);
+  GameObject& shadow = card.add_child("card_shadow", Rect{kCard.x + 10, kCard.y + 26, kCard.w - 20, kCard.h - 10});
+  shadow.add_shape({kShadow, 56, {0, 0, 0, 0}, 0, 34});
   GameObject& back = picture(card, "card_back", kCard, "card_back");
   GameObject& face = picture(card, "card_face", kCard, "card_face");
   face.set_active(false);  // the word stays unreadable until the card is flipped
   // The face, not what it shows, touches the flash area: every reveal flashes alike, so the light
   // tells no one whose card held the icon.
   face.add_contact_area();
-  GameObject& word = label(face, "texto_palabra", Rect{230, 700, 620, 440}, "", text(96, kInk));
+  GameObject& word = label(face, "texto_palabra", Rect{220, 690, 640, 460}, "", word_text());
   game.texto_palabra = word.label();
-  GameObject& icon = picture(face, "vantrel_icon", Rect{290, 620, 500, 500}, "vantrel_icon");
+  // Captions live on the face, so nothing of them exists on screen before it shows.
+  GameObject& caption = label(face, "word_caption", Rect{230, 600, 620, 90}, "your word", text(50, kInkSoft));
+  caption.label_widget()->draw_with(word.label_widget());
+  texts.word_caption = caption.label();
+  GameObject& icon = picture(face, "vantrel_icon", Rect{315, 600, 450, 450}, "vantrel_icon");
   game.vantrel_icon = &icon;
+  GameObject& meaning = label(icon, "vantrel_caption", Rect{220, 1070, 640, 290},
+                              "You are the Vantrel! You don't know the word: blend in.", text(54, kInk));
+  meaning.label_widget()->style().min_scale = 0.7f;
+  texts.vantrel_caption = meaning.label();
 
   engine::AnimationWidget& turns = card.add_animation(false);
-  turns.add_clip(turn_clip("flip", back, face, [&game] { game.click_view(); }, {}));
-  turns.add_clip(turn_clip("turn_back", face, back, {}, [&game] { game.appear_button_animation_left(); }));
+  turns.add_clip(turn_clip("flip", back, face, shadow, [&guide] { guide.card_turning(); }, [&game] { game.click_view(); },
+                           [&guide] { guide.card_face_up(); }));
+  turns.add_clip(turn_clip("turn_back", face, back, shadow, [&guide] { guide.card_turning(); }, {}, [&game, &guide] {
+    game.appear_button_animation_left();
+    guide.card_passed();
+  }));
   card.add<game::flip>();
   game.card = &card;
   return card;
 }
 
-void build_card_controls(Engine& engine, game::Off_word& game, GameObject& card, GameObject& face) {
+void build_card_controls(Engine& engine, game::Off_word& game, game::PassGuide& guide, GameObject& card, GameObject& face) {
   // Flipping: a press anywhere on the card while its back shows.
   GameObject& flip_control = engine.create("button_flip_card", kCard);
   flip_control.add_button([&game, &card] {
@@ -73,6 +124,7 @@ void build_card_controls(Engine& engine, game::Off_word& game, GameObject& card,
   sign.add_shape({kAmber, 90});
   picture(sign, "flip_hint_icon", Rect{490, 1270, 100, 100}, "flip");
   game.button_flip_card = &flip_control;
+  guide.button_flip_card = &flip_control;
 
   // Finishing: turns the card back once its face is up; the end of the turn passes the phone on.
   GameObject& done = icon_button(engine, "button_left_card", Rect{420, 1520, 240, 240}, "done", kTeal, [&card, &face] {
@@ -81,18 +133,43 @@ void build_card_controls(Engine& engine, game::Off_word& game, GameObject& card,
   });
   done.set_active(false);
   game.button_left_card = &done;
+  guide.button_left_card = &done;
+  // While the card turns or its back shows, the finishing control does nothing, and looks it.
+  GameObject& idle = done.add_child("button_left_card_idle", done.rect());
+  idle.add_shape({kLightPlum, done.rect().w / 2});
+  const float inset = done.rect().w * 0.22f;
+  picture(idle, "button_left_card_idle_icon",
+          Rect{done.rect().x + inset, done.rect().y + inset, done.rect().w - 2 * inset, done.rect().h - 2 * inset}, "done_idle");
+  guide.button_left_card_idle = &idle;
+}
+
+// The message that asks for the device to go to the next player, over the card's back.
+void build_pass_hint(Engine& engine, game::PassGuide& guide, i18n::TranslateCard& texts) {
+  GameObject& pass = engine.create("pass_device", Rect{130, 800, 820, 240});
+  pass.add_shape({kPlum, 60, kAmber, 6});
+  GameObject& words = label(pass, "pass_device_text", Rect{170, 810, 740, 220}, "Pass the device to the next player", text(62));
+  words.label_widget()->style().min_scale = 0.7f;
+  pass.set_active(false);
+  enter_when_shown(pass, 0, 0.85f, 30);
+  guide.pass_hint = &pass;
+  texts.pass_device = words.label();
 }
 
 void build_end_of_game(Engine& engine, game::Off_word& game) {
-  game.glass = &picture(engine, "glass", Rect{340, 330, 400, 400}, "glass");
+  GameObject& glass = picture(engine, "glass", Rect{340, 330, 400, 400}, "glass");
+  enter_when_shown(glass, 0, 0.4f, 0);
+  game.glass = &glass;
   GameObject& note = engine.create("note", Rect{90, 800, 900, 300});
   note.add_shape({kPlum, 48, kLightPlum, 5});
   picture(note, "note_picture", Rect{130, 850, 200, 200}, "note");
   auto& find = label(note, "text_translate_word", Rect{350, 820, 610, 260}, "Find the Vantrel!", text(76, kAmber));
   holder(engine, "TranslateWord").add<i18n::TranslateWord>().text_translate_word = find.label();
   game.note = &note;
+  enter_when_shown(note, 0.12f, 0.9f, 70);
 
-  game.replay = &icon_button(engine, "replay", Rect{390, 1240, 300, 300}, "replay", kAmber, [&game] { game.Restart_Word(); });
+  GameObject& replay = icon_button(engine, "replay", Rect{390, 1240, 300, 300}, "replay", kAmber, [&game] { game.Restart_Word(); });
+  enter_when_shown(replay, 0.24f, 0, 0);
+  game.replay = &replay;
   auto& to_play = holder(engine, "ChangeSceneToPlay").add<shell::ChangeSceneToPlay>();
   GameObject& reset = icon_button(engine, "reset", Rect{120, 1290, 200, 200}, "players", kLightPlum, [&to_play] { to_play.NextScene_Play(); });
   auto& to_home = holder(engine, "ChangeSceneToHome").add<shell::ChangeSceneToHome>();
@@ -113,12 +190,15 @@ void build_word(Engine& engine) {
   backdrop.add_shape({rgb(0x140B26)});
 
   auto& game = holder(engine, "Off_word").add<game::Off_word>();
+  auto& guide = holder(engine, "PassGuide").add<game::PassGuide>();
+  auto& texts = holder(engine, "TranslateCard").add<i18n::TranslateCard>();
   game.black_background = &backdrop;
   game.number_player = label(engine, "number_player", Rect{60, 150, 960, 170}, "Player  1", text(110)).label();
 
-  GameObject& card = build_card(engine, game);
+  GameObject& card = build_card(engine, game, guide, texts);
   GameObject& face = *card.children().back();
-  build_card_controls(engine, game, card, face);
+  build_card_controls(engine, game, guide, card, face);
+  build_pass_hint(engine, guide, texts);
 
   // The reveal flash: the card's face showing in the card's middle lights it for a moment.
   GameObject& flash = picture(engine, "vantrel_glass", Rect{90, 470, 900, 900}, "flash");

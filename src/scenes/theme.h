@@ -20,6 +20,10 @@ inline constexpr Color kCream = rgb(0xFFF1DC);
 inline constexpr Color kLilac = rgb(0xB7A3D6);
 inline constexpr Color kTeal = rgb(0x3CC9A7);
 inline constexpr Color kInk = rgb(0x2C1B47);
+inline constexpr Color kInkSoft = rgb(0x5A3B82);  // captions on the card's face
+inline constexpr Color kGlyphDark = rgb(0x1B1030);  // pictures on the light fills (amber, teal)
+inline constexpr Color kShadow = rgb(0x05020C, 150);
+inline constexpr Color kCardFace = rgb(0xFFF1DC);  // the lightest colour under the card face's texts
 
 // Smallest side of anything a finger presses, in reference pixels.
 inline constexpr float kMinTouch = 130;
@@ -27,6 +31,13 @@ inline constexpr float kMinTouch = 130;
 inline engine::TextStyle text(float size, Color color = kCream, bool bold = true,
                               engine::TextAlign align = engine::TextAlign::Center) {
   return engine::TextStyle{size, color, align, bold};
+}
+
+// The secret word: big enough to read from arm's length, shrinking far for the longest words.
+inline engine::TextStyle word_text() {
+  engine::TextStyle style = text(150, kInk);
+  style.min_scale = 0.36f;
+  return style;
 }
 
 }  // namespace vantrel::scenes::theme

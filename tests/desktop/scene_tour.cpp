@@ -71,6 +71,7 @@ class Run {
     text.command.font_size = o->label_widget()->style().size;
     text.command.bold = o->label_widget()->style().bold;
     text.command.align = o->label_widget()->style().align;
+    text.command.min_scale = o->label_widget()->style().min_scale;
     return text;
   }
 
@@ -108,7 +109,12 @@ void tour_game(const std::string& tag, std::string& problems, std::vector<SceneS
   for (int player = 1; player <= 3; ++player) {
     run.run("tap button_flip_card\nwait 0.6");
     states.push_back(run.capture("Word: card of player " + std::to_string(player)));
-    run.run("tap button_left_card\nwait 4.6");
+    run.run("tap button_left_card\nwait 1");
+    if (player < 3) {
+      run.expect_shown("pass_device", "pass the device");
+      states.push_back(run.capture("Word: pass the device after player " + std::to_string(player)));
+    }
+    run.run("wait 3.6");
   }
   run.expect_shown("replay", "end of game");
   states.push_back(run.capture("Word: end of game"));

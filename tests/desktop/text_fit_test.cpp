@@ -47,8 +47,9 @@ class RealFont : public ::testing::Test {
     const engine::DrawCommand& c = text.command;
     const TtfMeasurer measurer(*fonts_, c.bold);
     const float size = c.font_size * scale;
-    const TextLayout layout = layout_text(c.text, c.rect.w * scale, c.rect.h * scale, size, measurer);
-    if (layout.fits && layout.size >= size * kMinTextScale - 1e-3f) return {};
+    const float min_scale = min_text_scale(c.min_scale);
+    const TextLayout layout = layout_text(c.text, c.rect.w * scale, c.rect.h * scale, size, measurer, min_scale);
+    if (layout.fits && layout.size >= size * min_scale - 1e-3f) return {};
     std::ostringstream why;
     why << text.object << " " << ::testing::PrintToString(c.text) << " at scale " << scale << ": "
         << layout.lines.size() << " line(s), " << layout.height() << " high in a " << c.rect.w * scale << " x "

@@ -82,8 +82,8 @@ const TextFit = (() => {
   }
 
   // The size and lines that fit the box; at the smallest size long words are broken as well.
-  function fit(ctx, text, width, height, size, fontFor) {
-    const smallest = size * MIN_SCALE;
+  function fit(ctx, text, width, height, size, fontFor, minScale) {
+    const smallest = size * (minScale > 0 ? minScale : MIN_SCALE);
     for (let s = size; s > smallest; s *= STEP) {
       ctx.font = fontFor(s);
       const lines = wrap(ctx, text, width, false);
@@ -97,11 +97,12 @@ const TextFit = (() => {
   const cache = new Map();
   const CACHE_LIMIT = 256;
 
-  function layout(ctx, text, width, height, size, bold, fontFor) {
-    const key = `${bold ? 1 : 0}|${size}|${Math.round(width)}|${Math.round(height)}|${text}`;
+  // minScale: the label's own limit to shrinking, or 0 for the usual one.
+  function layout(ctx, text, width, height, size, bold, fontFor, minScale = 0) {
+    const key = `${bold ? 1 : 0}|${size}|${minScale}|${Math.round(width)}|${Math.round(height)}|${text}`;
     let found = cache.get(key);
     if (!found) {
-      found = fit(ctx, text, width, height, size, fontFor);
+      found = fit(ctx, text, width, height, size, fontFor, minScale);
       found.lineHeight = found.size * LINE_HEIGHT;
       if (cache.size >= CACHE_LIMIT) cache.delete(cache.keys().next().value);
       cache.set(key, found);

@@ -21,6 +21,8 @@ class TextMeasurer {
 
 // A label may shrink down to this fraction of its given size before its text counts as too big.
 inline constexpr float kMinTextScale = 0.55f;
+// A label's own limit when it has one (above 0), otherwise the usual one.
+inline float min_text_scale(float label_min_scale) { return label_min_scale > 0 ? label_min_scale : kMinTextScale; }
 // The size shrinks in steps of this fraction of the given size.
 inline constexpr float kTextScaleStep = 0.025f;
 

@@ -1,0 +1,25 @@
+#include "game/pass_guide.h"
+
+namespace vantrel::game {
+
+void PassGuide::card_turning() {
+  if (button_left_card_idle) button_left_card_idle->set_active(true);
+}
+
+void PassGuide::card_face_up() {
+  if (button_left_card_idle) button_left_card_idle->set_active(false);
+}
+
+void PassGuide::card_passed() {
+  if (button_left_card_idle) button_left_card_idle->set_active(true);
+  if (pass_hint) pass_hint->set_active(true);
+}
+
+void PassGuide::update(float) {
+  if (!pass_hint || !pass_hint->active_self()) return;
+  const bool next_ready = button_flip_card && button_flip_card->shown();
+  const bool game_over = button_left_card && !button_left_card->shown();
+  if (next_ready || game_over) pass_hint->set_active(false);
+}
+
+}  // namespace vantrel::game

@@ -13,8 +13,14 @@
 namespace vantrel::game_tests {
 namespace {
 
-// What the face shows: the only objects whose frames may differ between the two kinds of card.
-bool face_content(const engine::GameObject& o) { return o.name() == "texto_palabra" || o.name() == "vantrel_icon"; }
+// What the face shows (the word or the icon, each with its caption): the only objects whose
+// frames may differ between the two kinds of card.
+bool face_content(const engine::GameObject& o) {
+  for (const engine::GameObject* p = &o; p; p = p->parent()) {
+    if (p->name() == "texto_palabra" || p->name() == "vantrel_icon" || p->name() == "word_caption") return true;
+  }
+  return false;
+}
 
 class RevealFairness : public GameTest {
  protected:

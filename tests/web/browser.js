@@ -49,12 +49,16 @@ async function launch({ serviceWorkers = 'allow', viewport = PHONE, deviceScaleF
 }
 
 // The page's address with the test server's version file and probe, and the given parameters.
+// The tests read the game's diagnostic log on the console, which needs ?debug; `debug: undefined`
+// leaves it out, as a player's page would.
 function gameUrl(server, params = {}) {
-  const query = new URLSearchParams({
+  const all = {
+    debug: '',
     'version-url': `${server.url}test/version`,
     'probe-url': `${server.url}test/probe`,
     ...params,
-  });
+  };
+  const query = new URLSearchParams(Object.entries(all).filter(([, value]) => value !== undefined));
   return `${server.url}index.html?${query}`;
 }
 

@@ -109,3 +109,26 @@ test('a screenshot of the game screen is not blank', { timeout: 60000 }, async (
   assert.ok(stats.colours >= 40, `only ${stats.colours} colours`);
   assert.ok(stats.share > 0.25, `only ${(stats.share * 100).toFixed(1)}% of the screen differs from its corner`);
 });
+
+// The diagnostic log names the secret word and the Vantrel's turn: without ?debug nothing of it
+// reaches the console, which anyone near the device could open.
+test('the console keeps the secret unless the page is opened with ?debug', { timeout: 90000 }, async () => {
+  const startGame = async (params) => {
+    const opened = await openGame(env.browser.context, env.server, { seed: '9', ...params });
+    await press(opened.page, 'NextScene_Play');
+    await press(opened.page, 'NextScene_word');
+    await waitControl(opened.page, 'button_flip_card');
+    return opened;
+  };
+  const debug = await startGame({});
+  const word = secretWord(debug.logs);
+  assert.ok(debug.logs.some((line) => line.startsWith('vantrel: Random_vantrel')));
+  await debug.page.close();
+
+  const quiet = await startGame({ debug: undefined });
+  await press(quiet.page, 'button_flip_card');
+  await quiet.page.waitForTimeout(700);
+  const secretLines = quiet.logs.filter((line) => line.includes(word) || /Random_vantrel|count_players|total_players/.test(line));
+  assert.deepEqual(secretLines, []);
+  assert.deepEqual(quiet.errors, []);
+});

@@ -13,6 +13,13 @@
     (error ? console.error : console.log)(`vantrel: ${line}`);
   }
 
+  // The game's diagnostic log names the secret word and the Vantrel's turn: anyone near the
+  // device could read it in the console, so it goes there only on a page opened with ?debug.
+  const debug = query.has('debug');
+  function gameLog(error, line) {
+    if (debug) log(error, line);
+  }
+
   // A query parameter wins over config.js, so that one page can be pointed elsewhere for a test.
   const SETTINGS = {
     version_url: ['version-url', 'versionUrl'],
@@ -105,7 +112,7 @@
   }
 
   VantrelHost.device = {
-    log,
+    log: gameLog,
 
     languageTag() {
       const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];

@@ -19,8 +19,9 @@ void visit_tree(GameObject& object, const std::function<void(GameObject&)>& visi
 
 Engine::Engine(DeviceServices device)
     : device_(device),
+      language_device_(device.device, device.settings),
       services_{*this, *this, *this, *this, device.settings, device.random, device.log,
-                device.device, device.os, device.activity, device.http} {}
+                language_device_, device.os, device.activity, device.http} {}
 
 Engine::~Engine() {
   tasks_.clear();
@@ -333,6 +334,7 @@ void Engine::carry_out_load(const std::string& name) {
 
   current_ = name;
   transition_elapsed_ = 0;  // the new scene is there at once; the veil over it only fades
+  language_device_.refresh();
   if (on_scene_loaded) on_scene_loaded(name);
   it->second(*this);
 

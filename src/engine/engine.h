@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/chosen_language_device.h"
 #include "engine/draw_list.h"
 #include "engine/game_object.h"
 #include "engine/task_scheduler.h"
@@ -123,6 +124,7 @@ class Engine final : public platform::SceneManager,
   void component_step(const char* what, GameObject& object, const std::function<void()>& step);
 
   DeviceServices device_;
+  ChosenLanguageDevice language_device_;  // what components ask for the device
   platform::Services services_;
   std::map<std::string, SceneBuilder> scenes_;
   std::string current_;

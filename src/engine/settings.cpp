@@ -1,5 +1,7 @@
 #include "engine/settings.h"
 
+#include "engine/settings_text.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -12,8 +14,9 @@
 namespace vantrel::engine {
 namespace {
 
-// Larger files are not settings files of ours; reading them whole would only waste memory.
-constexpr std::size_t kMaxFileBytes = 64 * 1024;
+// Larger files are not settings files of ours; reading them whole would only waste memory. The
+// largest of ours holds a full list of own words: 500 words of 40 characters of 4 bytes.
+constexpr std::size_t kMaxFileBytes = 256 * 1024;
 
 std::string errno_text() { return std::strerror(errno); }
 
@@ -68,6 +71,19 @@ int MemorySettings::get_int(std::string_view key) {
 bool MemorySettings::set_int(std::string_view key, int value) {
   if (!valid_setting_key(key)) return false;
   values_[std::string(key)] = value;
+  if (const auto it = texts_.find(key); it != texts_.end()) texts_.erase(it);
+  return true;
+}
+
+std::string MemorySettings::get_text(std::string_view key) {
+  const auto it = texts_.find(key);
+  return it == texts_.end() ? std::string() : it->second;
+}
+
+bool MemorySettings::set_text(std::string_view key, std::string_view value) {
+  if (!valid_setting_key(key)) return false;
+  texts_[std::string(key)] = std::string(value);
+  if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
   return true;
 }
 
@@ -95,6 +111,7 @@ std::map<std::string, int, std::less<>> FileSettings::parse(std::string_view tex
       complain("the key is not a valid name");
       continue;
     }
+    if (!raw.empty() && raw.front() == '"') continue;  // a text value: parse_texts reads it
     int value = 0;
     const auto [ptr, ec] = std::from_chars(raw.data(), raw.data() + raw.size(), value);
     if (ec != std::errc() || ptr != raw.data() + raw.size() || raw.empty()) {
@@ -104,6 +121,35 @@ std::map<std::string, int, std::less<>> FileSettings::parse(std::string_view tex
     values[std::string(key)] = value;
   }
   return values;
+}
+
+std::map<std::string, std::string, std::less<>> FileSettings::parse_texts(std::string_view text, std::string& problem) {
+  std::map<std::string, std::string, std::less<>> texts;
+  std::size_t line_number = 0;
+  while (!text.empty()) {
+    ++line_number;
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::size_t eq = line.find('=');
+    if (line.empty() || line.front() == '#' || eq == std::string_view::npos) continue;
+    const std::string_view key = line.substr(0, eq);
+    const std::string_view raw = line.substr(eq + 1);
+    if (!valid_setting_key(key) || raw.empty() || raw.front() != '"') continue;  // parse's lines
+    if (auto value = unquote_setting_text(raw)) {
+      texts[std::string(key)] = std::move(*value);
+    } else if (problem.empty()) {
+      problem = "line " + std::to_string(line_number) + ": the text of " + std::string(key) + " is not quoted as a setting text";
+    }
+  }
+  return texts;
+}
+
+std::string FileSettings::serialize_texts(const std::map<std::string, std::string, std::less<>>& texts) {
+  std::string out;
+  for (const auto& [key, value] : texts) out += key + "=" + quote_setting_text(value) + "\n";
+  return out;
 }
 
 std::string FileSettings::serialize(const std::map<std::string, int, std::less<>>& values) {
@@ -148,6 +194,8 @@ FileSettings::FileSettings(std::string path, Warn warn) : path_(std::move(path))
   }
   std::string problem;
   values_ = parse(text, problem);
+  texts_ = parse_texts(text, problem);
+  for (const auto& [key, value] : texts_) values_.erase(key);  // the later line would win; keep one kind
   if (too_large) {
     complain("is larger than " + std::to_string(kMaxFileBytes) + " bytes; only the settings in its first " +
              std::to_string(kMaxFileBytes) + " bytes are read" + (problem.empty() ? "" : ", and it is damaged at " + problem));
@@ -164,6 +212,14 @@ bool FileSettings::set_int(std::string_view key, int value) {
   return write_file();
 }
 
+bool FileSettings::set_text(std::string_view key, std::string_view value) {
+  if (!MemorySettings::set_text(key, value)) {
+    if (warn_) warn_("setting key \"" + std::string(key) + "\" refused: keys are 1 to 128 printable characters without '=', '#' or spaces");
+    return false;
+  }
+  return write_file();
+}
+
 // Write a temporary file beside the target, flush it to disk, then rename it over the target:
 // readers and a crash see either the old file or the new one, never a torn one.
 bool FileSettings::write_file() {
@@ -173,7 +229,7 @@ bool FileSettings::write_file() {
     if (warn_) warn_("settings file " + temp + " cannot be created (" + errno_text() + "); the change is kept in memory only");
     return false;
   }
-  const bool written = write_all(fd, serialize(values_)) && ::fsync(fd) == 0;
+  const bool written = write_all(fd, serialize(values_) + serialize_texts(texts_)) && ::fsync(fd) == 0;
   const std::string why = written ? std::string() : errno_text();
   ::close(fd);
   if (!written || ::rename(temp.c_str(), path_.c_str()) != 0) {

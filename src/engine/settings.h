@@ -19,10 +19,15 @@ class MemorySettings : public platform::SettingsStore {
  public:
   int get_int(std::string_view key) override;
   bool set_int(std::string_view key, int value) override;
+  std::string get_text(std::string_view key) override;
+  bool set_text(std::string_view key, std::string_view value) override;
   const std::map<std::string, int, std::less<>>& values() const { return values_; }
+  const std::map<std::string, std::string, std::less<>>& texts() const { return texts_; }
 
  protected:
   std::map<std::string, int, std::less<>> values_;
+  // The text family: a key is in one map or the other, never both.
+  std::map<std::string, std::string, std::less<>> texts_;
 };
 
 class FileSettings final : public MemorySettings {
@@ -32,11 +37,15 @@ class FileSettings final : public MemorySettings {
   // read, with one warning that names the file and the first bad line.
   FileSettings(std::string path, Warn warn);
   bool set_int(std::string_view key, int value) override;
+  bool set_text(std::string_view key, std::string_view value) override;
   const std::string& path() const { return path_; }
 
   // Parses file contents; bad lines are skipped and described in `problem` (first one only).
+  // Lines of text values (a quoted value, settings_text.h) are left to parse_texts.
   static std::map<std::string, int, std::less<>> parse(std::string_view text, std::string& problem);
+  static std::map<std::string, std::string, std::less<>> parse_texts(std::string_view text, std::string& problem);
   static std::string serialize(const std::map<std::string, int, std::less<>>& values);
+  static std::string serialize_texts(const std::map<std::string, std::string, std::less<>>& texts);
 
  private:
   bool write_file();

@@ -1,6 +1,6 @@
 #pragma once
 
-// The scene description of the whole application: six scenes, registered by name.
+// The scene description of the whole application: its scenes, registered by name.
 
 #include "engine/engine.h"
 #include "shell/links.h"
@@ -23,5 +23,6 @@ void build_word(engine::Engine& engine);
 void build_information(engine::Engine& engine);
 void build_credits(engine::Engine& engine, const AppConfig& config);
 void build_update(engine::Engine& engine, const AppConfig& config);
+void build_language(engine::Engine& engine);
 
 }  // namespace vantrel::scenes

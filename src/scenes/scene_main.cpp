@@ -1,4 +1,4 @@
-// "Main", the home screen: title, play, how to play, credits, share, rating, music and mute,
+// "Main", the home screen: title, play, how to play, credits, share, rating, language, music and mute,
 // the version check with its no-connection overlay, and the back key that quits.
 
 #include "i18n/Share.h"
@@ -59,6 +59,9 @@ void build_buttons(Engine& engine, const AppConfig& config) {
     notice.Confirm();
   });
   icon_button(engine, "PuntuarApp", at(3), "rate", kLightPlum, [&rate] { rate.PuntuarApp(); });
+
+  auto& to_language = holder(engine, "ChangeSceneToLanguage").add<shell::ChangeSceneToLanguage>();
+  icon_button(engine, "Language", Rect{880, 70, 150, 150}, "language", kLightPlum, [&to_language] { to_language.NextScene_Language(); });
 }
 
 // Music on/off and the mute: each pair shares one spot, one button of it shown at a time.

@@ -27,6 +27,16 @@ class ChangeSceneToCredits final : public platform::Component {
   void NextScene_credits() { services().scenes.load("Credits"); }
 };
 
+class ChangeSceneToLanguage final : public platform::Component {
+ public:
+  void NextScene_Language() { services().scenes.load("Language"); }
+};
+
+class ChangeSceneToWords final : public platform::Component {
+ public:
+  void NextScene_Words() { services().scenes.load("Words"); }
+};
+
 class Credits final : public platform::Component {
  public:
   void NextScene_credits() { services().scenes.load("Credits"); }
@@ -43,10 +53,12 @@ class BackKeyTo : public platform::Component {
 
 inline constexpr char kMain[] = "Main";
 inline constexpr char kInformation[] = "Information";
+inline constexpr char kPlay[] = "Play";
 
 class ReturnBack final : public BackKeyTo<kMain> {};
 class ReturnToMain_ final : public BackKeyTo<kMain> {};
 class ChangeToInformation final : public BackKeyTo<kInformation> {};
+class ReturnToPlay final : public BackKeyTo<kPlay> {};
 
 class ExitApp final : public platform::Component {
  public:

@@ -117,10 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
                {{"AudioSource_app", 1}, {"number_players", 4}}, "line 2"},
         Damage{"a NUL inside a value", "number_players=4" + kNul + "2\nAudioSource_app=1\n", {{"AudioSource_app", 1}},
                "line 1: the value of number_players is not an integer"},
-        // Only the first 64 KiB count: what lies beyond is not read at all.
-        Damage{"huge", "number_players=9\n" + repeated(garbage(1000) + "\n", 70 * 1024) + "AudioSource_app=1\n" +
+        // Only the first 256 KiB count: what lies beyond is not read at all.
+        Damage{"huge", "number_players=9\n" + repeated(garbage(1000) + "\n", 270 * 1024) + "AudioSource_app=1\n" +
                            repeated("x", 1 << 20),
-               {{"number_players", 9}}, "is larger than 65536 bytes"},
+               {{"number_players", 9}}, "is larger than 262144 bytes"},
         Damage{"a line without '='", "number_players 6\nAudioSource_app=1\n", {{"AudioSource_app", 1}}, "line 1: no '='"},
         Damage{"a value beyond the integers", "number_players=99999999999\nAudioSource_app=1\n", {{"AudioSource_app", 1}},
                "not an integer in range"},

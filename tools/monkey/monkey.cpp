@@ -16,6 +16,7 @@
 #include "monkey/line_capture.h"
 #include "monkey/scene_table.h"
 #include "monkey/screen_checks.h"
+#include "platform/language_choice.h"
 #include "scenes/app.h"
 
 namespace vantrel::monkey {
@@ -161,7 +162,7 @@ class Monkey {
 
     const std::string& scene = engine().current_name();
     if (scene == "Word") {
-      const GameStart start{stored.get("number_players"), before.slider_moved, before.slider_value, language_};
+      const GameStart start{stored.get("number_players"), before.slider_moved, before.slider_value, dealing_language(stored)};
       if (std::string problem = game_.settle(engine(), start); !problem.empty()) return violate(problem);
       if (e.kind == Event::Kind::Back && !changed) hint_.pressed(engine().time());
       if (std::string problem = check_back_hint(engine(), hint_); !problem.empty()) return violate(problem);
@@ -169,6 +170,12 @@ class Monkey {
       if (std::string problem = check_sound_buttons(engine(), stored); !problem.empty()) return violate(problem);
     }
     if (changed || e.kind == Event::Kind::Launch || e.kind == Event::Kind::Restart) wrap_buttons();
+  }
+
+  // The language the deal must follow: the one chosen in the game, else the device's.
+  std::string dealing_language(const StoredSettings& stored) const {
+    const auto chosen = platform::chosen_language(stored.get(std::string(platform::kLanguageChoiceKey)));
+    return chosen ? std::string(platform::language_tag(*chosen)) : language_;
   }
 
   std::string check_scene_changes(const std::string& from, const EventCause& cause, bool hint_unsure) {

@@ -40,7 +40,7 @@ inline constexpr std::string_view kLaunchScene = "Main";
 // The scene whose start runs the version check.
 inline constexpr std::string_view kCheckedScene = "Main";
 
-inline constexpr std::array<SceneChange, 22> kSceneChanges = {{
+inline constexpr std::array<SceneChange, 38> kSceneChanges = {{
     {"*", Cause::Launch, "", kLaunchScene, "the launch"},
     {"Main", Cause::Press, "NextScene_Play", "Play", "ChangeSceneToPlay.NextScene_Play"},
     {"Main", Cause::Press, "NextScene_info", "Information", "ChangeSceneToInfo.NextScene_info"},
@@ -64,6 +64,22 @@ inline constexpr std::array<SceneChange, 22> kSceneChanges = {{
     {"Update_App", Cause::Back, "", "", "(nothing)"},
     {"Word", Cause::Back, "", "", "Off_word (first press: the hint only)"},
     {"Update_App", Cause::Press, "PuntuarApp", "", "TranslateUpdate.PuntuarApp (opens the store page)"},
+    {"Main", Cause::Press, "Language", "Language", "ChangeSceneToLanguage.NextScene_Language"},
+    {"Language", Cause::Press, "NextScene_Home", "Main", "ChangeSceneToHome.NextScene_Home"},
+    {"Language", Cause::Back, "", "Main", "ReturnBack"},
+    {"Language", Cause::Press, "Lang_device", kCurrent, "ChooseLanguage.Lang_device"},
+    {"Language", Cause::Press, "Lang_en", kCurrent, "ChooseLanguage.Lang_en"},
+    {"Language", Cause::Press, "Lang_es", kCurrent, "ChooseLanguage.Lang_es"},
+    {"Language", Cause::Press, "Lang_de", kCurrent, "ChooseLanguage.Lang_de"},
+    {"Language", Cause::Press, "Lang_it", kCurrent, "ChooseLanguage.Lang_it"},
+    {"Language", Cause::Press, "Lang_fr", kCurrent, "ChooseLanguage.Lang_fr"},
+    {"Language", Cause::Press, "Lang_ru", kCurrent, "ChooseLanguage.Lang_ru"},
+    {"Language", Cause::Press, "Lang_ro", kCurrent, "ChooseLanguage.Lang_ro"},
+    {"Language", Cause::Press, "Lang_tr", kCurrent, "ChooseLanguage.Lang_tr"},
+    {"Language", Cause::Press, "Lang_uk", kCurrent, "ChooseLanguage.Lang_uk"},
+    {"Language", Cause::Press, "Lang_pt", kCurrent, "ChooseLanguage.Lang_pt"},
+    {"Language", Cause::Press, "Lang_zh", kCurrent, "ChooseLanguage.Lang_zh"},
+    {"Language", Cause::Press, "Lang_ca", kCurrent, "ChooseLanguage.Lang_ca"},
 }};
 
 // The row for a scene and cause, or nullptr when the table has none (which means: no change).

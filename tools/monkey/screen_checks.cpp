@@ -14,6 +14,7 @@ namespace {
 bool acceptable(std::string_view key, int value) {
   if (key == "AudioSource_app") return value == 0 || value == 1;
   if (key == "number_players") return value == 0 || (value >= 3 && value <= 20);
+  if (key == "language_choice") return value >= 0 && value <= 12;
   return false;
 }
 

@@ -62,6 +62,25 @@ bool LocalStorageSettings::set_int(std::string_view key, int value) {
   return true;
 }
 
+std::string LocalStorageSettings::get_text(std::string_view key) {
+  if (!engine::valid_setting_key(key)) return {};
+  if (!persistent_) return memory_.get_text(key);
+  const std::string name = storage_key("text." + std::string(key));
+  bool found = false;
+  std::string text = host_text([&](char* out, int size) { return vantrel_host_storage_get(name.c_str(), out, size); }, &found);
+  return found ? text : memory_.get_text(key);
+}
+
+bool LocalStorageSettings::set_text(std::string_view key, std::string_view value) {
+  if (!memory_.set_text(key, value)) return false;
+  if (!persistent_) return true;
+  const std::string name = storage_key("text." + std::string(key));
+  if (vantrel_host_storage_set(name.c_str(), std::string(value).c_str()) != 1) {
+    log_.log("settings: localStorage refused \"" + name + "\"; the text is kept in memory until the page closes");
+  }
+  return true;
+}
+
 platform::DeviceLanguage BrowserDevice::language() {
   const std::string tag = host_text([](char* out, int size) { return vantrel_host_language_tag(out, size); });
   return platform::language_from_tag(tag);

@@ -27,13 +27,16 @@ class ConsoleLog final : public platform::DebugLog {
   void error(std::string_view line) override;
 };
 
-// Each key is stored as "vantrel.KEY" with the decimal value. Values also live in memory, so a
-// failed write (storage full, storage refused) loses nothing before the page closes.
+// Each key is stored as "vantrel.KEY" with the decimal value, a text as "vantrel.text.KEY" with
+// the text itself (one setItem replaces it whole). Values also live in memory, so a failed write
+// (storage full, storage refused) loses nothing before the page closes.
 class LocalStorageSettings final : public platform::SettingsStore {
  public:
   explicit LocalStorageSettings(platform::DebugLog& log);
   int get_int(std::string_view key) override;
   bool set_int(std::string_view key, int value) override;
+  std::string get_text(std::string_view key) override;
+  bool set_text(std::string_view key, std::string_view value) override;
   bool persistent() const { return persistent_; }
 
  private:

@@ -28,6 +28,8 @@ TEST(ScriptParserTest, EveryCommandParsesWithItsArguments) {
       {"frame 1e-3", Kind::Frame, "", 0.001, 0},
       {"wait 2.6", Kind::Wait, "", 2.6, 0},
       {"wait 0", Kind::Wait, "", 0, 0},
+      {"wait 3600", Kind::Wait, "", 3600, 0},
+      {"frame 3600", Kind::Frame, "", 3600, 0},
       {"tap replay", Kind::Tap, "replay", frame, 0},
       {"slide slider 7", Kind::Slide, "slider", 7, 0},
       {"slide slider -3.5", Kind::Slide, "slider", -3.5, 0},
@@ -97,6 +99,12 @@ TEST(ScriptParserTest, BadLinesAreErrorsThatSayWhy) {
       {"wait 1e999", "\"1e999\" is not a number"},
       {"frame -0.1", "a time cannot be negative"},
       {"wait -1", "a time cannot be negative"},
+      {"wait 3600.001", "a time cannot be longer than 3600 seconds"},
+      {"wait 1e12", "a time cannot be longer than 3600 seconds"},
+      {"wait 1e19", "a time cannot be longer than 3600 seconds"},
+      {"wait 1.7e308", "a time cannot be longer than 3600 seconds"},
+      {"frame 3601", "a time cannot be longer than 3600 seconds"},
+      {"frame 1e19", "a time cannot be longer than 3600 seconds"},
   };
   for (const auto& [line, reason] : cases) {
     const frontends::ParsedLine parsed = frontends::parse_line(line);

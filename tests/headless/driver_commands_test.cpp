@@ -37,6 +37,7 @@ TEST(DriverCommandsTest, ACommandThatCannotBeCarriedOutEndsTheRunWithStatusTwo) 
       {"wait soon", 1, "\"soon\" is not a number"},
       {"slide count x", 1, "\"x\" is not a number"},
       {"wait -2", 1, "a time cannot be negative"},
+      {"frame\nwait 1e12", 2, "a time cannot be longer than 3600 seconds"},
       {"tap Go\ntap Log", 2, "no shown object named \"Log\""},  // the button of the previous scene
   };
   for (const Failure& c : cases) {

@@ -70,8 +70,9 @@ ParsedLine parse_line(std::string_view line) {
       if (!value) return ParseError{std::string("\"").append(words[i]).append("\" is not a number")};
       *slots[slot] = *value;
     }
-    if ((form.kind == Command::Kind::Frame || form.kind == Command::Kind::Wait) && command.a < 0) {
-      return ParseError{"a time cannot be negative"};
+    if (form.kind == Command::Kind::Frame || form.kind == Command::Kind::Wait) {
+      if (command.a < 0) return ParseError{"a time cannot be negative"};
+      if (command.a > kMaxScriptSeconds) return ParseError{"a time cannot be longer than 3600 seconds"};
     }
     return std::optional<Command>(command);
   }

@@ -17,6 +17,10 @@ struct Command {
   double b = 0;         // touch: y
 };
 
+// The longest time a `frame` or `wait` may run: a script that asks for more has a mistake in it,
+// and a wait of that length already runs 216,000 frames.
+inline constexpr double kMaxScriptSeconds = 3600;
+
 struct ParseError {
   std::string reason;
 };

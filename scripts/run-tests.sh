@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the debug build, then the address+undefined sanitizer build, the
-# monkey in the sanitizer build, the fuzzers, and the web page in Chromium. Ends with the closing
-# line of each stage; exits non-zero on any failure.
+# protections of the release programs, the monkey in the sanitizer build, the fuzzers, and the web
+# page in Chromium. Ends with the closing line of each stage; exits non-zero on any failure.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -39,6 +39,20 @@ run_closing() {
   summary+=("${closing:-$name: ended without its closing line (exit $rc)}")
   [[ $rc -eq 0 ]] || status=1
   rm -f "$log"
+}
+
+# The release programs, read back for the protections of cmake/hardening.cmake. Only the two
+# programs are built: the tests run in the other stages.
+hardening_stage() {
+  local release=build/release/src/frontends
+  echo "== hardening: the release programs"
+  if ! cmake --preset release >/dev/null || ! cmake --build --preset release -j "$jobs" --target vantrel vantrel-headless >/dev/null; then
+    summary+=("hardening: build failed")
+    status=1
+    return
+  fi
+  run_closing hardening '^hardening: ' scripts/check-hardening.sh --objects build/release \
+    "$release/desktop/vantrel" "$release/headless/vantrel-headless"
 }
 
 # The monkey: a seeded stream of random events on the real scenes, in the sanitizer build, with
@@ -104,6 +118,7 @@ web_stage() {
 scripts/install-deps.sh build desktop || exit 1
 stage "debug" debug
 stage "sanitizers" asan
+hardening_stage
 monkey_stage
 fuzz_stage
 web_stage

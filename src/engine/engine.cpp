@@ -133,14 +133,15 @@ void Engine::press_target(GameObject& target) {
 }
 
 void Engine::process_input(const FrameInput& input) {
-  for (GameObject* o : input.taps) {
-    if (o && !o->destroyed() && o->shown()) press(*o);
+  // Each name is looked up when its press is carried out: a press before it in the same frame may
+  // have hidden a control, or shown another of that name.
+  for (const std::string& name : input.taps) {
+    if (GameObject* o = find_by_name(name); o && o->shown()) press(*o);
   }
-  // Plain variables rather than structured bindings: clang 14 (the web build) cannot capture those.
-  for (const auto& slide : input.slides) {
-    GameObject* const o = slide.first;
-    const float value = slide.second;
-    if (o && !o->destroyed() && o->shown() && o->slider()) guarded("slider", *o, [&] { o->slider()->set_value(value); });
+  for (const SliderValue& slide : input.slides) {
+    GameObject* const o = find_by_name(slide.name);
+    const float value = slide.value;
+    if (o && o->shown() && o->slider()) guarded("slider", *o, [&] { o->slider()->set_value(value); });
   }
   for (const PointerEvent& p : input.pointer) {
     if (dragging_ && dragging_->destroyed()) dragging_ = nullptr;

@@ -16,36 +16,12 @@
 
 #include "engine/chosen_language_device.h"
 #include "engine/draw_list.h"
+#include "engine/front_end.h"
 #include "engine/game_object.h"
 #include "engine/task_scheduler.h"
 #include "platform/services.h"
 
 namespace vantrel::engine {
-
-// The device services that a front end supplies.
-struct DeviceServices {
-  platform::SettingsStore& settings;
-  platform::Random& random;
-  platform::DebugLog& log;
-  platform::Device& device;
-  platform::Os& os;
-  platform::ActivityHost& activity;
-  platform::HttpClient& http;
-  AudioOut& audio;
-};
-
-struct PointerEvent {
-  enum class Kind { Down, Move, Up } kind = Kind::Down;
-  float x = 0, y = 0;  // reference coordinates
-};
-
-// What happened since the previous frame.
-struct FrameInput {
-  bool back = false;
-  std::vector<GameObject*> taps;                  // presses on these objects' buttons
-  std::vector<std::pair<GameObject*, float>> slides;  // slider values set directly
-  std::vector<PointerEvent> pointer;
-};
 
 class Engine final : public platform::SceneManager,
                      public platform::Input,

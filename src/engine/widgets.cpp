@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/front_end.h"
 #include "engine/game_object.h"
 
 namespace vantrel::engine {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The widgets an object can carry: label, picture, shape, button, slider, sound source and
-// contact area. Animation lives in animation.h.
+// contact area. Animation lives in animation.h; the audio output in front_end.h.
 
 #include <functional>
 #include <string>
@@ -11,6 +11,7 @@
 
 namespace vantrel::engine {
 
+class AudioOut;
 class Engine;
 class GameObject;
 
@@ -91,17 +92,6 @@ class SliderWidget {
   float min_, max_;
   bool whole_numbers_;
   float value_;
-};
-
-// Receives what sound sources do; each front end plays, prints or ignores it.
-class AudioOut {
- public:
-  virtual ~AudioOut() = default;
-  virtual void play(const void* source, const std::string& object_name, const std::string& clip, bool loop) = 0;
-  virtual void stop(const void* source, const std::string& object_name) = 0;
-  // The source is gone with its object: loops end, a one-shot may finish where it is.
-  virtual void release(const void* source) = 0;
-  virtual void set_master_volume(float volume) = 0;
 };
 
 class SoundWidget final : public platform::SoundSource {

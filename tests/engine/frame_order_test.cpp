@@ -64,7 +64,7 @@ TEST_F(FrameOrderTest, EveryPhaseRunsOnceInItsPlace) {
   EXPECT_TRUE(draws_text(engine.draw_list(), "in S"));
   journal.clear();
   engine::FrameInput input;
-  input.taps.push_back(&object("button"));
+  input.taps.push_back("button");
   frame(kFrame, input);
 
   std::vector<std::string> phases;

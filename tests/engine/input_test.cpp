@@ -35,7 +35,7 @@ class ButtonsTest : public EngineTest {
   }
   void tap(const std::string& name) {
     engine::FrameInput input;
-    input.taps.push_back(&object(name));
+    input.taps.push_back(name);
     frame(kFrame, input);
   }
 };
@@ -83,6 +83,26 @@ TEST_F(ButtonsTest, AnOverlayButtonAboveAnotherTakesItsTaps) {
   EXPECT_THAT(journal.entries, ElementsAre("overlay", "overlay", "retry", "button"));
 }
 
+// A front end names the control; the engine finds it when the press is carried out.
+TEST_F(ButtonsTest, ATapByNameGoesToTheShownObjectOfThatNameWhenItsTurnComes) {
+  engine.register_scene("Twins", [this](engine::Engine& e) {
+    engine::GameObject& first = e.create("next", {0, 0, 100, 100});
+    first.add_button([this] { journal.add("first"); });
+    first.set_active(false);
+    // The second "next" hides itself and shows the first: a second press in the same frame finds that.
+    e.create("next", {600, 600, 100, 100}).add_button([this, &e] {
+      journal.add("second");
+      e.for_each_object([](engine::GameObject& o) { o.set_active(!o.active_self()); });
+    });
+  });
+  engine.load("Twins");
+  frame();
+  engine::FrameInput input;
+  input.taps = {"next", "next", "nothing by this name"};
+  frame(kFrame, input);
+  EXPECT_THAT(journal.entries, ElementsAre("second", "first"));
+}
+
 TEST_F(ButtonsTest, ANonInteractableButtonTakesNothing) {
   object("far").button()->interactable = false;
   tap("far");
@@ -106,7 +126,7 @@ class SlidersTest : public EngineTest {
   }
   void slide(const std::string& name, float value) {
     engine::FrameInput input;
-    input.slides.emplace_back(&object(name), value);
+    input.slides.push_back({name, value});
     frame(kFrame, input);
   }
   void pointer(engine::PointerEvent::Kind kind, float x, float y) {
@@ -139,7 +159,7 @@ TEST_F(SlidersTest, DraggingFollowsThePointerUntilItIsLifted) {
 
 TEST_F(SlidersTest, AHiddenSliderTakesNothing) {
   engine::FrameInput input;
-  input.slides.emplace_back(&object("count"), 10.0f);
+  input.slides.push_back({"count", 10.0f});
   object("count").set_active(false);
   frame(kFrame, input);
   EXPECT_THAT(reported, IsEmpty());

@@ -66,7 +66,7 @@ void GameTest::frames(int count, float dt) {
 void GameTest::tap(std::string_view name) {
   engine::GameObject& o = object(name);
   ASSERT_TRUE(o.shown() && o.button()) << "no shown button \"" << name << "\" on \"" << scene() << "\"";
-  input_.taps.push_back(&o);
+  input_.taps.push_back(o.name());
   frame();
 }
 
@@ -84,7 +84,7 @@ void GameTest::back() {
 void GameTest::slide(std::string_view name, float value) {
   engine::GameObject& o = object(name);
   ASSERT_TRUE(o.shown() && o.slider()) << "no shown slider \"" << name << "\"";
-  input_.slides.emplace_back(&o, value);
+  input_.slides.push_back({o.name(), value});
   frame();
 }
 

@@ -99,7 +99,7 @@ bool App::tap(std::string_view name) {
     ADD_FAILURE() << "no shown button named \"" << name << "\" on \"" << scene() << "\"";
     return false;
   }
-  input_.taps.push_back(object);
+  input_.taps.push_back(object->name());
   frame();
   return true;
 }

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/widgets.h"
+#include "engine/front_end.h"
 
 namespace vantrel::testing {
 

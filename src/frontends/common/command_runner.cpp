@@ -57,10 +57,10 @@ bool CommandRunner::execute(const Command& command, int line_number) {
       }
       if (command.kind == Kind::Tap) {
         if (!object->button()) return fail(line_number, "object \"" + command.name + "\" has no button");
-        input_.taps.push_back(object);
+        input_.taps.push_back(command.name);
       } else {
         if (!object->slider()) return fail(line_number, "object \"" + command.name + "\" has no slider");
-        input_.slides.emplace_back(object, static_cast<float>(command.a));
+        input_.slides.push_back({command.name, static_cast<float>(command.a)});
       }
       run_frame(kFrameSeconds);
       return true;

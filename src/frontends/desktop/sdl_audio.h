@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/widgets.h"
+#include "engine/front_end.h"
 #include "platform/debug_log.h"
 
 namespace vantrel::desktop {

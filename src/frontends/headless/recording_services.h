@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/widgets.h"
+#include "engine/front_end.h"
 #include "platform/debug_log.h"
 #include "platform/intent.h"
 #include "platform/os.h"

@@ -44,12 +44,8 @@ void WebApp::frame(double now_ms) {
   engine::FrameInput input;
   input.back = back_presses_ > 0;
   if (input.back) --back_presses_;
-  for (const std::string& name : std::exchange(taps_, {})) {
-    if (engine::GameObject* o = shown_object(name); o && o->button()) input.taps.push_back(o);
-  }
-  for (const auto& [name, value] : std::exchange(slides_, {})) {
-    if (engine::GameObject* o = shown_object(name); o && o->slider()) input.slides.emplace_back(o, value);
-  }
+  input.taps = std::exchange(taps_, {});
+  input.slides = std::exchange(slides_, {});
   input.pointer = std::exchange(pointer_, {});
 
   session_.frame(dt, input);
@@ -77,7 +73,7 @@ bool WebApp::queue_tap(const std::string& name) {
 bool WebApp::queue_slide(const std::string& name, float value) {
   engine::GameObject* o = shown_object(name);
   if (!o || !o->slider()) return false;
-  slides_.emplace_back(name, value);
+  slides_.push_back({name, value});
   return true;
 }
 

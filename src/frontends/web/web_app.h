@@ -57,7 +57,7 @@ class WebApp {
 
   int back_presses_ = 0;
   std::vector<std::string> taps_;
-  std::vector<std::pair<std::string, float>> slides_;
+  std::vector<engine::SliderValue> slides_;
   std::vector<engine::PointerEvent> pointer_;
   double last_ms_ = -1;
   unsigned frames_since_whole_ = 0;

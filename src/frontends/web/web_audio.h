@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "engine/widgets.h"
+#include "engine/front_end.h"
 #include "platform/debug_log.h"
 
 namespace vantrel::web {

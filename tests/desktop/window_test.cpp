@@ -19,6 +19,7 @@
 
 #include "frontends/desktop/desktop_app.h"
 #include "support/local_http_server.h"
+#include "x_display_probe.h"
 
 extern char** environ;
 
@@ -316,6 +317,46 @@ TEST_F(WindowTest, LetterboxBarsTakeTheColourOfTheBackdrop) {
   EXPECT_EQ(pixels_at(home, bars, w, h), std::vector<Uint32>(3, 0xFF1B1030u));
   EXPECT_EQ(w, 800);
   EXPECT_EQ(pixels_at(game, bars, w, h), std::vector<Uint32>(3, 0xFF140B26u));
+}
+
+// A version host that takes the connection and never answers: the launch's check waits for it up
+// to its time limit, but the window shows the background meanwhile, not black, and its close
+// button ends the program at once.
+TEST_F(WindowTest, WhileTheVersionFileDownloadsTheWindowIsDrawnAndCloses) {
+  server_.set_route("/version", {.body = "1.1", .delay_before_headers = 30s});
+  XDisplayProbe screen(display_->name());
+  ASSERT_TRUE(screen.connected());
+  const pid_t pid = start("", {});
+  ASSERT_GT(pid, 0);
+  long night = 0;
+  const auto started = std::chrono::steady_clock::now();
+  // The download takes 10 s to give up: both checks below end well before that.
+  while (std::chrono::steady_clock::now() - started < 4s && night < 540 * 960 / 2) {
+    std::this_thread::sleep_for(100ms);
+    night = screen.count_pixels(0x1B1030);
+  }
+  EXPECT_GE(night, 540 * 960 / 2) << "the window is not drawn while the version file downloads";
+  EXPECT_EQ(server_.request_count(), 2u) << "the probe and the version file were asked for";
+
+  const bool closing = screen.close_window("Vantrel");
+  EXPECT_TRUE(closing);
+  const auto close_sent = std::chrono::steady_clock::now();
+  int status = 0;
+  bool ended = false;
+  while (!(ended = waitpid(pid, &status, WNOHANG) == pid) && std::chrono::steady_clock::now() - close_sent < 3s) {
+    std::this_thread::sleep_for(20ms);
+  }
+  if (!ended) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+  }
+  EXPECT_TRUE(ended) << "the close button was not heard during the download";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  // The check was given up, not carried on to a verdict.
+  std::ifstream err(dir_ / "err");
+  std::ostringstream text;
+  text << err.rdbuf();
+  EXPECT_EQ(text.str().find("MISMA VERSION"), std::string::npos) << text.str();
 }
 
 class LaptopWindowTest : public WindowTest {

@@ -6,12 +6,17 @@
 #include "frontends/common/no_network.h"
 #endif
 
+#include <utility>
+
 namespace vantrel::frontends {
 
-std::unique_ptr<platform::HttpClient> make_network_client() {
+std::unique_ptr<platform::HttpClient> make_network_client(std::function<bool()> while_waiting) {
 #ifdef VANTREL_HAS_CURL
-  return std::make_unique<CurlHttpClient>();
+  CurlHttpOptions options;
+  options.while_waiting = std::move(while_waiting);
+  return std::make_unique<CurlHttpClient>(std::move(options));
 #else
+  (void)while_waiting;  // nothing ever waits
   return std::make_unique<NoNetwork>();
 #endif
 }

@@ -74,6 +74,11 @@ class Program {
   void after_script_frame();
   int run_script();
   void loop();
+  // While the version file downloads: the window stays drawn and a close request is heard at
+  // once, which gives the download up. False once the window has been closed.
+  bool keep_waiting();
+  // The background colour over the whole window, before the game has drawn anything.
+  void paint_background();
   platform::DeviceLanguage device_language();
   // With --timing: how long the step that just ended took since the previous one.
   void mark(const char* step);
@@ -146,7 +151,10 @@ int Program::start() {
   // After the font thread has ended: opening audio may fork too (a sound server started on demand).
   audio_ = std::make_unique<SdlAudio>(log_);
   mark("audio");
-  http_ = frontends::make_network_client();
+  // The launch's version check blocks until its download ends; the window is not left black
+  // meanwhile.
+  paint_background();
+  http_ = frontends::make_network_client([this] { return keep_waiting(); });
   os_ = std::make_unique<DesktopOs>(log_);
   share_ = std::make_unique<ClipboardShare>(log_);
   device_ = std::make_unique<frontends::FixedDevice>(device_language(),
@@ -162,6 +170,27 @@ int Program::start() {
   renderer_ = std::make_unique<DrawListRenderer>(window_.renderer(), *fonts_, picture_folder(env),
                                                  [this](const std::string& m) { log_.error(m); });
   return 0;
+}
+
+void Program::paint_background() {
+  SDL_SetRenderDrawColor(window_.renderer(), kBarColor.r, kBarColor.g, kBarColor.b, 255);
+  SDL_RenderClear(window_.renderer());
+  window_.present();
+}
+
+bool Program::keep_waiting() {
+  SDL_Event event;
+  // Presses made while the game cannot answer are not taken later.
+  while (SDL_PollEvent(&event)) handle(event, false);
+  if (dirty_ && !closed_) {
+    if (renderer_) {
+      show(true);
+    } else {
+      paint_background();
+      dirty_ = false;
+    }
+  }
+  return !closed_;
 }
 
 void Program::show(bool force, const std::string& screenshot) {
@@ -247,6 +276,7 @@ void Program::loop() {
 
 int Program::run() {
   if (const int status = start(); status != 0) return status;
+  if (closed_) return 0;  // closed while the launch waited for the version file
   show(true);  // the first frame, as soon as the game is launched
   int status = 0;
   if (!options_.script.empty()) status = run_script();

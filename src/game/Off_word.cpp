@@ -73,6 +73,7 @@ void Off_word::start() {
   vantrel_icon->set_active(false);
   select_language();
   for (platform::Object* o : {reset, home, replay, glass, note}) o->set_active(false);
+  for (platform::Object* o : more_end_controls) o->set_active(false);
 
   Random_Number = s.random.uniform_int(0, static_cast<int>(words->size()) - 1);
   s.log.log(format_number(Random_Number));
@@ -148,6 +149,7 @@ void Off_word::update(float dt) {
     if (!(total_players > static_cast<float>(finish))) {
       lock_sound->play();
       for (platform::Object* o : {replay, glass, note, reset, home}) o->set_active(true);
+      for (platform::Object* o : more_end_controls) o->set_active(true);
       reset_anim->set_enabled(true);
       home_anim->set_enabled(true);
       for (platform::Object* o : {black_background, card, button_left_card}) o->set_active(false);

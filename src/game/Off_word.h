@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/words/catalogue.h"
 #include "platform/component.h"
@@ -34,6 +35,9 @@ class Off_word final : public platform::Component {
   platform::Label* number_player = nullptr;
   platform::Animation* reset_anim = nullptr;
   platform::Animation* home_anim = nullptr;
+  // Further end-of-game controls (the reveal, the discussion timer): hidden at the start and
+  // shown with the others at the end.
+  std::vector<platform::Object*> more_end_controls;
 
   // State; the public fields take their first values from the scene.
   float total_players = 0;

@@ -1,6 +1,6 @@
 // "Word", the game: the player label, the card with its back and face (the word, or the Vantrel
 // icon), the flip and finishing controls, the reveal flash, the back-key hint and the
-// end-of-game controls.
+// end-of-game controls, with the reveal and the discussion timer (scene_word_extras.cpp).
 
 #include "engine/animation.h"
 #include "game/Off_word.h"
@@ -9,6 +9,7 @@
 #include "i18n/card_texts.h"
 #include "i18n/screen_texts.h"
 #include "scenes/app.h"
+#include "scenes/scene_word_extras.h"
 #include "scenes/ui_kit.h"
 #include "shell/navigation.h"
 
@@ -219,6 +220,7 @@ void build_word(Engine& engine) {
   game.next_sound = sound(engine, "next_sound", "chime").sound();
   game.flip_sound = sound(engine, "flip_sound", "flip").sound();
   game.lock_sound = sound(engine, "lock_sound", "end").sound();
+  build_reveal_and_timer(engine, game);
 }
 
 }  // namespace vantrel::scenes

@@ -221,6 +221,13 @@ void end_of_game(Canvas& c) {
   }
 }
 
+// The discussion timer at zero: three bright strokes on one note, then a higher one, clearly
+// an alarm and not a turn of the game.
+void alarm(Canvas& c) {
+  for (int i = 0; i < 3; ++i) bell(c, 0.22 * i, midi_hz(84), 0.9f, 0.2);  // C6
+  bell(c, 0.66, midi_hz(88), 1.0f, 0.5);                                  // E6
+}
+
 // The music: 8 bars of 4/4 at 80 BPM over Am, Fmaj7, C, Em, two bars each.
 constexpr double kBeat = 60.0 / 80.0;
 
@@ -268,7 +275,7 @@ struct SoundInfo {
 };
 
 // Each name with the sound of the same index.
-constexpr std::array<std::string_view, 6> kNames{"click", "chime", "flip", "end", "tick", "music"};
+constexpr std::array<std::string_view, 7> kNames{"click", "chime", "flip", "end", "tick", "music", "alarm"};
 constexpr std::array<SoundInfo, kNames.size()> kSounds{{
     {0.06, click, -7.0, 0.002, 0.015, false},
     {0.7, chime, -4.0, 0.003, 0.15, false},
@@ -276,6 +283,7 @@ constexpr std::array<SoundInfo, kNames.size()> kSounds{{
     {1.5, end_of_game, -3.5, 0.003, 0.3, false},
     {0.04, tick, -8.5, 0.002, 0.012, false},
     {32 * kBeat, music, -10.0, 0, 0, true},
+    {1.4, alarm, -3.0, 0.003, 0.3, false},
 }};
 
 const SoundInfo* find_sound(std::string_view name) {

@@ -19,7 +19,7 @@ struct SoundBuffer {
   double duration_seconds() const;
 };
 
-// The names of every sound: "click", "chime", "flip", "end", "tick", "music".
+// The names of every sound: "click", "chime", "flip", "end", "tick", "music", "alarm".
 std::span<const std::string_view> sound_names();
 
 // Synthesizes the sound of that name, mono, at the given rate (44100 or 48000). An unknown

@@ -1,0 +1,91 @@
+#include "game/DiscussionTimer.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "i18n/language_rows.h"
+
+namespace vantrel::game {
+namespace {
+
+constexpr std::array<std::string_view, 12> kTimeUp = {
+    "Time's up!",  // English
+    "¡Se acabó el tiempo!",  // Spanish
+    "Die Zeit ist um!",  // German
+    "Tempo scaduto!",  // Italian
+    "Temps écoulé !",  // French
+    "Время вышло!",  // Russian
+    "Timpul a expirat!",  // Romanian
+    "Süre doldu!",  // Turkish
+    "Час вийшов!",  // Ukrainian
+    "O tempo acabou!",  // Portuguese
+    "時間到！",  // Chinese
+    "S'ha acabat el temps!",  // Catalan
+};
+
+bool valid_length(int seconds) {
+  return seconds >= DiscussionTimer::kShortest && seconds <= DiscussionTimer::kLongest &&
+         seconds % DiscussionTimer::kStep == 0;
+}
+
+}  // namespace
+
+std::string DiscussionTimer::clock_text(int seconds) {
+  const int s = seconds % 60;
+  return std::to_string(seconds / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
+}
+
+void DiscussionTimer::start() {
+  platform::Services& s = services();
+  i18n::apply_language_rows(s.device, kTimeUp, [this](std::string_view text) { time_up_ = text; });
+  const int stored = s.settings.get_int(kLengthKey);
+  if (valid_length(stored)) {
+    length_ = stored;
+  } else if (stored != 0) {
+    s.log.log(std::string(kLengthKey) + ": " + std::to_string(stored) + " is no timer length; using " + clock_text(kDefault));
+  }
+  show(length_);
+}
+
+void DiscussionTimer::show(int seconds) {
+  shown_ = seconds;
+  timer_text->set_text(clock_text(seconds));
+}
+
+void DiscussionTimer::Timer() {
+  if (running_) {
+    running_ = false;
+    show(length_);
+    return;
+  }
+  running_ = true;
+  remaining_ = length_;
+  show(length_);
+}
+
+void DiscussionTimer::update(float dt) {
+  if (!running_) return;
+  remaining_ -= dt;
+  if (remaining_ <= 0) {
+    running_ = false;
+    shown_ = 0;
+    timer_text->set_text(time_up_);
+    if (timer_sound) timer_sound->play();
+    return;
+  }
+  // The display counts whole seconds up: 2:59 is shown from 179 s left down to 178 s and a bit.
+  const int seconds = static_cast<int>(std::ceil(remaining_));
+  if (seconds != shown_) show(seconds);
+}
+
+void DiscussionTimer::change_length(int by) {
+  if (running_) return;
+  const int next = length_ + by;
+  if (!valid_length(next)) return;
+  length_ = next;
+  services().settings.set_int(kLengthKey, length_);
+  show(length_);
+}
+
+}  // namespace vantrel::game

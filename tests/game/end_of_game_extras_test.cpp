@@ -1,0 +1,206 @@
+// The end-of-game reveal and the discussion timer, on the real scenes: whole games of 3 to 20
+// players revealed, the confirmation, and the timer's run, stop, bounds, end and memory.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app_fixture.h"
+#include "game/DiscussionTimer.h"
+
+namespace vantrel::testing {
+namespace {
+
+struct Dealt {
+  int vantrel = 0;   // the player whose card showed the icon
+  std::string word;  // what every other card showed
+  bool one_word = true;
+};
+
+// Flips and finishes every card of a game of `players`, as the players would, and stops at the
+// end-of-game controls.
+Dealt play_to_end(App& app, int players) {
+  Dealt dealt;
+  for (int player = 1; player <= players; ++player) {
+    for (int i = 0; i < 600 && !app.shown("button_flip_card"); ++i) app.frame();
+    app.frames(20);
+    if (!app.tap("button_flip_card")) return dealt;
+    app.frames(60);
+    if (app.shown("vantrel_icon")) {
+      dealt.vantrel = dealt.vantrel == 0 ? player : -1;
+    } else {
+      const std::string word = app.text("texto_palabra");
+      if (!dealt.word.empty() && word != dealt.word) dealt.one_word = false;
+      dealt.word = word;
+    }
+    if (!app.tap("button_left_card")) return dealt;
+  }
+  for (int i = 0; i < 600 && !app.shown("replay"); ++i) app.frame();
+  app.frames(60);
+  return dealt;
+}
+
+class EndOfGameTest : public ::testing::Test {
+ protected:
+  void start_game(int players) {
+    app.settings().set_int("number_players", players);
+    app.launch("Word");
+  }
+  App app;
+};
+
+TEST_F(EndOfGameTest, TheRevealNamesTheIconsPlayerAndTheWordOfEveryOtherCard) {
+  for (int players : {3, 4, 7, 12, 20}) {
+    SCOPED_TRACE(players);
+    app.random = engine::SeededRandom(static_cast<std::uint64_t>(players) * 7919);
+    start_game(players);
+    EXPECT_FALSE(app.shown("Reveal"));  // not before the end
+    const Dealt dealt = play_to_end(app, players);
+    ASSERT_GT(dealt.vantrel, 0);
+    ASSERT_TRUE(dealt.one_word);
+    ASSERT_TRUE(app.shown("Reveal"));
+    EXPECT_FALSE(app.shown("reveal_player"));
+    EXPECT_FALSE(app.shown("reveal_word"));
+
+    ASSERT_TRUE(app.tap("Reveal"));
+    EXPECT_TRUE(app.shown("RevealConfirm"));
+    EXPECT_FALSE(app.shown("reveal_player"));  // asked first, shown only once confirmed
+    ASSERT_TRUE(app.tap("RevealConfirm"));
+    EXPECT_FALSE(app.shown("RevealConfirm"));
+    EXPECT_TRUE(app.shown("reveal_player"));
+    EXPECT_EQ(app.text("reveal_player"), "Player " + std::to_string(dealt.vantrel) + " was the Vantrel");
+    EXPECT_EQ(app.text("reveal_word"), dealt.word);
+  }
+}
+
+TEST_F(EndOfGameTest, CancelHidesTheQuestionAndTheQuestionTakesEveryOtherPress) {
+  start_game(3);
+  play_to_end(app, 3);
+  ASSERT_TRUE(app.tap("Reveal"));
+  for (const char* below : {"replay", "reset", "home", "Timer"}) {
+    ASSERT_TRUE(app.tap(below));
+    EXPECT_EQ(app.scene(), "Word") << below;
+    EXPECT_TRUE(app.shown("RevealConfirm")) << below;
+  }
+  EXPECT_EQ(app.text("timer_text"), "3:00");  // the timer did not start under the question
+  ASSERT_TRUE(app.tap("RevealCancel"));
+  EXPECT_FALSE(app.shown("RevealConfirm"));
+  EXPECT_FALSE(app.shown("reveal_player"));
+  EXPECT_TRUE(app.shown("Reveal"));
+}
+
+TEST_F(EndOfGameTest, AReplayDealsAnewWithTheRevealHidden) {
+  start_game(5);
+  const Dealt first = play_to_end(app, 5);
+  ASSERT_TRUE(app.tap("Reveal"));
+  ASSERT_TRUE(app.tap("RevealConfirm"));
+  ASSERT_TRUE(app.tap("replay"));
+  EXPECT_EQ(app.scene(), "Word");
+  EXPECT_FALSE(app.shown("reveal_player"));
+  EXPECT_FALSE(app.shown("Reveal"));
+  const Dealt second = play_to_end(app, 5);
+  ASSERT_TRUE(app.tap("Reveal"));
+  ASSERT_TRUE(app.tap("RevealConfirm"));
+  EXPECT_EQ(app.text("reveal_player"), "Player " + std::to_string(second.vantrel) + " was the Vantrel");
+  EXPECT_EQ(app.text("reveal_word"), second.word);
+  EXPECT_NE(first.word + std::to_string(first.vantrel), second.word + std::to_string(second.vantrel));
+}
+
+TEST_F(EndOfGameTest, TheRevealSpeaksTheLanguageOfTheGame) {
+  struct Case {
+    DeviceLanguage language;
+    std::string before, after;
+  };
+  for (const Case& c : {Case{DeviceLanguage::German, "Spieler ", " war der Vantrel"},
+                        Case{DeviceLanguage::Russian, "Vantrel — игрок ", ""},
+                        Case{DeviceLanguage::Chinese, "", " 號玩家是 Vantrel"}}) {
+    app.device.language_value = c.language;
+    start_game(3);
+    const Dealt dealt = play_to_end(app, 3);
+    ASSERT_TRUE(app.tap("Reveal"));
+    ASSERT_TRUE(app.tap("RevealConfirm"));
+    EXPECT_EQ(app.text("reveal_player"), c.before + std::to_string(dealt.vantrel) + c.after);
+  }
+}
+
+TEST_F(EndOfGameTest, TheTimerCountsDownStopsAndEndsWithASound) {
+  start_game(3);
+  play_to_end(app, 3);
+  EXPECT_EQ(app.text("timer_text"), "3:00");
+  ASSERT_TRUE(app.tap("Timer"));
+  app.frames(30);
+  EXPECT_EQ(app.text("timer_text"), "3:00");  // whole seconds, counted up: 179.5 s left shows 3:00
+  app.frames(31);
+  EXPECT_EQ(app.text("timer_text"), "2:59");
+  ASSERT_TRUE(app.tap("TimerMinus"));  // no change of length while it runs
+  ASSERT_TRUE(app.tap("TimerPlus"));
+  app.frames(60 * 9 - 2);
+  EXPECT_EQ(app.text("timer_text"), "2:50");
+
+  ASSERT_TRUE(app.tap("Timer"));  // stops it
+  app.frames(120);
+  EXPECT_EQ(app.text("timer_text"), "3:00");
+
+  ASSERT_TRUE(app.tap("TimerMinus"));
+  ASSERT_TRUE(app.tap("TimerMinus"));
+  EXPECT_EQ(app.text("timer_text"), "2:00");
+  ASSERT_TRUE(app.tap("Timer"));
+  for (int s = 0; s < 119; ++s) app.frames(60);
+  EXPECT_EQ(app.text("timer_text"), "0:01");
+  EXPECT_EQ(app.audio.plays("timer_sound"), 0);
+  app.frames(61);
+  EXPECT_EQ(app.text("timer_text"), "Time's up!");
+  EXPECT_EQ(app.audio.plays("timer_sound"), 1);
+  app.frames(600);
+  EXPECT_EQ(app.audio.plays("timer_sound"), 1);
+  ASSERT_TRUE(app.tap("Timer"));  // a new round
+  EXPECT_EQ(app.text("timer_text"), "2:00");
+}
+
+TEST_F(EndOfGameTest, TheLengthStaysWithinItsBoundsAndIsRemembered) {
+  const std::string path = ::testing::TempDir() + "/end_of_game_timer_settings";
+  std::filesystem::remove(path);
+  app.use_settings_file(path);
+  start_game(3);
+  play_to_end(app, 3);
+  for (int i = 0; i < 25; ++i) ASSERT_TRUE(app.tap("TimerPlus"));
+  EXPECT_EQ(app.text("timer_text"), "10:00");
+  for (int i = 0; i < 25; ++i) ASSERT_TRUE(app.tap("TimerMinus"));
+  EXPECT_EQ(app.text("timer_text"), "0:30");
+  ASSERT_TRUE(app.tap("TimerPlus"));
+  app.restart("Word");
+  EXPECT_EQ(app.text("timer_text"), "1:00");
+  std::filesystem::remove(path);
+}
+
+TEST_F(EndOfGameTest, ADamagedStoredLengthMeansTheDefault) {
+  for (int stored : {-30, 15, 45, 630, 100000}) {
+    SCOPED_TRACE(stored);
+    app.settings().set_int(game::DiscussionTimer::kLengthKey, stored);
+    app.log.lines.clear();
+    start_game(3);
+    EXPECT_EQ(app.text("timer_text"), "3:00");
+    EXPECT_EQ(app.log.count_prefix("timer_seconds: "), 1);
+  }
+}
+
+TEST_F(EndOfGameTest, LeavingTheScreenStopsTheTimer) {
+  for (const char* control : {"replay", "reset", "home"}) {
+    SCOPED_TRACE(control);
+    start_game(3);
+    play_to_end(app, 3);
+    ASSERT_TRUE(app.tap("TimerMinus"));
+    for (int i = 0; i < 5; ++i) app.tap("TimerMinus");
+    ASSERT_TRUE(app.tap("Timer"));
+    app.frames(60);
+    ASSERT_TRUE(app.tap(control));
+    app.audio.events.clear();
+    app.frames(60 * 40);
+    EXPECT_EQ(app.audio.plays("timer_sound"), 0);
+    if (app.scene() == "Word") EXPECT_EQ(app.text("timer_text"), "0:30");
+  }
+}
+
+}  // namespace
+}  // namespace vantrel::testing

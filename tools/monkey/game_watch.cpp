@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <utility>
 
@@ -144,6 +145,33 @@ std::string GameWatch::settle(engine::Engine& engine, const GameStart& start) {
     if (std::string problem = check_reveal_on_screen(); !problem.empty()) return problem;
   }
   if (std::exchange(finished_this_event_, false)) return check_finished_on_screen();
+  if (state_ == State::Finished) return check_revealed(engine);
+  return {};
+}
+
+std::string GameWatch::check_revealed(engine::Engine& engine) const {
+  engine::GameObject* player = engine.find_by_name("reveal_player");
+  engine::GameObject* word = engine.find_by_name("reveal_word");
+  if (!player || !word || !player->shown()) return {};
+  int vantrel = 0;
+  for (const Reveal& r : reveals_) {
+    if (r.vantrel) vantrel = r.player;
+  }
+  // The number stands alone in the text, whatever the language puts around it.
+  const std::string& text = player->label_widget()->text();
+  const std::string number = std::to_string(vantrel);
+  bool named = false;
+  for (std::size_t at = text.find(number); at != std::string::npos; at = text.find(number, at + 1)) {
+    const bool digit_before = at > 0 && std::isdigit(static_cast<unsigned char>(text[at - 1]));
+    const std::size_t end = at + number.size();
+    const bool digit_after = end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]));
+    named = named || (!digit_before && !digit_after);
+  }
+  if (!named) return "the reveal reads \"" + text + "\" but player " + number + "'s card showed the icon";
+  const std::string_view secret = (*game_->words)[static_cast<std::size_t>(word_index_)];
+  if (word->label_widget()->text() != secret) {
+    return "the reveal shows the word \"" + word->label_widget()->text() + "\" but the cards showed \"" + std::string(secret) + "\"";
+  }
   return {};
 }
 

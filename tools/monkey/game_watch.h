@@ -3,7 +3,8 @@
 // Follows one game screen from its start to its end and checks the card cycle: the number of
 // players N follows the stored replay count, the slider or the default; the Vantrel's turn lies
 // in 1..N; every player gets exactly one card, in order; exactly the card of the Vantrel's turn
-// shows the icon; a finished game has dealt N cards.
+// shows the icon; a finished game has dealt N cards; the reveal at the end names the player whose
+// card showed the icon and the word every other card showed.
 //
 // It reads the game controller's fields and what the screen prints: "sound next_sound play"
 // announces a player, "sound flip_sound play" reveals a card, "log count_players<k>" right after
@@ -63,6 +64,7 @@ class GameWatch {
   std::string check_fields() const;
   std::string check_reveal_on_screen() const;
   std::string check_finished_on_screen() const;
+  std::string check_revealed(engine::Engine& engine) const;
   std::string finish_game();
   int advances() const { return announcements_ - 1 + (state_ == State::Finished ? 1 : 0); }
 

@@ -15,6 +15,7 @@ bool acceptable(std::string_view key, int value) {
   if (key == "AudioSource_app") return value == 0 || value == 1;
   if (key == "number_players") return value == 0 || (value >= 3 && value <= 20);
   if (key == "language_choice") return value >= 0 && value <= 12;
+  if (key == "timer_seconds") return value >= 30 && value <= 600 && value % 30 == 0;
   return false;
 }
 

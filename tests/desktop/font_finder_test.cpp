@@ -16,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu";
+constexpr const char* kNoto = "/usr/share/fonts/truetype/noto";
 
 class FewFonts : public ::testing::Test {
  protected:
@@ -46,8 +47,8 @@ class FewFonts : public ::testing::Test {
   std::string old_;
 };
 
-TEST_F(FewFonts, WithoutTheCjkFaceItNamesThePackageAndDrawsWithWhatThereIs) {
-  if (!fs::is_directory(kDejaVu)) GTEST_SKIP() << "needs " << kFallbackFontPackage << " (scripts/install-deps.sh desktop)";
+TEST_F(FewFonts, WithoutNotoSansItNamesThePackageAndDrawsWithWhatThereIs) {
+  if (!fs::is_directory(kDejaVu)) GTEST_SKIP() << "needs fonts-dejavu-core (scripts/install-deps.sh desktop)";
   only(std::string("<dir>") + kDejaVu + "</dir>");
   const FontChoice choice = find_fonts();
   EXPECT_NE(choice.bold.family.find("DejaVu"), std::string::npos) << choice.bold.family;
@@ -56,6 +57,18 @@ TEST_F(FewFonts, WithoutTheCjkFaceItNamesThePackageAndDrawsWithWhatThereIs) {
   // DejaVu has every letter but no Chinese: those are the ones said to be missing.
   EXPECT_NE(choice.missing.find("玩家"), std::string::npos) << choice.missing;
   EXPECT_EQ(choice.missing.find("ş"), std::string::npos) << choice.missing;
+}
+
+TEST_F(FewFonts, WithoutTheChineseFaceItNamesItsPackage) {
+  if (!fs::exists(std::string(kNoto) + "/NotoSans-Regular.ttf")) GTEST_SKIP() << "needs " << kFontPackage;
+  only(std::string("<dir>") + kNoto + "</dir>");
+  const FontChoice choice = find_fonts();
+  EXPECT_EQ(choice.bold.family, "Noto Sans");
+  EXPECT_TRUE(choice.chinese_bold.path.empty()) << choice.chinese_bold.path;
+  EXPECT_NE(choice.warning.find(std::string("install the package ") + kChineseFontPackage), std::string::npos)
+      << choice.warning;
+  EXPECT_NE(choice.missing.find("玩家"), std::string::npos) << choice.missing;
+  EXPECT_EQ(choice.missing.find("·"), std::string::npos) << choice.missing;
 }
 
 TEST_F(FewFonts, WithNoFontAtAllItSaysSoAndStillReturns) {

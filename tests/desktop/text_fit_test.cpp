@@ -1,6 +1,7 @@
 // Every text of every scene, in each of the twelve languages, and every word of every list, laid
-// out with the real font as the window draws it: each fits its label's box without shrinking
-// below the limit, and the font has a glyph for each of its characters.
+// out with the real fonts as the window draws them: each fits its label's box without shrinking
+// below the limit, the fonts have a glyph for each of its characters, and every letter but
+// Chinese comes from the one Latin face.
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,10 @@
 #include <sstream>
 
 #include "frontends/desktop/font_finder.h"
-#include "frontends/desktop/text_layout.h"
+#include "frontends/common/text_fit.h"
 #include "frontends/desktop/ttf_fonts.h"
-#include "frontends/desktop/utf8.h"
+#include "frontends/desktop/unicode_line_breaker.h"
+#include "frontends/common/utf8.h"
 #include "game/words/catalogue.h"
 #include "i18n/language_rows.h"
 #include "scene_tour.h"
@@ -18,6 +20,9 @@
 namespace vantrel::desktop {
 namespace {
 
+using frontends::FittedText;
+using frontends::for_each_code_point;
+using frontends::is_ideograph;
 using testing::DrawnText;
 using testing::SceneState;
 
@@ -36,9 +41,11 @@ class RealFont : public ::testing::Test {
   static void TearDownTestSuite() { fonts_.reset(); }
 
   void SetUp() override {
-    if (choice_.bold.family.find("Noto Sans CJK") == std::string::npos || !fonts_->usable()) {
-      GTEST_SKIP() << "needs the Noto Sans CJK font: scripts/install-deps.sh desktop installs " << kFontPackage
-                   << " (found \"" << choice_.bold.family << "\"; " << problems_ << ")";
+    if (choice_.bold.family != "Noto Sans" || choice_.chinese_bold.family.find("Noto Sans CJK") == std::string::npos ||
+        !fonts_->usable()) {
+      GTEST_SKIP() << "needs Noto Sans and Noto Sans CJK: scripts/install-deps.sh desktop installs " << kFontPackage
+                   << " and " << kChineseFontPackage << " (found \"" << choice_.bold.family << "\" and \""
+                   << choice_.chinese_bold.family << "\"; " << problems_ << ")";
     }
   }
 
@@ -47,8 +54,9 @@ class RealFont : public ::testing::Test {
     const engine::DrawCommand& c = text.command;
     const TtfMeasurer measurer(*fonts_, c.bold);
     const float size = c.font_size * scale;
-    const float min_scale = min_text_scale(c.min_scale);
-    const TextLayout layout = layout_text(c.text, c.rect.w * scale, c.rect.h * scale, size, measurer, min_scale);
+    const float min_scale = frontends::min_text_scale(c.min_scale);
+    const FittedText layout = frontends::fit_text(c.text, c.rect.w * scale, c.rect.h * scale, size, measurer,
+                                                  UnicodeLineBreaker{}, min_scale);
     if (layout.fits && layout.size >= size * min_scale - 1e-3f) return {};
     std::ostringstream why;
     why << text.object << " " << ::testing::PrintToString(c.text) << " at scale " << scale << ": "
@@ -57,10 +65,15 @@ class RealFont : public ::testing::Test {
     return why.str();
   }
 
+  // The characters without a glyph, and the letters that would come from the Chinese face
+  // although they are not Chinese (a full-width mark may: it belongs to Chinese text).
   static std::string missing_glyphs(const DrawnText& text) {
     std::string missing;
     for_each_code_point(text.command.text, [&](char32_t c) {
-      if (c != U' ' && !fonts_->has_glyph(c, text.command.bold)) missing += "U+" + std::to_string(static_cast<unsigned>(c)) + " ";
+      const auto code = "U+" + std::to_string(static_cast<unsigned>(c)) + " ";
+      if (c != U' ' && !fonts_->has_glyph(c, text.command.bold)) missing += code;
+      const bool chinese = is_ideograph(c) || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFFEF);
+      if (!chinese && !fonts_->in_latin_face(c, text.command.bold)) missing += "not in the Latin face: " + code;
     });
     return missing;
   }
@@ -121,16 +134,23 @@ TEST_P(WordTexts, EveryWordFitsTheCard) {
 
 INSTANTIATE_TEST_SUITE_P(Lists, WordTexts, ::testing::Range(0, static_cast<int>(words::kListCount)));
 
-TEST_F(RealFont, FindsTheTraditionalChineseFaceAndAFallbackForWhatItLacks) {
-  EXPECT_NE(choice_.bold.family.find("Noto Sans CJK TC"), std::string::npos) << choice_.bold.family;
+TEST_F(RealFont, TakesNotoSansForLettersAndTheTraditionalChineseFaceForTheRest) {
+  EXPECT_EQ(choice_.bold.family, "Noto Sans");
+  EXPECT_EQ(choice_.regular.family, "Noto Sans");
+  EXPECT_NE(choice_.chinese_bold.family.find("Noto Sans CJK TC"), std::string::npos) << choice_.chinese_bold.family;
   EXPECT_EQ(choice_.missing, "") << "no face has these characters";
   EXPECT_EQ(choice_.warning, "");
-  // The sample has letters the main face lacks (Turkish, Romanian, Ukrainian); each has a glyph.
-  EXPECT_NE(choice_.bold.missing, "");
+  // What the Latin face lacks is Chinese and full-width punctuation; the Catalan middle dot, the
+  // Turkish dotless i and the Ukrainian letters are all its own.
   for_each_code_point(choice_.bold.missing, [&](char32_t c) {
+    EXPECT_TRUE(is_ideograph(c) || c >= 0x3000) << static_cast<unsigned>(c);
     EXPECT_TRUE(fonts_->has_glyph(c, true)) << static_cast<unsigned>(c);
     EXPECT_TRUE(fonts_->has_glyph(c, false)) << static_cast<unsigned>(c);
   });
+  for (char32_t c : {U'·', U'ı', U'İ', U'ş', U'ș', U'ț', U'Є', U'Ї', U'Ґ', U'’', U'«'}) {
+    EXPECT_TRUE(fonts_->in_latin_face(c, true)) << static_cast<unsigned>(c);
+    EXPECT_TRUE(fonts_->in_latin_face(c, false)) << static_cast<unsigned>(c);
+  }
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 
 #include <memory>
 
-#include "frontends/desktop/utf8.h"
+#include "frontends/common/utf8.h"
 
 namespace vantrel::desktop {
+
+using frontends::for_each_code_point;
+using frontends::next_code_point;
 
 const char* const kCoverageSample =
     "AÁáÀàÂâÃãÄäÅåÇçÉéÈèÊêËëÍíÎîÏïÑñÓóÒòÔôÕõÖöÚúÙùÛûÜüßăĂşŞţŢșȘțȚğĞıİ"
@@ -76,30 +79,24 @@ FontFace match(FcConfig* config, Pattern pattern) {
   return found ? describe(found.get()) : FontFace{};
 }
 
-// The language, not the family or the characters, picks the traditional-Chinese face inside the
-// Noto Sans CJK collection.
-FontFace main_face(FcConfig* config, int weight) {
+// Noto Sans of that weight, or what fontconfig offers instead.
+FontFace latin_face(FcConfig* config, int weight) {
   Pattern wanted(FcPatternCreate());
-  FcPatternAddString(wanted.get(), FC_FAMILY, fc_text("Noto Sans CJK TC"));
-  FcPatternAddString(wanted.get(), FC_LANG, fc_text("zh-tw"));
+  FcPatternAddString(wanted.get(), FC_FAMILY, fc_text("Noto Sans"));
   FcPatternAddInteger(wanted.get(), FC_WEIGHT, weight);
   return match(config, std::move(wanted));
 }
 
-// A sans-serif face with the characters the main face lacks, of the same weight.
-FontFace fallback_face(FcConfig* config, int weight, const std::string& missing) {
+// The language, not the family or the characters, picks the traditional-Chinese face inside the
+// Noto Sans CJK collection. Asked for only when the Latin face lacks characters, and taken only
+// when it has some of them.
+FontFace chinese_face(FcConfig* config, int weight, const std::string& missing) {
   if (missing.empty()) return {};
   Pattern wanted(FcPatternCreate());
-  FcCharSet* charset = FcCharSetCreate();
-  for_each_code_point(missing, [&](char32_t c) { FcCharSetAddChar(charset, static_cast<FcChar32>(c)); });
-  FcPatternAddCharSet(wanted.get(), FC_CHARSET, charset);
-  FcCharSetDestroy(charset);
-  FcPatternAddString(wanted.get(), FC_FAMILY, fc_text("Noto Sans"));
-  FcPatternAddString(wanted.get(), FC_FAMILY, fc_text("DejaVu Sans"));
-  FcPatternAddString(wanted.get(), FC_FAMILY, fc_text("sans-serif"));
+  FcPatternAddString(wanted.get(), FC_FAMILY, fc_text("Noto Sans CJK TC"));
+  FcPatternAddString(wanted.get(), FC_LANG, fc_text("zh-tw"));
   FcPatternAddInteger(wanted.get(), FC_WEIGHT, weight);
   FontFace face = match(config, std::move(wanted));
-  // A face that adds none of the missing characters is no help.
   if (face.path.empty() || common_characters(missing, face.missing) == missing) return {};
   return face;
 }
@@ -111,27 +108,30 @@ FontChoice find_fonts() {
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (!config) {
     choice.missing = kCoverageSample;
-    choice.warning = "fontconfig could not be set up, so no text is drawn; install the package " +
-                     std::string(kFontPackage);
+    choice.warning = "fontconfig could not be set up, so no text is drawn; install the packages " +
+                     std::string(kFontPackage) + " and " + kChineseFontPackage;
     return choice;
   }
-  choice.bold = main_face(config, FC_WEIGHT_BOLD);
-  choice.regular = main_face(config, FC_WEIGHT_REGULAR);
+  choice.bold = latin_face(config, FC_WEIGHT_BOLD);
+  choice.regular = latin_face(config, FC_WEIGHT_REGULAR);
   if (choice.regular.path.empty()) choice.regular = choice.bold;
-  choice.fallback_bold = fallback_face(config, FC_WEIGHT_BOLD, choice.bold.missing);
-  choice.fallback_regular = fallback_face(config, FC_WEIGHT_REGULAR, choice.regular.missing);
+  choice.chinese_bold = chinese_face(config, FC_WEIGHT_BOLD, choice.bold.missing);
+  choice.chinese_regular = chinese_face(config, FC_WEIGHT_REGULAR, choice.regular.missing);
   FcConfigDestroy(config);
 
-  choice.missing = choice.fallback_bold.path.empty() ? choice.bold.missing
-                                                     : common_characters(choice.bold.missing, choice.fallback_bold.missing);
+  choice.missing = choice.chinese_bold.path.empty() ? choice.bold.missing
+                                                    : common_characters(choice.bold.missing, choice.chinese_bold.missing);
+  const bool chinese_face_found = choice.chinese_bold.family.find("CJK") != std::string::npos;
   if (choice.bold.path.empty()) {
-    choice.warning = "no font found, so no text is drawn; install the package " + std::string(kFontPackage);
-  } else if (choice.bold.family.find("CJK") == std::string::npos) {
-    choice.warning = "no Noto Sans CJK font: install the package " + std::string(kFontPackage) + ". Drawing with " +
+    choice.warning = "no font found, so no text is drawn; install the packages " + std::string(kFontPackage) + " and " +
+                     kChineseFontPackage;
+  } else if (choice.bold.family != "Noto Sans") {
+    choice.warning = "no Noto Sans font: install the package " + std::string(kFontPackage) + ". Drawing with " +
                      choice.bold.family + " (" + choice.bold.path + ") for now" +
                      (choice.missing.empty() ? std::string() : ", which lacks " + choice.missing);
   } else if (!choice.missing.empty()) {
-    choice.warning = "no installed font has " + choice.missing + "; install the package " + kFallbackFontPackage;
+    choice.warning = "no installed font has " + choice.missing + "; install the package " +
+                     (chinese_face_found ? std::string(kFontPackage) : std::string(kChineseFontPackage));
   }
   return choice;
 }

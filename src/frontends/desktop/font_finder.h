@@ -1,18 +1,18 @@
 #pragma once
 
-// Finds the typeface the game draws every text with: the traditional-Chinese face of Noto Sans CJK
-// (fontconfig picks it inside the collection when asked for the language zh-tw), which covers
-// Latin, Cyrillic, traditional Chinese and full-width punctuation. It lacks a few letters of
-// Turkish, Romanian and Ukrainian (ı İ ğ ş ș ț і ї є ґ ...); those, and only those, come from a
-// second face that has them, of the same weight.
+// Finds the typefaces the game draws its texts with: Noto Sans for every Latin, Cyrillic and
+// Turkish letter and the general punctuation, and the traditional-Chinese face of Noto Sans CJK
+// (fontconfig picks it inside the collection when asked for the language zh-tw) for what Noto
+// Sans lacks, which is Chinese and its full-width punctuation. One face for all the letters of a
+// language keeps their dots, accents and weights alike.
 
 #include <string>
 
 namespace vantrel::desktop {
 
-// The Debian packages that bring the face, and the letters it lacks.
-inline constexpr const char* kFontPackage = "fonts-noto-cjk";
-inline constexpr const char* kFallbackFontPackage = "fonts-dejavu-core";
+// The Debian packages that bring the two faces.
+inline constexpr const char* kFontPackage = "fonts-noto-core";
+inline constexpr const char* kChineseFontPackage = "fonts-noto-cjk";
 
 struct FontFace {
   std::string path;  // empty: no face
@@ -23,12 +23,12 @@ struct FontFace {
 };
 
 struct FontChoice {
-  FontFace bold;
-  FontFace regular;            // may be the bold face when there is no regular one
-  FontFace fallback_bold;      // for what `bold` lacks; empty path when nothing is missing
-  FontFace fallback_regular;   // for what `regular` lacks
-  std::string missing;         // sample characters no chosen face has
-  std::string warning;         // empty when every character is covered by the intended face
+  FontFace bold;             // Noto Sans, or the best substitute
+  FontFace regular;          // may be the bold face when there is no regular one
+  FontFace chinese_bold;     // for what `bold` lacks; empty path when nothing is missing
+  FontFace chinese_regular;  // for what `regular` lacks
+  std::string missing;       // sample characters no chosen face has
+  std::string warning;       // empty when every character is covered by the intended faces
 };
 
 // Characters the faces must have: every script and punctuation mark the game's texts use.

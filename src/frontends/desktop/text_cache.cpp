@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frontends/desktop/text_layout.h"
 
 namespace vantrel::desktop {
 namespace {
@@ -24,7 +23,8 @@ TextCache::~TextCache() {
 
 TextCache::Entry TextCache::render(const engine::DrawCommand& text, float box_w, float box_h, float size) {
   TtfMeasurer measurer(fonts_, text.bold);
-  const TextLayout layout = layout_text(text.text, box_w, box_h, size, measurer, min_text_scale(text.min_scale));
+  const frontends::FittedText layout =
+      frontends::fit_text(text.text, box_w, box_h, size, measurer, breaker_, frontends::min_text_scale(text.min_scale));
   Entry entry;
   if (layout.lines.empty()) return entry;
   const int px = pixel_size(layout.size);

@@ -14,6 +14,7 @@
 
 #include "engine/draw_list.h"
 #include "frontends/desktop/ttf_fonts.h"
+#include "frontends/desktop/unicode_line_breaker.h"
 #include "frontends/desktop/viewport.h"
 
 namespace vantrel::desktop {
@@ -41,6 +42,7 @@ class TextCache {
 
   SDL_Renderer* renderer_;
   TtfFonts& fonts_;
+  UnicodeLineBreaker breaker_;
   std::map<Key, Entry> entries_;
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;

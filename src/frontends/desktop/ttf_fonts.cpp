@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frontends/desktop/utf8.h"
+#include "frontends/common/utf8.h"
 
 namespace vantrel::desktop {
 namespace {
+
+using frontends::next_code_point;
 
 // Opened at this size; every use sets its own size first.
 constexpr int kOpenSize = 32;
@@ -32,15 +34,15 @@ TtfFonts::TtfFonts(const FontChoice& choice, std::string& problems) {
     return;
   }
   ttf_started_ = true;
-  main_[0].font = open_face(choice.bold, problems);
-  main_[1].font = open_face(choice.regular.path.empty() ? choice.bold : choice.regular, problems);
-  fallback_[0].font = open_face(choice.fallback_bold, problems);
-  fallback_[1].font =
-      open_face(choice.fallback_regular.path.empty() ? choice.fallback_bold : choice.fallback_regular, problems);
+  latin_[0].font = open_face(choice.bold, problems);
+  latin_[1].font = open_face(choice.regular.path.empty() ? choice.bold : choice.regular, problems);
+  chinese_[0].font = open_face(choice.chinese_bold, problems);
+  chinese_[1].font =
+      open_face(choice.chinese_regular.path.empty() ? choice.chinese_bold : choice.chinese_regular, problems);
 }
 
 TtfFonts::~TtfFonts() {
-  for (Face* faces : {main_, fallback_}) {
+  for (Face* faces : {latin_, chinese_}) {
     for (int i = 0; i < 2; ++i) {
       if (faces[i].font) TTF_CloseFont(faces[i].font);
     }
@@ -57,28 +59,33 @@ TTF_Font* TtfFonts::sized(Face& face, int pixel_size) {
   return face.font;
 }
 
-int TtfFonts::weight(bool bold) const { return !bold && main_[1].font ? 1 : 0; }
+int TtfFonts::weight(bool bold) const { return !bold && latin_[1].font ? 1 : 0; }
 
 bool TtfFonts::has_glyph(char32_t c, bool bold) {
   const int w = weight(bold);
-  for (Face* face : {&main_[w], &fallback_[w]}) {
+  for (Face* face : {&latin_[w], &chinese_[w]}) {
     if (face->font && TTF_GlyphIsProvided32(face->font, static_cast<Uint32>(c))) return true;
   }
   return false;
 }
 
+bool TtfFonts::in_latin_face(char32_t c, bool bold) {
+  const Face& face = latin_[weight(bold)];
+  return face.font && TTF_GlyphIsProvided32(face.font, static_cast<Uint32>(c));
+}
+
 std::vector<TtfFonts::Run> TtfFonts::runs(std::string_view text, bool bold) {
   const int w = weight(bold);
-  Face* main = &main_[w];
-  Face* fallback = fallback_[w].font ? &fallback_[w] : nullptr;
+  Face* main = &latin_[w];
+  Face* fallback = chinese_[w].font ? &chinese_[w] : nullptr;
   std::vector<Run> out;
   std::size_t pos = 0;
   while (pos < text.size()) {
     const std::size_t start = pos;
     const char32_t c = next_code_point(text, pos);
     const std::string_view bytes = text.substr(start, pos - start);
-    // A combining mark stays with the letter it marks; anything else comes from the main face
-    // when it has it, so that only the missing letters look different.
+    // A combining mark stays with the letter it marks; anything else comes from the Latin face
+    // when it has it, and only what it lacks (Chinese) from the Chinese face.
     const bool mark = (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x20D0 && c <= 0x20FF);
     if (mark && !out.empty()) {
       out.back().text += bytes;
@@ -128,7 +135,5 @@ void TtfFonts::draw_line(SDL_Surface* target, std::string_view text, int pixel_s
 float TtfMeasurer::width(std::string_view text, float size) const {
   return fonts_.width(text, pixel_size(size), bold_);
 }
-
-float TtfMeasurer::line_height(float size) const { return kLineSpacing * static_cast<float>(pixel_size(size)); }
 
 }  // namespace vantrel::desktop

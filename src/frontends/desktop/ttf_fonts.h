@@ -1,8 +1,8 @@
 #pragma once
 
 // The faces found by find_fonts(), opened with SDL2_ttf: measuring and drawing a line of text at
-// a pixel size, each character from the main face, or from the fallback face when the main face
-// lacks it. Also the TextMeasurer that text_layout uses with them.
+// a pixel size, each character from the Latin face, or from the Chinese face when the Latin face
+// lacks it. Also the TextMeasurer that the text-fitting rule uses with them.
 
 #include <SDL_ttf.h>
 
@@ -11,12 +11,10 @@
 #include <vector>
 
 #include "frontends/desktop/font_finder.h"
-#include "frontends/desktop/text_layout.h"
+#include "frontends/common/text_fit.h"
 
 namespace vantrel::desktop {
 
-// Lines are this many em apart: room for accents on capitals above and descenders below.
-inline constexpr float kLineSpacing = 1.2f;
 // The middle of a line's ink lies this many em above its baseline (half a capital's height, and
 // about the middle of an ideograph), so a line centred on it looks centred.
 inline constexpr float kInkMiddle = 0.36f;
@@ -29,9 +27,11 @@ class TtfFonts {
   TtfFonts(const TtfFonts&) = delete;
   TtfFonts& operator=(const TtfFonts&) = delete;
 
-  bool usable() const { return main_[0].font != nullptr; }
-  // Whether the main or the fallback face of that weight has a glyph for the character.
+  bool usable() const { return latin_[0].font != nullptr; }
+  // Whether the Latin or the Chinese face of that weight has a glyph for the character.
   bool has_glyph(char32_t c, bool bold);
+  // Whether the Latin face of that weight draws the character.
+  bool in_latin_face(char32_t c, bool bold);
   float width(std::string_view text, int pixel_size, bool bold);
   // Draws the line white onto an ARGB surface, its baseline at (x, baseline).
   void draw_line(SDL_Surface* target, std::string_view text, int pixel_size, bool bold, int x, int baseline);
@@ -50,17 +50,16 @@ class TtfFonts {
   int weight(bool bold) const;
   std::vector<Run> runs(std::string_view text, bool bold);
 
-  Face main_[2];      // [0] bold, [1] regular
-  Face fallback_[2];
+  Face latin_[2];  // [0] bold, [1] regular
+  Face chinese_[2];
   bool ttf_started_ = false;
 };
 
 // Measures with one weight of the fonts; sizes are pixels, rounded to whole ones as drawn.
-class TtfMeasurer final : public TextMeasurer {
+class TtfMeasurer final : public frontends::TextMeasurer {
  public:
   TtfMeasurer(TtfFonts& fonts, bool bold) : fonts_(fonts), bold_(bold) {}
   float width(std::string_view text, float size) const override;
-  float line_height(float size) const override;
 
  private:
   TtfFonts& fonts_;

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace vantrel::desktop {
+namespace vantrel::frontends {
 
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
@@ -55,4 +55,4 @@ void for_each_code_point(std::string_view text, Visit&& visit) {
   while (pos < text.size()) visit(next_code_point(text, pos));
 }
 
-}  // namespace vantrel::desktop
+}  // namespace vantrel::frontends

@@ -1,0 +1,272 @@
+#include "frontends/common/text_fit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "frontends/common/utf8.h"
+
+namespace vantrel::frontends {
+namespace {
+
+// Measurements come from rounded glyph metrics: allow for float noise when comparing with a box.
+constexpr float kTolerance = 1e-3f;
+
+bool is_combining_mark(char32_t c) {
+  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x20D0 && c <= 0x20FF);
+}
+
+struct CodePoint {
+  std::size_t begin, end;  // bytes
+  char32_t code;
+};
+
+std::vector<CodePoint> code_points(std::string_view text) {
+  std::vector<CodePoint> out;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t begin = pos;
+    const char32_t code = next_code_point(text, pos);
+    out.push_back({begin, pos, code});
+  }
+  return out;
+}
+
+// A piece of a paragraph that is never broken, with the spaces after it, which a break drops.
+struct Segment {
+  std::string_view body;
+  std::string_view trail;
+  bool weak_after = false;  // the break after it lies between two ideographs
+  float body_width = 0;
+  float trail_width = 0;
+};
+
+// The unbreakable pieces of a paragraph (no '\n', no leading or trailing spaces), from the
+// breaker's opportunities less those between ideographs that would leave one of them alone.
+std::vector<Segment> segments_of(std::string_view paragraph, const LineBreaker& breaker) {
+  std::vector<LineBreak> breaks(paragraph.size(), LineBreak::None);
+  breaker.breaks(paragraph, breaks);
+  breaks.resize(paragraph.size(), LineBreak::None);
+  const std::vector<CodePoint> points = code_points(paragraph);
+  // run_before[i]: ideographs in a row ending at point i; run_after[i]: starting at point i.
+  std::vector<int> run_before(points.size()), run_after(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    run_before[i] = is_ideograph(points[i].code) ? (i > 0 ? run_before[i - 1] : 0) + 1 : 0;
+  }
+  for (std::size_t i = points.size(); i-- > 0;) {
+    run_after[i] = is_ideograph(points[i].code) ? (i + 1 < points.size() ? run_after[i + 1] : 0) + 1 : 0;
+  }
+
+  std::vector<Segment> out;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    if (breaks[points[i].end - 1] == LineBreak::None || is_combining_mark(points[i + 1].code)) continue;
+    const bool weak = run_before[i] > 0 && run_after[i + 1] > 0;
+    if (weak && (run_before[i] < 2 || run_after[i + 1] < 2)) continue;
+    const std::string_view piece = paragraph.substr(start, points[i].end - start);
+    const std::size_t body_end = piece.find_last_not_of(" \t") + 1;
+    out.push_back({piece.substr(0, body_end), piece.substr(body_end), weak});
+    start = points[i].end;
+  }
+  const std::string_view last = paragraph.substr(start);
+  out.push_back({last, {}, false});
+  return out;
+}
+
+// Cuts a segment too wide for a line between characters (a combining mark stays with its letter).
+void cut_segment(const Segment& segment, float max_width, float size, const TextMeasurer& measurer,
+                 std::vector<Segment>& out) {
+  const std::vector<CodePoint> points = code_points(segment.body);
+  std::size_t start = 0, cut = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (i + 1 < points.size() && is_combining_mark(points[i + 1].code)) continue;
+    const std::size_t end = points[i].end;
+    if (cut > start && measurer.width(segment.body.substr(start, end - start), size) > max_width + kTolerance) {
+      out.push_back({segment.body.substr(start, cut - start), {}, false});
+      start = cut;
+    }
+    cut = end;
+  }
+  out.push_back({segment.body.substr(start), segment.trail, segment.weak_after});
+}
+
+struct Measured {
+  std::vector<Segment> segments;
+  std::vector<float> prefix;  // prefix[k]: width of segments 0..k-1 with their trailing spaces
+  bool overflow = false;      // a segment wider than the line
+
+  // Width of the line of segments a..b (inclusive), without the spaces after b.
+  float line(std::size_t a, std::size_t b) const { return prefix[b + 1] - prefix[a] - segments[b].trail_width; }
+};
+
+Measured measure(const std::vector<Segment>& segments, float max_width, float size, const TextMeasurer& measurer,
+                 bool cut_long) {
+  Measured m;
+  for (const Segment& s : segments) {
+    if (cut_long && measurer.width(s.body, size) > max_width + kTolerance) {
+      cut_segment(s, max_width, size, measurer, m.segments);
+    } else {
+      m.segments.push_back(s);
+    }
+  }
+  m.prefix.push_back(0);
+  for (Segment& s : m.segments) {
+    s.body_width = measurer.width(s.body, size);
+    s.trail_width = s.trail.empty() ? 0 : measurer.width(s.trail, size);
+    if (s.body_width > max_width + kTolerance) m.overflow = true;
+    m.prefix.push_back(m.prefix.back() + s.body_width + s.trail_width);
+  }
+  return m;
+}
+
+// Where the lines of a paragraph start (segment indices): the fewest lines, and of those the most
+// even ones (least sum of squared room left on each line), a break between ideographs counting
+// as a quarter of the line's squared width.
+std::vector<std::size_t> line_starts(const Measured& m, float max_width) {
+  const std::size_t n = m.segments.size();
+  const auto fits = [&](std::size_t a, std::size_t b) { return a == b || m.line(a, b) <= max_width + kTolerance; };
+  std::size_t count = 0;
+  for (std::size_t a = 0; a < n; ++count) {
+    std::size_t b = a;
+    while (b + 1 < n && fits(a, b + 1)) ++b;
+    a = b + 1;
+  }
+  if (count <= 1) return {0};
+
+  const double weak_penalty = 0.25 * static_cast<double>(max_width) * max_width;
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  // cost[l][j]: the best l lines holding segments 0..j-1; from[l][j]: where the last one starts.
+  std::vector<std::vector<double>> cost(count + 1, std::vector<double>(n + 1, kNone));
+  std::vector<std::vector<std::size_t>> from(count + 1, std::vector<std::size_t>(n + 1, 0));
+  cost[0][0] = 0;
+  for (std::size_t l = 1; l <= count; ++l) {
+    for (std::size_t j = l; j <= n; ++j) {
+      for (std::size_t a = j; a-- > l - 1;) {
+        if (!fits(a, j - 1)) break;
+        if (cost[l - 1][a] == kNone) continue;
+        const double room = std::max(0.0f, max_width - m.line(a, j - 1));
+        double c = cost[l - 1][a] + room * room;
+        if (j < n && m.segments[j - 1].weak_after) c += weak_penalty;
+        if (c < cost[l][j]) {
+          cost[l][j] = c;
+          from[l][j] = a;
+        }
+      }
+    }
+  }
+  std::vector<std::size_t> starts(count);
+  std::size_t j = n;
+  for (std::size_t l = count; l > 0; --l) {
+    starts[l - 1] = from[l][j];
+    j = from[l][j];
+  }
+  return starts;
+}
+
+struct Paragraph {
+  std::vector<Segment> segments;  // empty for an empty paragraph
+};
+
+std::vector<Paragraph> paragraphs_of(std::string_view text, const LineBreaker& breaker) {
+  std::vector<Paragraph> out;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find('\n', start);
+    std::string_view p = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    const std::size_t first = p.find_first_not_of(" \t\r");
+    Paragraph paragraph;
+    if (first != std::string_view::npos) {
+      p = p.substr(first, p.find_last_not_of(" \t\r") + 1 - first);
+      paragraph.segments = segments_of(p, breaker);
+    }
+    out.push_back(std::move(paragraph));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return out;
+}
+
+FittedText attempt(const std::vector<Paragraph>& paragraphs, float box_width, float box_height, float size,
+                   const TextMeasurer& measurer, bool cut_long) {
+  FittedText fitted;
+  fitted.size = size;
+  fitted.line_height = kLineSpacing * size;
+  bool overflow = false;
+  for (const Paragraph& p : paragraphs) {
+    if (p.segments.empty()) {
+      fitted.lines.emplace_back();
+      continue;
+    }
+    const Measured m = measure(p.segments, box_width, size, measurer, cut_long);
+    overflow = overflow || m.overflow;
+    std::vector<std::size_t> starts = line_starts(m, box_width);
+    starts.push_back(m.segments.size());
+    for (std::size_t l = 0; l + 1 < starts.size(); ++l) {
+      std::string line;
+      for (std::size_t k = starts[l]; k < starts[l + 1]; ++k) {
+        line += m.segments[k].body;
+        if (k + 1 < starts[l + 1]) line += m.segments[k].trail;
+      }
+      fitted.lines.push_back(std::move(line));
+    }
+  }
+  fitted.fits = !overflow && fitted.height() <= box_height + kTolerance;
+  for (const std::string& line : fitted.lines) {
+    fitted.widths.push_back(line.empty() ? 0 : measurer.width(line, size));
+    if (fitted.widths.back() > box_width + kTolerance) fitted.fits = false;
+  }
+  return fitted;
+}
+
+}  // namespace
+
+bool is_ideograph(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x2FDF) ||   // radicals
+         (c >= 0x3005 && c <= 0x3007) ||   // iteration mark, closing mark, ideographic zero
+         (c >= 0x3041 && c <= 0x30FF) ||   // kana
+         (c >= 0x3400 && c <= 0x4DBF) ||   // extension A
+         (c >= 0x4E00 && c <= 0x9FFF) ||   // unified ideographs
+         (c >= 0xAC00 && c <= 0xD7AF) ||   // hangul syllables
+         (c >= 0xF900 && c <= 0xFAFF) ||   // compatibility ideographs
+         (c >= 0x20000 && c <= 0x3FFFF);   // supplementary ideographs
+}
+
+FittedText fit_text(std::string_view text, float box_width, float box_height, float size, const TextMeasurer& measurer,
+                    const LineBreaker& breaker, float min_scale) {
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+    FittedText empty;
+    empty.size = size;
+    empty.line_height = kLineSpacing * size;
+    return empty;
+  }
+  const std::vector<Paragraph> paragraphs = paragraphs_of(text, breaker);
+  FittedText full = attempt(paragraphs, box_width, box_height, size, measurer, false);
+  if (full.fits || size <= 0) return full;
+
+  // Step k lays out at size * (1 - k * step); the last step is exactly the smallest size. A
+  // smaller size never needs more room, so the first fitting step is found by bisection.
+  const int last = std::max(1, static_cast<int>(std::ceil((1 - min_scale) / kTextScaleStep - 1e-4f)));
+  const auto size_at = [&](int k) {
+    return k >= last ? size * min_scale : size * (1 - static_cast<float>(k) * kTextScaleStep);
+  };
+  FittedText best = attempt(paragraphs, box_width, box_height, size_at(last), measurer, false);
+  if (!best.fits) {
+    FittedText cut = attempt(paragraphs, box_width, box_height, size_at(last), measurer, true);
+    cut.fits = false;
+    return cut;
+  }
+  int lo = 1, hi = last;
+  while (lo < hi) {
+    const int mid = (lo + hi) / 2;
+    FittedText fitted = attempt(paragraphs, box_width, box_height, size_at(mid), measurer, false);
+    if (fitted.fits) {
+      hi = mid;
+      best = std::move(fitted);
+    } else {
+      lo = mid + 1;
+    }
+  }
+  return best;
+}
+
+}  // namespace vantrel::frontends

@@ -63,6 +63,26 @@ Color backdrop_color(const DrawList& list, Color fallback) {
   return c;
 }
 
+void apply_pressed_look(DrawList& list, std::size_t first, const Rect& around) {
+  constexpr float kScale = 0.92f;
+  constexpr float kShade = 0.78f;
+  const float cx = around.center_x(), cy = around.center_y();
+  auto shade = [](Color c) {
+    return Color{static_cast<std::uint8_t>(c.r * kShade), static_cast<std::uint8_t>(c.g * kShade),
+                 static_cast<std::uint8_t>(c.b * kShade), c.a};
+  };
+  for (std::size_t i = first; i < list.size(); ++i) {
+    DrawCommand& c = list[i];
+    c.rect = Rect{cx + (c.rect.x - cx) * kScale, cy + (c.rect.y - cy) * kScale, c.rect.w * kScale, c.rect.h * kScale};
+    c.radius *= kScale;
+    c.border_width *= kScale;
+    c.scale_x *= kScale;
+    c.scale_y *= kScale;
+    c.color = shade(c.color);
+    c.border = shade(c.border);
+  }
+}
+
 void append_draw_commands(GameObject& object, DrawList& out) {
   const float alpha = object.screen_alpha();
   if (alpha <= 0) return;

@@ -44,6 +44,10 @@ class GameObject;
 // under the translucent ones drawn over it.
 Color backdrop_color(const DrawList& list, Color fallback);
 
+// A held button's look: its commands from `first` on shrink a little towards the centre of `around`
+// and darken.
+void apply_pressed_look(DrawList& list, std::size_t first, const Rect& around);
+
 // Appends the commands of one shown object (not its children).
 void append_draw_commands(GameObject& object, DrawList& out);
 

@@ -21,7 +21,13 @@ Engine::Engine(DeviceServices device)
     : device_(device),
       language_device_(device.device, device.settings),
       services_{*this, *this, *this, *this, device.settings, device.random, device.log,
-                language_device_, device.os, device.activity, device.http} {}
+                language_device_, device.os, device.activity, device.http},
+      pointer_({[this](float x, float y) { return hit_test(x, y); },
+                [this](GameObject& button) { press_target(button); },
+                [this](GameObject& o, float x) {
+                  SliderWidget* s = o.slider();
+                  guarded("slider", o, [&] { s->set_value(s->value_at(o.screen_rect(), x)); });
+                }}) {}
 
 Engine::~Engine() {
   tasks_.clear();
@@ -35,6 +41,7 @@ void Engine::launch(std::string_view scene) {
   load(scene);
   carry_out_pending_loads();
   transition_elapsed_ = transition_seconds_;  // the first screen appears as it is
+  note_controls_in_view();
   rebuild_draw_list();
 }
 
@@ -65,6 +72,7 @@ void Engine::frame(float dt, const FrameInput& input) {
   detect_contacts();
   flush_destroys();
   carry_out_pending_loads();
+  note_controls_in_view();
   rebuild_draw_list();
   back_down_ = false;
 }
@@ -143,31 +151,19 @@ void Engine::process_input(const FrameInput& input) {
     const float value = slide.value;
     if (o && o->shown() && o->slider()) guarded("slider", *o, [&] { o->slider()->set_value(value); });
   }
-  for (const PointerEvent& p : input.pointer) {
-    if (dragging_ && dragging_->destroyed()) dragging_ = nullptr;
-    switch (p.kind) {
-      case PointerEvent::Kind::Down: {
-        GameObject* target = hit_test(p.x, p.y);
-        if (!target) break;
-        if (SliderWidget* s = target->slider()) {
-          dragging_ = target;
-          guarded("slider", *target, [&] { s->set_value(s->value_at(target->screen_rect(), p.x)); });
-        } else {
-          press_target(*target);  // already the topmost at the pointer
-        }
-        break;
-      }
-      case PointerEvent::Kind::Move:
-        if (dragging_ && dragging_->shown()) {
-          SliderWidget* s = dragging_->slider();
-          guarded("slider", *dragging_, [&] { s->set_value(s->value_at(dragging_->screen_rect(), p.x)); });
-        }
-        break;
-      case PointerEvent::Kind::Up:
-        dragging_ = nullptr;
-        break;
-    }
-  }
+  for (const PointerEvent& p : input.pointer) pointer_.handle(p, time_, std::max(screen_since_, overlay_since_));
+}
+
+// An overlay is a control over the whole screen, which takes every press meant for what lies
+// below: when one comes into view, a press right after is not taken, as on a new screen.
+void Engine::note_controls_in_view() {
+  for_each_object([this](GameObject& o) {
+    if (!o.button() && !o.slider()) return;
+    const Rect r = o.screen_rect();
+    const bool whole = r.x <= 0 && r.y <= 0 && r.x + r.w >= kReferenceWidth && r.y + r.h >= kReferenceHeight;
+    if (o.note_in_view(o.shown() && o.screen_alpha() > 0) && whole) overlay_since_ = time_;
+  });
+  pointer_.check_shown();
 }
 
 // --- lifecycle ---------------------------------------------------------------------------------
@@ -297,10 +293,10 @@ void Engine::flush_destroys() {
   std::vector<GameObject*> pending;
   pending.swap(to_destroy_);
   if (pending.empty()) return;
+  pointer_.check_shown();  // while the marked objects still exist
   // Their tasks refer to their components: they end first, while the owners still exist.
   tasks_.end_owned_by([](const void* owner) { return static_cast<const GameObject*>(owner)->destroyed(); });
   for (GameObject* o : pending) {
-    if (dragging_ == o) dragging_ = nullptr;
     std::erase_if(contacts_, [o](const auto& p) { return p.first == o || p.second == o; });
     if (GameObject* parent = o->parent()) {
       parent->detach_child(*o);  // the returned owner deletes it here
@@ -328,7 +324,8 @@ void Engine::carry_out_load(const std::string& name) {
   // Everything of the old scene ends: its tasks first, since they refer to its components.
   tasks_.clear();
   contacts_.clear();
-  dragging_ = nullptr;
+  pointer_.drop();
+  screen_since_ = time_;
   to_destroy_.clear();
   scene_.clear();
   std::erase_if(kept_, [](const auto& root) { return root->destroyed(); });
@@ -378,8 +375,11 @@ void Engine::rebuild_draw_list() {
   next.reserve(draw_list_.size());
   std::function<void(GameObject&)> draw = [&](GameObject& o) {
     if (!o.active_self() || o.destroyed()) return;
+    const std::size_t first = next.size();
     append_draw_commands(o, next);
     for (const auto& child : o.children()) draw(*child);
+    // A button held down is drawn pressed with everything on it.
+    if (const ButtonWidget* b = o.button(); b && b->pressed) apply_pressed_look(next, first, o.screen_rect());
   };
   for (const auto& root : kept_) draw(*root);
   for (const auto& root : scene_) draw(*root);

@@ -18,6 +18,7 @@
 #include "engine/draw_list.h"
 #include "engine/front_end.h"
 #include "engine/game_object.h"
+#include "engine/pointer_input.h"
 #include "engine/task_scheduler.h"
 #include "platform/services.h"
 
@@ -60,6 +61,8 @@ class Engine final : public platform::SceneManager,
   GameObject* find_by_name(std::string_view name);
   // The topmost shown button or slider under a point, if any.
   GameObject* hit_test(float x, float y);
+  // The button a pointer holds down, if any.
+  const GameObject* pressed_button() const { return pointer_.pressed(); }
 
   platform::Services& services() { return services_; }
   AudioOut& audio_out() { return device_.audio; }
@@ -92,6 +95,7 @@ class Engine final : public platform::SceneManager,
   void flush_destroys();
   void carry_out_pending_loads();
   void carry_out_load(const std::string& name);
+  void note_controls_in_view();
   void rebuild_draw_list();
   DrawCommand transition_veil() const;
   // Runs a step of a component; an exception ends the step and goes to the error log.
@@ -111,7 +115,9 @@ class Engine final : public platform::SceneManager,
   std::vector<GameObject*> to_destroy_;
   std::set<std::pair<const GameObject*, const GameObject*>> contacts_;
   TaskScheduler tasks_;
-  GameObject* dragging_ = nullptr;
+  PointerInput pointer_;
+  double screen_since_ = 0;   // the game time at which the current scene was loaded
+  double overlay_since_ = 0;  // and at which the latest overlay came into view
   GameObject* stepping_ = nullptr;  // the object whose component step is running
   bool back_down_ = false;
   float master_volume_ = 1;

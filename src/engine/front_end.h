@@ -51,9 +51,10 @@ struct DeviceServices {
   AudioOut& audio;
 };
 
-// A finger or the mouse: put down, moved, lifted.
+// A finger, a pen or the mouse: put down, moved, lifted, or taken by the system (Cancel: a
+// press in progress ends without acting).
 struct PointerEvent {
-  enum class Kind { Down, Move, Up } kind = Kind::Down;
+  enum class Kind { Down, Move, Up, Cancel } kind = Kind::Down;
   float x = 0, y = 0;  // reference coordinates
 };
 
@@ -66,9 +67,9 @@ struct SliderValue {
 // What happened since the previous frame, as plain values.
 struct FrameInput {
   bool back = false;                  // the back key went down
-  std::vector<std::string> taps;      // presses on the shown buttons of these names, at their centre
+  std::vector<std::string> taps;      // whole, immediate presses on the shown buttons of these names, at their centre
   std::vector<SliderValue> slides;    // slider values set directly
-  std::vector<PointerEvent> pointer;  // in the order they happened
+  std::vector<PointerEvent> pointer;  // in the order they happened; a button acts when the pointer goes up
 };
 
 }  // namespace vantrel::engine

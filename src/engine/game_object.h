@@ -86,6 +86,14 @@ class GameObject final : public platform::Object {
   AnimationWidget* animation_widget() { return animation_.get(); }
   bool has_contact_area() const { return contact_area_; }
 
+  // Whether the object is in view (shown and not fully transparent), as the engine notes it at the
+  // end of every frame for buttons and sliders; true when it has just come into view.
+  bool note_in_view(bool in_view) {
+    const bool came = in_view && !in_view_;
+    in_view_ = in_view;
+    return came;
+  }
+
   // Lifecycle, driven by the engine.
   struct Slot {
     std::unique_ptr<platform::Component> component;
@@ -120,6 +128,7 @@ class GameObject final : public platform::Object {
   std::unique_ptr<SoundWidget> sound_;
   std::unique_ptr<AnimationWidget> animation_;
   bool contact_area_ = false;
+  bool in_view_ = false;
 };
 
 }  // namespace vantrel::engine

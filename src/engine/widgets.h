@@ -65,6 +65,7 @@ struct ShapeWidget {
 struct ButtonWidget {
   std::function<void()> on_press;
   bool interactable = true;
+  bool pressed = false;  // a pointer holds it down: drawn pressed
 };
 
 // A horizontal slider over the object's rectangle, reporting whole numbers when asked to.

@@ -118,6 +118,26 @@ TEST(InputGatherer, TouchesCountOnceAndOnlyTheFirstFinger) {
   EXPECT_EQ(gather.add(finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f), v, 1, input), EventEffect::Input);
 }
 
+TEST(InputGatherer, LosingTheFocusCancelsAPressInProgress) {
+  const Viewport v = Viewport::fit(540, 960);
+  SDL_Event focus_lost{};
+  focus_lost.type = SDL_WINDOWEVENT;
+  focus_lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  InputGatherer gather;
+  engine::FrameInput input;
+  EXPECT_EQ(gather.add(focus_lost, v, 1, input), EventEffect::None) << "nothing held: nothing to cancel";
+  gather.add(mouse_button(SDL_MOUSEBUTTONDOWN, 100, 100), v, 1, input);
+  EXPECT_EQ(gather.add(focus_lost, v, 1, input), EventEffect::Input);
+  // The button's release that follows elsewhere is not a second end of the press.
+  EXPECT_EQ(gather.add(mouse_button(SDL_MOUSEBUTTONUP, 100, 100), v, 1, input), EventEffect::None);
+  gather.add(finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f), v, 1, input);
+  gather.add(focus_lost, v, 1, input);
+  EXPECT_EQ(gather.add(finger(SDL_FINGERUP, 3, 0.5f, 0.5f), v, 1, input), EventEffect::None);
+  ASSERT_EQ(input.pointer.size(), 4u);
+  EXPECT_EQ(input.pointer[1].kind, Kind::Cancel);
+  EXPECT_EQ(input.pointer[3].kind, Kind::Cancel);
+}
+
 TEST(InputGatherer, EscapeAndThePhoneBackKeyAreTheBackKey) {
   const Viewport v = Viewport::fit(540, 960);
   for (SDL_Scancode code : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_AC_BACK}) {

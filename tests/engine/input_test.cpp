@@ -27,6 +27,7 @@ class ButtonsTest : public EngineTest {
       }
     });
     engine.launch("S");
+    frame(0.5f);  // a pointer press right after a screen appears is not taken
   }
   void touch(float x, float y) {
     engine::FrameInput input;
@@ -74,6 +75,7 @@ TEST_F(ButtonsTest, AnOverlayButtonAboveAnotherTakesItsTaps) {
   });
   engine.load("Overlay");
   frame();
+  frame(0.5f);
   tap("button");
   touch(100, 100);
   touch(500, 850);  // the child is drawn above its parent
@@ -123,6 +125,7 @@ class SlidersTest : public EngineTest {
       };
     });
     engine.launch("S");
+    frame(0.5f);
   }
   void slide(const std::string& name, float value) {
     engine::FrameInput input;

@@ -60,6 +60,7 @@ TEST(DriverEventsTest, QueriesPrintTheSceneAndItsObjects) {
                     "text secret\n"  // a hidden label can still be read
                     "slide count 7.6\n"
                     "slide count 8\n"  // unchanged
+                    "wait 0.3\n"       // a pointer press right after a screen appears is not taken
                     "touch 100 340\n"  // the Log button
                     "touch 1000 1900\n"),  // nothing there
             0);

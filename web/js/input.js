@@ -1,4 +1,5 @@
-// Input for the game: pointer presses and drags on the canvas, the back key from the browser's
+// Input for the game: pointer presses and drags on the canvas (mouse, touch and pen alike; the game
+// acts when the pointer goes up, and a cancelled pointer acts on nothing), the back key from the browser's
 // back button (one history entry of our own, whose popstate is the back key) and from Escape,
 // and the presses of the mirrored controls.
 'use strict';
@@ -7,6 +8,7 @@ VantrelHost.input = (() => {
   const DOWN = 0;
   const MOVE = 1;
   const UP = 2;
+  const CANCEL = 3;
   const canvas = VantrelHost.view.canvas;
   let game = null;  // the module, once it runs
   let pressing = null;  // the pointer that went down on the canvas
@@ -28,13 +30,14 @@ VantrelHost.input = (() => {
   canvas.addEventListener('pointermove', (event) => {
     if (event.pointerId === pressing) pointer(MOVE, event);
   });
-  const release = (event) => {
+  const release = (kind) => (event) => {
     if (event.pointerId !== pressing) return;
     pressing = null;
-    pointer(UP, event);
+    pointer(kind, event);
   };
-  canvas.addEventListener('pointerup', release);
-  canvas.addEventListener('pointercancel', release);
+  canvas.addEventListener('pointerup', release(UP));
+  // The browser took the pointer (a scroll, a system gesture): the press ends without acting.
+  canvas.addEventListener('pointercancel', release(CANCEL));
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
 
   function back() {

@@ -17,6 +17,12 @@ EventEffect InputGatherer::add(const SDL_Event& e, const Viewport& viewport, flo
       switch (e.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
           return EventEffect::Quit;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          // Another window took the pointer: a press in progress ends without acting.
+          if (!mouse_down_ && !finger_down_) return EventEffect::None;
+          mouse_down_ = finger_down_ = false;
+          input.pointer.push_back({Kind::Cancel, 0, 0});
+          return EventEffect::Input;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_EXPOSED:

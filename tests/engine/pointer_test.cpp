@@ -218,7 +218,7 @@ TEST_F(PointerTest, ATapIsAWholeImmediatePressEvenOnANewScreen) {
   engine.load("T");
   frame();
   engine::FrameInput input;
-  input.taps.push_back(&object("left"));
+  input.taps.push_back("left");
   frame(kFrame, input);
   EXPECT_THAT(journal.entries, ElementsAre("T:left"));
 }

@@ -39,6 +39,11 @@ TEST(DriverCommandsTest, ACommandThatCannotBeCarriedOutEndsTheRunWithStatusTwo) 
       {"wait -2", 1, "a time cannot be negative"},
       {"frame\nwait 1e12", 2, "a time cannot be longer than 3600 seconds"},
       {"tap Go\ntap Log", 2, "no shown object named \"Log\""},  // the button of the previous scene
+      {"release 1 1", 1, "the pointer is not down: press first"},
+      {"press 1 1\nrelease 1 1\nrelease 1 1", 3, "the pointer is not down: press first"},
+      {"press 1 1\npress 1 1", 2, "the pointer is already down: release it first"},
+      {"press 1 1\ntouch 1 1", 2, "the pointer is already down: release it first"},
+      {"press 1 x", 1, "\"x\" is not a number"},
   };
   for (const Failure& c : cases) {
     DriverRun run;
@@ -69,6 +74,7 @@ TEST(DriverCommandsTest, EachCommandRunsTheRightNumberOfFrames) {
       {"slide count 9", 1, 1.0 / 60},
       {"back", 1, 1.0 / 60},
       {"touch 5 5", 1, 1.0 / 60},
+      {"press 5 5\nrelease 5 5", 2, 2.0 / 60},
       {"current\ndump\nvisible Log\ntext greeting\nlang fr\n# nothing", 0, 0},
   };
   for (const FrameCount& c : cases) {
@@ -76,6 +82,31 @@ TEST(DriverCommandsTest, EachCommandRunsTheRightNumberOfFrames) {
     EXPECT_EQ(run.run(c.script), 0) << c.script;
     EXPECT_EQ(run.driver.engine().frame_count(), c.frames) << c.script;
     EXPECT_NEAR(run.driver.engine().time(), c.seconds, 1e-4) << c.script;
+  }
+}
+
+TEST(DriverCommandsTest, PressAndReleaseAreOnePointerUnderTheRulesOfATouch) {
+  constexpr const char* kLaunch = "scene Home\nlog visits 1 marked 0\n";
+  // Log at 0..200 x 300..380, Error below it, Go at 1100..1180; Away has Back where Log is.
+  const struct {
+    const char* what;
+    const char* script;
+    const char* printed;  // after the launch
+  } cases[] = {
+      {"down and up on Log", "wait 0.3\npress 100 340\nwait 0.5\nrelease 150 360\n", "log hello log\n"},
+      {"dragged off to Error", "wait 0.3\npress 100 340\nrelease 100 440\n", ""},
+      {"too soon after the screen", "press 100 340\nwait 0.5\nrelease 100 340\n", ""},
+      {"the slider follows at once", "wait 0.3\npress 300 340\nrelease 900 340\n", "log count 3\nlog count 20\n"},
+      {"a press that began on an earlier screen", "wait 0.3\npress 100 340\ntap Go\nwait 1\nrelease 100 340\n",
+       "scene Away\n"},
+      {"a double touch on Go", "wait 0.3\ntouch 100 1140\nwait 0.1\ntouch 100 340\n", "scene Away\n"},
+      {"the second touch later on", "wait 0.3\ntouch 100 1140\nwait 0.3\ntouch 100 340\n", "scene Away\nscene Home\nlog visits 2 marked 0\n"},
+      {"touch is one press", "wait 0.3\ntouch 100 340\ntouch 100 340\n", "log hello log\nlog hello log\n"},
+  };
+  for (const auto& c : cases) {
+    DriverRun run;
+    EXPECT_EQ(run.run(c.script), 0) << c.what << ": " << run.err.str();
+    EXPECT_EQ(run.out.str(), std::string(kLaunch) + c.printed) << c.what;
   }
 }
 

@@ -69,10 +69,20 @@ bool CommandRunner::execute(const Command& command, int line_number) {
       input_.back = true;
       run_frame(kFrameSeconds);
       return true;
-    case Kind::Touch: {
+    case Kind::Touch:
+    case Kind::Press:
+    case Kind::Release: {
+      // One pointer: down and up within one frame (touch), or down and up in frames of their own.
+      using Pointer = engine::PointerEvent::Kind;
       const auto x = static_cast<float>(command.a), y = static_cast<float>(command.b);
-      input_.pointer.push_back({engine::PointerEvent::Kind::Down, x, y});
-      input_.pointer.push_back({engine::PointerEvent::Kind::Up, x, y});
+      if (command.kind != Kind::Release && pointer_down_) {
+        return fail(line_number, "the pointer is already down: release it first");
+      }
+      if (command.kind == Kind::Release && !pointer_down_) return fail(line_number, "the pointer is not down: press first");
+      if (command.kind != Kind::Release) input_.pointer.push_back({Pointer::Down, x, y});
+      if (command.kind == Kind::Release) input_.pointer.push_back({Pointer::Move, x, y});  // dragged there
+      if (command.kind != Kind::Press) input_.pointer.push_back({Pointer::Up, x, y});
+      pointer_down_ = command.kind == Kind::Press;
       run_frame(kFrameSeconds);
       return true;
     }
@@ -80,6 +90,7 @@ bool CommandRunner::execute(const Command& command, int line_number) {
       host_.set_language(platform::language_from_tag(command.name));
       return true;
     case Kind::Restart:
+      pointer_down_ = false;  // the new launch knows of no pointer
       if (!host_.restart()) return fail(line_number, "the game cannot launch again");
       return true;
     case Kind::Current:

@@ -51,6 +51,7 @@ class CommandRunner {
   CommandHost& host_;
   std::string error_prefix_;
   engine::FrameInput input_;
+  bool pointer_down_ = false;  // between a press and its release
 };
 
 }  // namespace vantrel::frontends

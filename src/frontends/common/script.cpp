@@ -39,6 +39,7 @@ constexpr Form kForms[] = {
     {"frame", Command::Kind::Frame, 0, 1, true},    {"wait", Command::Kind::Wait, 0, 1, false},
     {"tap", Command::Kind::Tap, 1, 0, false},       {"slide", Command::Kind::Slide, 1, 1, false},
     {"back", Command::Kind::Back, 0, 0, false},     {"touch", Command::Kind::Touch, 0, 2, false},
+    {"press", Command::Kind::Press, 0, 2, false},   {"release", Command::Kind::Release, 0, 2, false},
     {"lang", Command::Kind::Lang, 1, 0, false},     {"restart", Command::Kind::Restart, 0, 0, false},
     {"current", Command::Kind::Current, 0, 0, false}, {"visible", Command::Kind::Visible, 1, 0, false},
     {"text", Command::Kind::Text, 1, 0, false},     {"dump", Command::Kind::Dump, 0, 0, false},

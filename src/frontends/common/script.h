@@ -10,11 +10,11 @@
 namespace vantrel::frontends {
 
 struct Command {
-  enum class Kind { Frame, Wait, Tap, Slide, Back, Touch, Lang, Restart, Current, Visible, Text, Dump };
+  enum class Kind { Frame, Wait, Tap, Slide, Back, Touch, Press, Release, Lang, Restart, Current, Visible, Text, Dump };
   Kind kind = Kind::Frame;
   std::string name;    // tap, slide, visible, text: the object; lang: the tag
-  double a = 1.0 / 60;  // frame: seconds; wait: seconds; slide: value; touch: x
-  double b = 0;         // touch: y
+  double a = 1.0 / 60;  // frame: seconds; wait: seconds; slide: value; touch, press, release: x
+  double b = 0;         // touch, press, release: y
 };
 
 // The longest time a `frame` or `wait` may run: a script that asks for more has a mistake in it,

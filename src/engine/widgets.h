@@ -78,6 +78,7 @@ class SliderWidget {
     Color track = rgb(0x4A2F6E);
     Color fill = rgb(0xF5A623);
     Color knob = rgb(0xFFF1DC);
+    Color knob_ring = rgb(0x1B1030);  // sets the knob off from both parts of the track
   } style;
 
   float value() const { return value_; }

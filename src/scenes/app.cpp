@@ -1,10 +1,12 @@
 #include "scenes/app.h"
 
 #include "game/My_Slider.h"
+#include "scenes/theme.h"
 
 namespace vantrel::scenes {
 
 void register_scenes(engine::Engine& engine, const AppConfig& config) {
+  engine.set_scene_transition(theme::kNight, theme::kSceneTransition);
   engine.register_scene("Main", [config](engine::Engine& e) { build_main(e, config); });
   engine.register_scene("Play", [](engine::Engine& e) { build_play(e); });
   engine.register_scene("Word", [](engine::Engine& e) { build_word(e); });

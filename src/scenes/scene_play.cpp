@@ -23,8 +23,8 @@ constexpr float kFirstPlayers = 5;
 
 engine::Clip entry_clip() {
   engine::Clip clip{"enter", 0.45f, false, {}, {}};
-  clip.tracks.push_back({nullptr, engine::Channel::Alpha, {{0, 0}, {0.45f, 1}}});
-  clip.tracks.push_back({nullptr, engine::Channel::OffsetY, {{0, 90}, {0.45f, 0}}});
+  clip.tracks.push_back({nullptr, engine::Channel::Alpha, {{0, 0}, {0.45f, 1, engine::Ease::Out}}});
+  clip.tracks.push_back({nullptr, engine::Channel::OffsetY, {{0, 90}, {0.45f, 0, engine::Ease::Out}}});
   return clip;
 }
 
@@ -56,6 +56,7 @@ void build_play(Engine& engine) {
   my_slider.mitexto = number.label();
   my_slider.slider_sound = sound(engine, "slider_sound", "tick").sound();
   slider.on_change = [&my_slider](float value) { my_slider.OnValueChanged(value); };
+  slider.style = {kLilac, kAmber, kCream, kNight};
   label(panel, "min_players", Rect{100, 1230, 200, 90}, "3", text(52, kLilac));
   label(panel, "max_players", Rect{780, 1230, 200, 90}, "20", text(52, kLilac));
 

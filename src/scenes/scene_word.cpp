@@ -88,10 +88,10 @@ GameObject& build_card(Engine& engine, game::Off_word& game, game::PassGuide& gu
   // The face, not what it shows, touches the flash area: every reveal flashes alike, so the light
   // tells no one whose card held the icon.
   face.add_contact_area();
-  GameObject& word = label(face, "texto_palabra", Rect{220, 690, 640, 460}, "", word_text());
+  GameObject& word = label(face, "texto_palabra", Rect{220, 730, 640, 430}, "", word_text());
   game.texto_palabra = word.label();
   // Captions live on the face, so nothing of them exists on screen before it shows.
-  GameObject& caption = label(face, "word_caption", Rect{230, 600, 620, 90}, "your word", text(50, kInkSoft));
+  GameObject& caption = label(face, "word_caption", Rect{230, 650, 620, 80}, "your word", text(50, kInkSoft));
   caption.label_widget()->draw_with(word.label_widget());
   texts.word_caption = caption.label();
   GameObject& icon = picture(face, "vantrel_icon", Rect{315, 600, 450, 450}, "vantrel_icon");

@@ -4,6 +4,7 @@
 
 #include "engine/geometry.h"
 #include "engine/widgets.h"
+#include "scenes/contrast.h"
 
 namespace vantrel::scenes::theme {
 
@@ -25,12 +26,20 @@ inline constexpr Color kGlyphDark = rgb(0x1B1030);  // pictures on the light fil
 inline constexpr Color kShadow = rgb(0x05020C, 150);
 inline constexpr Color kCardFace = rgb(0xFFF1DC);  // the lightest colour under the card face's texts
 
+// How long the veil over a newly loaded screen takes to clear, in seconds.
+inline constexpr float kSceneTransition = 0.18f;
+
 // Smallest side of anything a finger presses, in reference pixels.
 inline constexpr float kMinTouch = 130;
 
 inline engine::TextStyle text(float size, Color color = kCream, bool bold = true,
                               engine::TextAlign align = engine::TextAlign::Center) {
   return engine::TextStyle{size, color, align, bold};
+}
+
+// Text and glyphs on a control's fill: cream on the dark fills, night on the light ones.
+inline Color ink_on(Color fill) {
+  return contrast_ratio(kCream, fill) >= contrast_ratio(kGlyphDark, fill) ? kCream : kGlyphDark;
 }
 
 // The secret word: big enough to read from arm's length, shrinking far for the longest words.

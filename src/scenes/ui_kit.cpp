@@ -52,7 +52,7 @@ GameObject& text_button(Place at, std::string name, Rect rect, std::string icon,
   picture(o, name + "_icon", Rect{rect.x + pad, rect.center_y() - side / 2, side, side}, std::move(icon));
   const float text_x = rect.x + pad + side + pad * 0.6f;
   label(o, std::move(label_name), Rect{text_x, rect.y, rect.x + rect.w - pad - text_x, rect.h}, std::move(text),
-        theme::text(rect.h * 0.36f, theme::kCream, true, engine::TextAlign::Left));
+        theme::text(rect.h * 0.36f, theme::ink_on(fill), true, engine::TextAlign::Left));
   return o;
 }
 

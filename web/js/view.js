@@ -8,7 +8,10 @@ VantrelHost.view = (() => {
   const ALIGN = ['left', 'center', 'right'];
 
   const canvas = document.getElementById('screen');
-  const ctx = canvas.getContext('2d', { alpha: false });
+  const screenCtx = canvas.getContext('2d', { alpha: false });
+  // Where the drawing functions draw: the screen, or for a moment the scratch canvas of a
+  // command drawn through a perspective.
+  let ctx = screenCtx;
   const fontStack = getComputedStyle(document.documentElement).getPropertyValue('--font-stack').trim() || 'sans-serif';
   let stale = true;
   let scale = 1;  // device pixels per reference pixel
@@ -86,8 +89,27 @@ VantrelHost.view = (() => {
     ctx.clip();
   }
 
-  function drawShape(x, y, w, h, fill, radius, border, borderWidth) {
+  // A soft shape (a shadow) is the blurred shadow of a shape drawn far to its left, so that only
+  // the shadow lands on the canvas.
+  function drawSoftShape(x, y, w, h, fill, radius, softness) {
+    const far = REF_W * 4;
+    const m = ctx.getTransform();
+    ctx.save();
+    ctx.shadowColor = color(fill);
+    ctx.shadowBlur = softness * m.a;
+    ctx.shadowOffsetX = far * m.a;
+    ctx.fillStyle = '#000';
+    roundedRect(x - far, y, w, h, radius);
+    ctx.fill();
+    ctx.restore();
+  }
+
+  function drawShape(x, y, w, h, fill, radius, border, borderWidth, softness) {
     if (w <= 0 || h <= 0) return;
+    if (softness > 0) {
+      if ((fill & 255) > 0) drawSoftShape(x, y, w, h, fill, radius, softness);
+      return;
+    }
     if ((fill & 255) > 0) {
       roundedRect(x, y, w, h, radius);
       ctx.fillStyle = color(fill);
@@ -112,12 +134,12 @@ VantrelHost.view = (() => {
     ctx.globalAlpha = 1;
   }
 
-  function drawText(text, x, y, w, h, packedColor, size, align, bold, scaleX, scaleY) {
+  function drawText(text, x, y, w, h, packedColor, size, align, bold, scaleX, scaleY, minScale) {
     // The label is laid out in its own, unsqueezed box, and then squeezed as a whole.
     const boxW = w / scaleX;
     const boxH = h / scaleY;
     const font = fontFor(bold);
-    const fitted = TextFit.layout(ctx, text, boxW, boxH, size, bold, font);
+    const fitted = TextFit.layout(ctx, text, boxW, boxH, size, bold, font, minScale);
     ctx.save();
     ctx.translate(x + w / 2, y + h / 2);
     ctx.scale(scaleX, scaleY);
@@ -129,6 +151,59 @@ VantrelHost.view = (() => {
     const top = -((fitted.lines.length - 1) * fitted.lineHeight) / 2;
     fitted.lines.forEach((line, i) => ctx.fillText(line, lineX, top + i * fitted.lineHeight));
     ctx.restore();
+  }
+
+  // Through a perspective: the command is drawn on a scratch canvas, which is copied to the screen
+  // in thin vertical strips, each scaled about centreY by the taper at its place.
+  // About one strip every three device pixels: the far edge's slope shows no steps.
+  const stripsFor = (pixels) => Math.max(8, Math.min(160, Math.ceil(pixels / 3)));
+  const scratch = document.createElement('canvas');
+  const scratchCtx = scratch.getContext('2d');
+
+  function factorAt(p, x) {
+    const f = Math.min(1, Math.max(0, (x - p.left) / p.width));
+    return p.taper > 0 ? 1 - p.taper * f : 1 + p.taper * (1 - f);
+  }
+
+  function drawThrough(p, x, y, w, h, margin, draw) {
+    const left = Math.floor((x - margin) * scale);
+    const top = Math.floor((y - margin) * scale);
+    const pw = Math.ceil((w + 2 * margin) * scale) + 1;
+    const ph = Math.ceil((h + 2 * margin) * scale) + 1;
+    if (pw <= 1 || ph <= 1) return;
+    if (scratch.width < pw || scratch.height < ph) {
+      scratch.width = Math.max(scratch.width, pw);
+      scratch.height = Math.max(scratch.height, ph);
+    }
+    scratchCtx.setTransform(1, 0, 0, 1, 0, 0);
+    scratchCtx.clearRect(0, 0, pw, ph);
+    scratchCtx.setTransform(scale, 0, 0, scale, -left, -top);
+    ctx = scratchCtx;
+    try {
+      draw();
+    } finally {
+      ctx = screenCtx;
+    }
+    const refLeft = left / scale;
+    const refTop = top / scale;
+    const refW = pw / scale;
+    const refH = ph / scale;
+    const strips = stripsFor(pw);
+    for (let i = 0; i < strips; ++i) {
+      const sx = (pw * i) / strips;
+      const sw = pw / strips;
+      const stripX = refLeft + (refW * i) / strips;
+      const f = factorAt(p, stripX + refW / strips / 2);
+      const dy = p.centreY + (refTop - p.centreY) * f;
+      // A hair wider than the strip, so that no seam shows between two strips.
+      screenCtx.drawImage(scratch, sx, 0, sw + 0.5, ph, stripX, dy, refW / strips + 0.5 / scale, refH * f);
+    }
+  }
+
+  let perspective = null;
+  function through(x, y, w, h, margin, draw) {
+    const p = perspective;
+    return p ? () => drawThrough(p, x, y, w, h, margin, draw) : draw;
   }
 
   // A frame is recorded, then drawn at its end. Until a first whole frame has been drawn, one
@@ -155,23 +230,30 @@ VantrelHost.view = (() => {
 
     beginFrame(backdrop) {
       fitToWindow();
+      perspective = null;
       ops = [() => drawBackdrop(backdrop)];
       waiting = false;
     },
 
-    shape(x, y, w, h, fill, radius, border, borderWidth) {
-      ops.push(() => drawShape(x, y, w, h, fill, radius, border, borderWidth));
+    shape(x, y, w, h, fill, radius, border, borderWidth, softness = 0) {
+      ops.push(through(x, y, w, h, softness * 1.5, () => drawShape(x, y, w, h, fill, radius, border, borderWidth, softness)));
     },
 
     picture(name, x, y, w, h, tint) {
       if (w <= 0 || h <= 0 || (tint & 255) === 0) return;
       if (VantrelHost.pictures.pending(name)) waiting = true;
-      ops.push(() => drawPicture(name, x, y, w, h, tint));
+      ops.push(through(x, y, w, h, 0, () => drawPicture(name, x, y, w, h, tint)));
     },
 
-    text(text, x, y, w, h, packedColor, size, align, bold, scaleX, scaleY) {
+    text(text, x, y, w, h, packedColor, size, align, bold, scaleX, scaleY, minScale = 0) {
       if (!text || (packedColor & 255) === 0 || scaleX < 0.01 || scaleY < 0.01 || w <= 0 || h <= 0) return;
-      ops.push(() => drawText(text, x, y, w, h, packedColor, size, align, bold, scaleX, scaleY));
+      const draw = () => drawText(text, x, y, w, h, packedColor, size, align, bold, scaleX, scaleY, minScale);
+      ops.push(through(x, y, w, h, size * 0.4, draw));
+    },
+
+    // The perspective of the commands that follow; a taper of 0 ends it.
+    perspective(left, width, centreY, taper) {
+      perspective = taper !== 0 && width > 0 ? { left, width, centreY, taper } : null;
     },
 
     endFrame() {

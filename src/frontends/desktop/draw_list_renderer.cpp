@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "frontends/desktop/perspective_quad.h"
+
 namespace vantrel::desktop {
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, TtfFonts& fonts, std::string picture_folder,
@@ -46,18 +48,22 @@ void DrawListRenderer::render(const engine::DrawList& list, const Viewport& view
   for (const engine::DrawCommand& c : list) {
     switch (c.kind) {
       case engine::DrawKind::Shape:
-        if (c.radius * viewport.scale < 0.5f && (c.border.a == 0 || c.border_width <= 0)) {
+        if (c.radius * viewport.scale < 0.5f && (c.border.a == 0 || c.border_width <= 0) && c.softness <= 0 &&
+            c.perspective.none()) {
           // A plain rectangle (the backgrounds, the largest areas) fills far faster than triangles.
           flush_shapes();
           fill_rect(viewport.to_pixels(c.rect), c.color);
         } else {
+          const std::size_t first = mesh_.vertices.size();
           append_rounded_rect(mesh_, viewport.to_pixels(c.rect), c.radius * viewport.scale, c.color, c.border,
-                              c.border_width * viewport.scale);
+                              c.border_width * viewport.scale, c.softness * viewport.scale);
+          apply_perspective(mesh_, first, to_pixels(c.perspective, viewport));
         }
         break;
       case engine::DrawKind::Picture:
         flush_shapes();
-        pictures_.draw(c.picture, viewport.to_pixels(c.rect), c.color);
+        pictures_.draw(c.picture, viewport.to_pixels(c.rect), c.color, c.scale_x, c.scale_y,
+                       to_pixels(c.perspective, viewport));
         break;
       case engine::DrawKind::Text:
         flush_shapes();

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "frontends/desktop/perspective_quad.h"
+
 namespace vantrel::desktop {
 namespace {
 
@@ -108,14 +110,18 @@ bool squeezed(PictureSize natural, const PixelRect& rect) {
 
 }  // namespace
 
-void PictureCache::draw(const std::string& name, const PixelRect& rect, engine::Color tint) {
+void PictureCache::draw(const std::string& name, const PixelRect& rect, engine::Color tint, float scale_x,
+                        float scale_y, const engine::Perspective& perspective) {
   if (rect.w < 0.5f || rect.h < 0.5f || tint.a == 0) return;
   const Source& src = source(name);
   if (src.svg.empty()) return;
   // To the pixel, so that the picture is copied rather than scaled; a squeezed one keeps the raster
-  // of its whole size and is scaled while it turns.
-  const bool squeeze = squeezed(src.size, rect);
-  const auto [w, h] = squeeze ? raster_size(src.size, rect.w, rect.h)
+  // of its whole size and is scaled while it turns, and a moving one the raster of its own size.
+  const bool moving = std::abs(scale_x - 1) > 1e-3f || std::abs(scale_y - 1) > 1e-3f || !perspective.none();
+  const bool own_size = moving && scale_x > 0.01f && scale_y > 0.01f;
+  const float rest_w = own_size ? rect.w / scale_x : rect.w, rest_h = own_size ? rect.h / scale_y : rect.h;
+  const bool squeeze = moving || squeezed(src.size, rect);
+  const auto [w, h] = squeeze ? raster_size(src.size, rest_w, rest_h)
                               : std::make_pair(std::max(1, static_cast<int>(std::lround(rect.w))),
                                                std::max(1, static_cast<int>(std::lround(rect.h))));
   auto key = std::make_tuple(name, w, h);
@@ -146,7 +152,7 @@ void PictureCache::draw(const std::string& name, const PixelRect& rect, engine::
     const float rh = std::abs(static_cast<float>(raster.height - h)) <= 1 ? static_cast<float>(raster.height) : static_cast<float>(h);
     dst = {std::round(rect.x + (rect.w - rw) / 2), std::round(rect.y + (rect.h - rh) / 2), rw, rh};
   }
-  SDL_RenderCopyF(renderer_, raster.texture, nullptr, &dst);
+  draw_texture(renderer_, raster.texture, dst, perspective);
 }
 
 void PictureCache::end_frame() {

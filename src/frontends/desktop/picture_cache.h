@@ -36,8 +36,11 @@ class PictureCache {
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
 
-  // Draws the picture over the pixel rectangle, its colour and alpha multiplied by `tint`.
-  void draw(const std::string& name, const PixelRect& rect, engine::Color tint);
+  // Draws the picture over the pixel rectangle, its colour and alpha multiplied by `tint`. A picture
+  // drawn at scale_x, scale_y of its own size (a control that grows as it enters, a card that
+  // turns) keeps the raster of its own size and is scaled, through the perspective if any.
+  void draw(const std::string& name, const PixelRect& rect, engine::Color tint, float scale_x = 1, float scale_y = 1,
+            const engine::Perspective& perspective = {});
   // Forgets the rasters not drawn since the previous call, once there are many.
   void end_frame();
   std::size_t raster_count() const { return rasters_.size(); }

@@ -52,11 +52,18 @@ int corner_segments(float radius) {
 }
 
 void append_rounded_rect(ShapeMesh& mesh, const PixelRect& rect, float radius, engine::Color fill,
-                         engine::Color border, float border_width) {
+                         engine::Color border, float border_width, float softness) {
   if (rect.w <= 0 || rect.h <= 0 || (fill.a == 0 && (border.a == 0 || border_width <= 0))) return;
   radius = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) / 2);
   std::vector<Stop> stops;
-  if (border.a > 0 && border_width > 0) {
+  if (softness > kFeather) {
+    // The fade runs from `softness` outside the edge to as far inside; a mid stop at half alpha
+    // on the edge itself keeps the fall-off gentle at both ends.
+    const float inside = std::min(softness, std::min(rect.w, rect.h) / 2 - 0.01f);
+    engine::Color half = fill;
+    half.a = static_cast<std::uint8_t>(fill.a / 2);
+    stops = {{-softness, clear(fill)}, {0, half}, {inside, fill}};
+  } else if (border.a > 0 && border_width > 0) {
     const float w = std::max(border_width, 2 * kFeather);
     stops = {{-kFeather, clear(border)}, {kFeather, border}, {w - kFeather, border}, {w + kFeather, fill}};
   } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontends/desktop/perspective_quad.h"
 
 namespace vantrel::desktop {
 namespace {
@@ -73,7 +74,7 @@ void TextCache::draw(const engine::DrawCommand& text, const Viewport& viewport) 
   SDL_SetTextureAlphaMod(entry.texture, text.color.a);
   const float w = static_cast<float>(entry.width) * text.scale_x, h = static_cast<float>(entry.height) * text.scale_y;
   const SDL_FRect dst{drawn.x + (drawn.w - w) / 2, drawn.y + (drawn.h - h) / 2, w, h};
-  SDL_RenderCopyF(renderer_, entry.texture, nullptr, &dst);
+  draw_texture(renderer_, entry.texture, dst, to_pixels(text.perspective, viewport));
 }
 
 void TextCache::end_frame() {

@@ -30,18 +30,24 @@ bool CanvasView::present(const engine::DrawList& list, bool list_changed) {
   const bool stale = vantrel_host_view_stale() == 1;
   if (!list_changed && !stale && frames_drawn_ > 0) return false;
   vantrel_host_begin_frame(packed_color(backdrop_of(list)));
+  engine::Perspective perspective;  // the page starts every frame without one
   for (const engine::DrawCommand& c : list) {
     const engine::Rect& r = c.rect;
+    if (c.perspective != perspective) {
+      perspective = c.perspective;
+      vantrel_host_perspective(perspective.left, perspective.width, perspective.centre_y, perspective.none() ? 0 : perspective.taper);
+    }
     switch (c.kind) {
       case engine::DrawKind::Shape:
-        vantrel_host_shape(r.x, r.y, r.w, r.h, packed_color(c.color), c.radius, packed_color(c.border), c.border_width);
+        vantrel_host_shape(r.x, r.y, r.w, r.h, packed_color(c.color), c.radius, packed_color(c.border), c.border_width,
+                           c.softness);
         break;
       case engine::DrawKind::Picture:
         vantrel_host_picture(c.picture.c_str(), r.x, r.y, r.w, r.h, packed_color(c.color));
         break;
       case engine::DrawKind::Text:
         vantrel_host_text(c.text.c_str(), r.x, r.y, r.w, r.h, packed_color(c.color), c.font_size, static_cast<int>(c.align),
-                          c.bold ? 1 : 0, c.scale_x, c.scale_y);
+                          c.bold ? 1 : 0, c.scale_x, c.scale_y, c.min_scale);
         break;
     }
   }

@@ -14,11 +14,17 @@ extern "C" {
 int vantrel_host_view_stale();
 // backdrop: the colour of the bands that letterbox the screen, the screen's own background.
 void vantrel_host_begin_frame(std::uint32_t backdrop);
+// softness: a shape that fades out over that many reference pixels on each side of its edge.
 void vantrel_host_shape(float x, float y, float w, float h, std::uint32_t fill, float radius, std::uint32_t border,
-                        float border_width);
+                        float border_width, float softness);
+// The perspective of the commands that follow (taper 0: none), until the next call: the vertical
+// distance from centre_y scales from 1 at the near edge of [left, left + width] to 1 - |taper| at
+// the far one (the right when taper > 0).
+void vantrel_host_perspective(float left, float width, float centre_y, float taper);
 void vantrel_host_picture(const char* name, float x, float y, float w, float h, std::uint32_t tint);
+// min_scale: the label's own limit to shrinking its size, 0 for the usual one.
 void vantrel_host_text(const char* text, float x, float y, float w, float h, std::uint32_t color, float size,
-                       int align, int bold, float scale_x, float scale_y);
+                       int align, int bold, float scale_x, float scale_y, float min_scale);
 void vantrel_host_end_frame();
 // A picture the scene may show later, at that size: the page prepares it while it is idle.
 void vantrel_host_prepare_picture(const char* name, float w, float h);

@@ -19,14 +19,17 @@ mergeInto(LibraryManager.library, {
 
   vantrel_host_view_stale: function () { return VantrelHost.view.stale() ? 1 : 0; },
   vantrel_host_begin_frame: function (backdrop) { VantrelHost.view.beginFrame(backdrop >>> 0); },
-  vantrel_host_shape: function (x, y, w, h, fill, radius, border, borderWidth) {
-    VantrelHost.view.shape(x, y, w, h, fill >>> 0, radius, border >>> 0, borderWidth);
+  vantrel_host_shape: function (x, y, w, h, fill, radius, border, borderWidth, softness) {
+    VantrelHost.view.shape(x, y, w, h, fill >>> 0, radius, border >>> 0, borderWidth, softness);
+  },
+  vantrel_host_perspective: function (left, width, centreY, taper) {
+    VantrelHost.view.perspective(left, width, centreY, taper);
   },
   vantrel_host_picture: function (name, x, y, w, h, tint) {
     VantrelHost.view.picture(UTF8ToString(name), x, y, w, h, tint >>> 0);
   },
-  vantrel_host_text: function (text, x, y, w, h, color, size, align, bold, scaleX, scaleY) {
-    VantrelHost.view.text(UTF8ToString(text), x, y, w, h, color >>> 0, size, align, bold !== 0, scaleX, scaleY);
+  vantrel_host_text: function (text, x, y, w, h, color, size, align, bold, scaleX, scaleY, minScale) {
+    VantrelHost.view.text(UTF8ToString(text), x, y, w, h, color >>> 0, size, align, bold !== 0, scaleX, scaleY, minScale);
   },
   vantrel_host_end_frame: function () { VantrelHost.view.endFrame(); },
   vantrel_host_prepare_picture: function (name, w, h) { VantrelHost.view.preparePicture(UTF8ToString(name), w, h); },

@@ -1,0 +1,199 @@
+// Everything on screen stands out from what it sits on, in every state of every scene, computed
+// from the theme's colours and the colours of the pictures' own files: what a control shows (its
+// pictures and texts) at least 3:1 against the control's fill, any text at least 4.5:1 against
+// its backdrop, and a slider's knob, fill and track at least 3:1 against what they meet.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "app_fixture.h"
+#include "scenes/contrast.h"
+#include "scenes/theme.h"
+
+namespace vantrel::scenes {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+
+constexpr float kControlContrast = 3.0f;
+constexpr float kTextContrast = 4.5f;
+
+TEST(Contrast, RatioFollowsTheDefinition) {
+  EXPECT_NEAR(contrast_ratio(engine::rgb(0x000000), engine::rgb(0xFFFFFF)), 21.0f, 0.01f);
+  EXPECT_NEAR(contrast_ratio(engine::rgb(0x777777), engine::rgb(0x777777)), 1.0f, 1e-4f);
+  // The pair that was on the amber buttons: cream on amber.
+  EXPECT_NEAR(contrast_ratio(theme::kCream, theme::kAmber), 1.8f, 0.05f);
+  EXPECT_NEAR(contrast_ratio(engine::rgb(0x767676), engine::rgb(0xFFFFFF)), 4.54f, 0.01f);
+  EXPECT_EQ(over(engine::rgb(0xFFFFFF, 0), theme::kNight), theme::kNight);
+  EXPECT_EQ(over(engine::rgb(0xFFFFFF), theme::kNight), engine::rgb(0xFFFFFF));
+}
+
+// The colours a picture file paints with (fills, strokes, gradient stops).
+std::vector<Color> picture_colours(const std::string& name) {
+  static std::map<std::string, std::vector<Color>> known;
+  if (auto it = known.find(name); it != known.end()) return it->second;
+  std::ifstream file(std::string(VANTREL_PICTURES_DIR) + "/" + name + ".svg");
+  std::stringstream text;
+  text << file.rdbuf();
+  std::vector<Color> colours;
+  static const std::regex paint(R"re((?:fill|stroke|stop-color)="#([0-9A-Fa-f]{6})")re");
+  const std::string svg = text.str();
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), paint); it != std::sregex_iterator(); ++it) {
+    colours.push_back(engine::rgb(static_cast<std::uint32_t>(std::stoul((*it)[1].str(), nullptr, 16))));
+  }
+  return known[name] = colours;
+}
+
+Color tinted(Color c, Color tint) {
+  auto mul = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((a * b + 127) / 255); };
+  return Color{mul(c.r, tint.r), mul(c.g, tint.g), mul(c.b, tint.b), 255};
+}
+
+// Pictures that other things are drawn on, by the lightest colour under their texts.
+const std::map<std::string, Color> kPictureBackdrops = {{"card_face", theme::kCardFace}};
+
+std::string hex(Color c) {
+  char out[8];
+  std::snprintf(out, sizeof out, "#%02X%02X%02X", c.r, c.g, c.b);
+  return out;
+}
+
+class SceneContrast : public ::testing::Test {
+ protected:
+  testing::App app;
+  std::string state;
+  std::set<std::string> checked_controls;
+
+  void check_state(const std::string& name) {
+    state = name;
+    app.engine().for_each_object([&](GameObject& o) {
+      if (!o.shown()) return;
+      if (o.button() || o.slider()) check_control(o);
+      if (const engine::LabelWidget* l = o.label_widget(); l && l->drawing_enabled() && !l->text().empty()) check_text(o);
+    });
+  }
+
+  // The opaque colour under an object: its own or its nearest ancestor's shape, or a picture it
+  // sits on, or the screen's background.
+  Color backdrop_of(GameObject& o) {
+    for (GameObject* p = &o; p; p = p->parent()) {
+      if (const engine::ShapeWidget* s = p->shape(); s && s->fill.a > 0) return over(s->fill, backdrop_below(*p));
+      if (const engine::PictureWidget* pic = p->picture(); pic && p != &o) {
+        const auto it = kPictureBackdrops.find(pic->name);
+        if (it != kPictureBackdrops.end()) return it->second;
+      }
+    }
+    return screen_background();
+  }
+  // What lies under a translucent shape: its parent's backdrop, or the screen's background.
+  Color backdrop_below(GameObject& o) { return o.parent() ? backdrop_of(*o.parent()) : screen_background(); }
+  Color screen_background() {
+    GameObject* background = app.engine().find_by_name("background");
+    return background && background->shape() ? background->shape()->fill : theme::kNight;
+  }
+
+  void check_text(GameObject& o) {
+    const Color colour = o.label_widget()->style().color;
+    const Color under = backdrop_of(o);
+    EXPECT_GE(contrast_ratio(colour, under), kTextContrast)
+        << state << ": the text of " << o.name() << " (" << hex(colour) << " on " << hex(under) << ")";
+  }
+
+  void check_control(GameObject& control) {
+    checked_controls.insert(control.name());
+    if (engine::SliderWidget* s = control.slider()) return check_slider(control, *s);
+    std::function<void(GameObject&)> visit = [&](GameObject& o) {
+      for (const auto& child : o.children()) {
+        if (!child->shown()) continue;
+        if (const engine::PictureWidget* p = child->picture()) {
+          const Color fill = backdrop_of(*child);
+          for (Color c : picture_colours(p->name)) {
+            const Color drawn = tinted(c, p->tint);
+            EXPECT_GE(contrast_ratio(drawn, fill), kControlContrast)
+                << state << ": " << child->name() << " (" << p->name << ".svg, " << hex(drawn) << ") on the fill "
+                << hex(fill) << " of " << control.name();
+          }
+        }
+        visit(*child);
+      }
+    };
+    visit(control);
+  }
+
+  void check_slider(GameObject& control, const engine::SliderWidget& slider) {
+    const Color under = backdrop_below(control);
+    const auto& st = slider.style;
+    const struct {
+      const char* what;
+      Color a, b;
+    } pairs[] = {
+        {"the knob's ring against the track", st.knob_ring, st.track},
+        {"the knob's ring against the filled track", st.knob_ring, st.fill},
+        {"the knob against its ring", st.knob, st.knob_ring},
+        {"the knob against the screen", st.knob, under},
+        {"the track against the screen", st.track, under},
+        {"the filled track against the screen", st.fill, under},
+    };
+    for (const auto& p : pairs) {
+      EXPECT_GE(contrast_ratio(p.a, p.b), kControlContrast)
+          << state << ": " << control.name() << ": " << p.what << " (" << hex(p.a) << ", " << hex(p.b) << ")";
+    }
+  }
+
+  void settle() { app.frames(60); }
+};
+
+TEST_F(SceneContrast, EveryScreenInEveryState) {
+  app.fake_http.probe_error = "no route to host";
+  app.launch("Main");
+  settle();
+  ASSERT_TRUE(app.shown("message_internet"));
+  check_state("Main: no connection");
+
+  app.fake_http.probe_error.clear();
+  app.launch("Main");
+  settle();
+  check_state("Main");
+
+  app.launch("Play");
+  settle();
+  check_state("Play");
+  ASSERT_TRUE(app.tap("NextScene_word"));
+  app.frames(150);
+  check_state("Word: ready");
+  const int players = 5;
+  for (int card = 1; card <= players; ++card) {
+    ASSERT_TRUE(app.tap("button_flip_card")) << "card " << card;
+    app.frames(15);
+    check_state("Word: card " + std::to_string(card) + " turning");
+    app.frames(30);
+    check_state("Word: card " + std::to_string(card) + " face up");
+    ASSERT_TRUE(app.tap("button_left_card"));
+    app.frames(60);
+    check_state("Word: after card " + std::to_string(card));
+    app.frames(240);  // the card turns back (0.5 s), the flip control comes back 4 s later
+  }
+  ASSERT_TRUE(app.shown("replay"));
+  check_state("Word: end of game");
+
+  for (const char* scene : {"Information", "Credits", "Update_App", "Language"}) {
+    if (!app.engine().has_scene(scene)) continue;
+    app.launch(scene);
+    settle();
+    check_state(scene);
+  }
+
+  // The walk reached the controls that had the faintest glyphs.
+  for (const char* name : {"NextScene_Play", "NextScene_word", "Retry", "replay", "button_left_card", "button_flip_card", "OnValueChanged"}) {
+    EXPECT_TRUE(checked_controls.count(name)) << name << " was never checked";
+  }
+}
+
+}  // namespace
+}  // namespace vantrel::scenes

@@ -19,19 +19,22 @@ constexpr std::array<const char*, 19> kLanguageTags = {
 };
 
 struct Weights {
-  int frame, tap, touch, slide, back, lang, restart;
+  int frame, tap, touch, press, slide, back, lang, restart;
 };
 
 // Per mille. A game of twenty players takes over a thousand events, so on the game screen the
 // events that end it early are rare; elsewhere the monkey moves around more.
 Weights weights_for(const std::string& scene) {
-  if (scene == "Word") return {560, 380, 50, 0, 6, 3, 1};
+  if (scene == "Word") return {530, 380, 50, 30, 0, 6, 3, 1};
   // The back key quits the home screen, and the update screen is left only by a new launch.
-  if (scene == "Main") return {420, 420, 120, 0, 8, 20, 4};
-  if (scene == "Play") return {300, 250, 100, 300, 15, 10, 2};
-  if (scene == "Update_App") return {500, 200, 100, 0, 100, 20, 80};
-  return {420, 400, 120, 0, 30, 15, 5};
+  if (scene == "Main") return {380, 420, 120, 40, 0, 8, 20, 4};
+  if (scene == "Play") return {260, 250, 100, 40, 300, 15, 10, 2};
+  if (scene == "Update_App") return {460, 200, 100, 40, 0, 100, 20, 80};
+  return {380, 400, 120, 40, 0, 30, 15, 5};
 }
+
+// While the pointer is down, how often the next event is its release rather than anything else.
+constexpr int kReleaseWeight = 350;
 
 }  // namespace
 
@@ -43,6 +46,8 @@ std::string Event::script_line() const {
     case Kind::Tap: return "tap " + name;
     case Kind::Slide: return "slide " + name + " " + format_number(a);
     case Kind::Touch: return "touch " + format_number(a) + " " + format_number(b);
+    case Kind::Press: return "press " + format_number(a) + " " + format_number(b);
+    case Kind::Release: return "release " + format_number(a) + " " + format_number(b);
     case Kind::Back: return "back";
     case Kind::Lang: return "lang " + name;
     case Kind::Restart: return "restart";
@@ -63,6 +68,8 @@ frontends::Command Event::command() const {
     case Kind::Tap: c.kind = CK::Tap; break;
     case Kind::Slide: c.kind = CK::Slide; break;
     case Kind::Touch: c.kind = CK::Touch; break;
+    case Kind::Press: c.kind = CK::Press; break;
+    case Kind::Release: c.kind = CK::Release; break;
     case Kind::Back: c.kind = CK::Back; break;
     case Kind::Lang: c.kind = CK::Lang; break;
   }
@@ -88,6 +95,17 @@ float EventSource::slider_value() {
   return kOdd[random_() % kOdd.size()];
 }
 
+void EventSource::place(Event& e, const std::vector<engine::GameObject*>& buttons) {
+  if (!buttons.empty() && random_() % 2 == 0) {
+    const engine::Rect r = buttons[random_() % buttons.size()]->screen_rect();
+    e.a = std::round(uniform(r.x, r.x + r.w));
+    e.b = std::round(uniform(r.y, r.y + r.h));
+  } else {
+    e.a = std::round(uniform(-20.0f, engine::kReferenceWidth + 20.0f));
+    e.b = std::round(uniform(-20.0f, engine::kReferenceHeight + 20.0f));
+  }
+}
+
 Event EventSource::next(engine::Engine& engine) {
   std::vector<engine::GameObject*> buttons, sliders;
   engine.for_each_object([&](engine::GameObject& o) {
@@ -98,7 +116,9 @@ Event EventSource::next(engine::Engine& engine) {
   Weights w = weights_for(engine.current_name());
   if (buttons.empty()) w.tap = 0;
   if (sliders.empty()) w.slide = 0;
-  const int total = w.frame + w.tap + w.touch + w.slide + w.back + w.lang + w.restart;
+  const int release = pointer_down_ ? kReleaseWeight : 0;
+  if (pointer_down_) w.touch = w.press = 0;
+  const int total = w.frame + w.tap + w.touch + w.press + release + w.slide + w.back + w.lang + w.restart;
   int roll = static_cast<int>(random_() % static_cast<std::uint64_t>(total));
 
   Event e;
@@ -114,15 +134,23 @@ Event EventSource::next(engine::Engine& engine) {
     e.name = buttons[random_() % buttons.size()]->name();
   } else if (take(w.touch)) {
     e.kind = Kind::Touch;
-    // Half the touches land somewhere on a shown button, the rest anywhere on the screen.
-    if (!buttons.empty() && random_() % 2 == 0) {
-      const engine::Rect r = buttons[random_() % buttons.size()]->screen_rect();
-      e.a = std::round(uniform(r.x, r.x + r.w));
-      e.b = std::round(uniform(r.y, r.y + r.h));
+    place(e, buttons);
+  } else if (take(w.press)) {
+    e.kind = Kind::Press;
+    place(e, buttons);
+    pointer_down_ = true;
+    down_x_ = e.a;
+    down_y_ = e.b;
+  } else if (take(release)) {
+    // Mostly let go where it went down (a press that acts), else dragged somewhere else.
+    e.kind = Kind::Release;
+    if (random_() % 2 == 0) {
+      e.a = down_x_;
+      e.b = down_y_;
     } else {
-      e.a = std::round(uniform(-20.0f, engine::kReferenceWidth + 20.0f));
-      e.b = std::round(uniform(-20.0f, engine::kReferenceHeight + 20.0f));
+      place(e, buttons);
     }
+    pointer_down_ = false;
   } else if (take(w.slide)) {
     e.kind = Kind::Slide;
     e.name = sliders[random_() % sliders.size()]->name();
@@ -134,6 +162,7 @@ Event EventSource::next(engine::Engine& engine) {
     e.name = kLanguageTags[random_() % kLanguageTags.size()];
   } else {
     e.kind = Kind::Restart;
+    pointer_down_ = false;
   }
   return e;
 }

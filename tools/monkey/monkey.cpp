@@ -82,6 +82,7 @@ class Monkey {
     begin_event(line);
     const auto started = Clock::now();
     driver_ = std::make_unique<headless::Driver>(o, app_, network_, printed_, errors_);
+    events_.pointer_lifted();
     EventCause cause;
     cause.kind = EventCause::Kind::Launch;
     Event launch_event;
@@ -108,7 +109,13 @@ class Monkey {
       return violate("the driver refused \"" + line + "\": " + refused);
     }
     EventCause cause;
-    if (e.kind == Event::Kind::Tap || e.kind == Event::Kind::Touch) {
+    if (e.kind == Event::Kind::Press && !pressed_.empty()) {
+      return violate("the pointer going down ran the operation of \"" + pressed_.front() + "\": a button acts on release");
+    }
+    if ((e.kind == Event::Kind::Touch || e.kind == Event::Kind::Release) && pressed_.size() > 1) {
+      return violate("one pointer press ran the operations of " + join(pressed_, "none"));
+    }
+    if (e.kind == Event::Kind::Tap || e.kind == Event::Kind::Touch || e.kind == Event::Kind::Release) {
       cause.kind = EventCause::Kind::Press;
       cause.pressed = pressed_;
     } else if (e.kind == Event::Kind::Back) {
@@ -233,6 +240,8 @@ class Monkey {
       case Event::Kind::Frame: ++c.frames; break;
       case Event::Kind::Tap: ++c.taps; break;
       case Event::Kind::Touch: ++c.touches; break;
+      case Event::Kind::Press: ++c.pointer_downs; break;
+      case Event::Kind::Release: ++c.pointer_ups; break;
       case Event::Kind::Slide: ++c.slides; break;
       case Event::Kind::Back: ++c.backs; break;
       case Event::Kind::Lang: ++c.languages; break;
@@ -319,7 +328,8 @@ std::string closing_line(const MonkeyOptions& options, const MonkeyResult& r) {
        << " left early, " << g.cards << " cards, " << g.vantrel_cards << " Vantrel cards; " << c.scene_changes
        << " scene changes, " << c.launches << " launches (" << c.restarts << " restarts, " << c.quits
        << " after quitting); " << c.taps
-       << " taps, " << c.touches << " touches, " << c.slides << " slides, " << c.backs << " back keys, " << c.frames
+       << " taps, " << c.touches << " touches, " << c.pointer_downs << " presses and " << c.pointer_ups
+       << " releases, " << c.slides << " slides, " << c.backs << " back keys, " << c.frames
        << " frames, " << c.languages << " language changes; " << c.downloads << " version downloads, " << c.probes
        << " probes; " << c.game_seconds << " s of game time in " << c.wall_seconds << " s (slowest event "
        << c.slowest_event_seconds * 1000 << " ms)";

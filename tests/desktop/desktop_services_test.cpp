@@ -12,18 +12,13 @@
 #include <thread>
 
 #include "frontends/desktop/desktop_services.h"
+#include "support/recording_log.h"
 
 namespace vantrel::desktop {
 namespace {
 
 namespace fs = std::filesystem;
 
-class LinesLog final : public platform::DebugLog {
- public:
-  void log(std::string_view line) override { text += std::string(line) + "\n"; }
-  void error(std::string_view line) override { text += "error " + std::string(line) + "\n"; }
-  std::string text;
-};
 
 class OpenerTest : public ::testing::Test {
  protected:
@@ -53,7 +48,7 @@ class OpenerTest : public ::testing::Test {
   }
 
   fs::path dir_, opener_;
-  LinesLog log_;
+  testing::RecordingLog log_;
 };
 
 TEST_F(OpenerTest, TheAddressIsOneArgumentThatNoShellReads) {
@@ -72,18 +67,18 @@ TEST_F(OpenerTest, OtherAddressesAreRefusedAndSaid) {
   os.open_url("--help");
   EXPECT_EQ(os.running_openers(), 0u);
   EXPECT_FALSE(fs::exists(dir_ / "opened"));
-  EXPECT_NE(log_.text.find("not opened: \"file:///etc/passwd\""), std::string::npos) << log_.text;
+  EXPECT_TRUE(log_.has("not opened: \"file:///etc/passwd\""));
 }
 
 TEST_F(OpenerTest, AMissingOpenerIsReported) {
   DesktopOs os(log_, (dir_ / "no-such-opener").string());
   os.open_url("https://example.org/");
   EXPECT_EQ(os.running_openers(), 0u);
-  EXPECT_NE(log_.text.find("no-such-opener does not start"), std::string::npos) << log_.text;
+  EXPECT_TRUE(log_.has("no-such-opener does not start"));
 }
 
 TEST(DesktopOsQuit, IsRemembered) {
-  LinesLog log;
+  testing::RecordingLog log;
   DesktopOs os(log);
   EXPECT_FALSE(os.quit_requested());
   os.quit();
@@ -92,12 +87,13 @@ TEST(DesktopOsQuit, IsRemembered) {
 
 TEST(ClipboardShare, TakesTheIntentTextAndSaysWhenTheClipboardIsMissing) {
   // No video system is started here, so SDL has no clipboard: the failure is reported.
-  LinesLog log;
+  testing::RecordingLog log;
   ClipboardShare share(log);
   platform::IntentData intent{"android.intent.action.SEND", "text/plain", {{"android.intent.extra.TEXT", "Play with me"}}};
   share.start_activity(intent);
   EXPECT_EQ(share.last_text(), "Play with me");
-  EXPECT_NE(log.text.find("error the invitation cannot go to the clipboard"), std::string::npos) << log.text;
+  ASSERT_EQ(log.errors().size(), 1u);
+  EXPECT_EQ(log.errors()[0].rfind("the invitation cannot go to the clipboard", 0), 0u) << log.errors()[0];
 }
 
 }  // namespace

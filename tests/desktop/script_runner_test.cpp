@@ -5,23 +5,17 @@
 
 #include <sstream>
 
-#include "frontends/common/no_network.h"
 #include "frontends/common/app_config.h"
+#include "frontends/common/no_network.h"
 #include "frontends/common/app_session.h"
 #include "frontends/common/network_client.h"
 #include "frontends/desktop/script_runner.h"
+#include "support/recording_audio.h"
 #include "frontends/headless/driver.h"
 
 namespace vantrel::desktop {
 namespace {
 
-class SilentAudio final : public engine::AudioOut {
- public:
-  void play(const void*, const std::string&, const std::string&, bool) override {}
-  void stop(const void*, const std::string&) override {}
-  void release(const void*) override {}
-  void set_master_volume(float) override {}
-};
 
 // Runs a script in the desktop's session; returns the status, with the answers in `out`.
 int run_desktop_script(const std::string& script, std::string& out, std::string& err) {
@@ -30,7 +24,7 @@ int run_desktop_script(const std::string& script, std::string& out, std::string&
   DesktopOs os(log, "true");
   ClipboardShare share(log);
   frontends::NoNetwork http;
-  SilentAudio audio;
+  testing::RecordingAudio audio;
   frontends::FixedDevice device(platform::DeviceLanguage::English, "1.1");
   frontends::SessionOptions options;
   options.seed = 11;

@@ -8,23 +8,12 @@
 #include <vector>
 
 #include "frontends/desktop/sdl_audio.h"
+#include "support/recording_log.h"
 #include "scenes/sounds/sound_synth.h"
 
 namespace vantrel::desktop {
 namespace {
 
-class LinesLog final : public platform::DebugLog {
- public:
-  void log(std::string_view line) override { lines.emplace_back(line); }
-  void error(std::string_view line) override { lines.emplace_back("error " + std::string(line)); }
-  bool has(std::string_view part) const {
-    for (const std::string& l : lines) {
-      if (l.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
-  std::vector<std::string> lines;
-};
 
 class AudioTest : public ::testing::Test {
  protected:
@@ -35,7 +24,7 @@ class AudioTest : public ::testing::Test {
   }
   void TearDown() override { audio_.reset(); }
 
-  LinesLog log_;
+  testing::RecordingLog log_;
   std::unique_ptr<SdlAudio> audio_;
   const int music_ = 0, chime_ = 0, end_ = 0;  // sources: only their addresses matter
 };
@@ -115,7 +104,7 @@ TEST_F(AudioTest, AnUnknownClipIsReported) {
 
 TEST(AudioWithoutDevice, RunsSilentAndSaysWhy) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  LinesLog log;
+  testing::RecordingLog log;
   {
     SdlAudio audio(log);
     EXPECT_FALSE(audio.device_open());
@@ -127,7 +116,7 @@ TEST(AudioWithoutDevice, RunsSilentAndSaysWhy) {
     EXPECT_FALSE(audio.playing(&source));
   }
   ASSERT_FALSE(log.lines.empty());
-  EXPECT_TRUE(log.has("no sound")) << log.lines.front();
+  EXPECT_TRUE(log.has("no sound")) << log.lines.front().text;
   setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 

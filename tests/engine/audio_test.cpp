@@ -52,7 +52,7 @@ TEST_F(AudioTest, AOneShotEndsByItselfOnceItsDurationHasPassed) {
     EXPECT_EQ(frames_until_silent(*click, c.dt, 100), c.frames) << "frames of " << c.dt << " s";
   }
   // Ending by itself is not a stop.
-  EXPECT_THAT(audio.events, ::testing::Each(::testing::StartsWith("play click_sound click")));
+  EXPECT_THAT(audio.transcript, ::testing::Each(::testing::StartsWith("play click_sound click")));
 }
 
 TEST_F(AudioTest, PlayingAgainStartsTheClipOver) {
@@ -63,7 +63,7 @@ TEST_F(AudioTest, PlayingAgainStartsTheClipOver) {
   EXPECT_TRUE(click->is_playing());
   frames(1);
   EXPECT_FALSE(click->is_playing());
-  EXPECT_THAT(audio.events, ElementsAre("play click_sound click", "play click_sound click"));
+  EXPECT_THAT(audio.transcript, ElementsAre("play click_sound click", "play click_sound click"));
 }
 
 TEST_F(AudioTest, ALoopPlaysUntilStoppedAndStopIsReportedOnlyWhilePlaying) {
@@ -77,21 +77,21 @@ TEST_F(AudioTest, ALoopPlaysUntilStoppedAndStopIsReportedOnlyWhilePlaying) {
   click->play();
   frames(60);
   click->stop();  // it has ended by itself
-  EXPECT_THAT(audio.events, ElementsAre("play music theme loop", "stop music", "play click_sound click"));
+  EXPECT_THAT(audio.transcript, ElementsAre("play music theme loop", "stop music", "play click_sound click"));
 }
 
 TEST_F(AudioTest, TheOutputForgetsASourceWhenItsSceneEnds) {
   music->play();
   engine.load("T");
   frame();
-  EXPECT_THAT(audio.events, ElementsAre("play music theme loop", "release", "release"));
+  EXPECT_THAT(audio.transcript, ElementsAre("play music theme loop", "release", "release"));
 }
 
 TEST_F(AudioTest, TheMasterVolumeIsClampedAndReportedOnlyWhenItChanges) {
   platform::Audio& volume = engine.services().audio;
   EXPECT_EQ(volume.master_volume(), 1);
   for (float v : {1.0f, 0.0f, 0.0f, 0.5f, 2.0f, -1.0f, std::nanf(""), 0.25f}) volume.set_master_volume(v);
-  EXPECT_THAT(audio.events, ElementsAre("volume 0", "volume 0.5", "volume 1", "volume 0", "volume 0.25"));
+  EXPECT_THAT(audio.transcript, ElementsAre("volume 0", "volume 0.5", "volume 1", "volume 0", "volume 0.25"));
   EXPECT_EQ(volume.master_volume(), 0.25f);
 }
 
@@ -99,7 +99,7 @@ TEST_F(AudioTest, AnUnchangedVolumeAfterANaNIsNotReportedEither) {
   platform::Audio& volume = engine.services().audio;
   volume.set_master_volume(std::nanf(""));
   EXPECT_EQ(volume.master_volume(), 1);
-  EXPECT_THAT(audio.events, IsEmpty());
+  EXPECT_THAT(audio.transcript, IsEmpty());
 }
 
 }  // namespace

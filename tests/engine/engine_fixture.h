@@ -15,8 +15,15 @@
 #include "engine/engine.h"
 #include "engine/seeded_random.h"
 #include "engine/settings.h"
+#include "support/fake_http.h"
+#include "support/recording_audio.h"
+#include "support/recording_log.h"
 
 namespace vantrel::engine_test {
+
+using testing::FakeHttp;
+using testing::RecordingAudio;
+using testing::RecordingLog;
 
 inline constexpr float kFrame = 1.0f / 60;
 
@@ -32,24 +39,6 @@ struct Journal {
     return out;
   }
   void clear() { entries.clear(); }
-};
-
-class RecordingLog final : public platform::DebugLog {
- public:
-  std::vector<std::string> logs, errors;
-  void log(std::string_view line) override { logs.emplace_back(line); }
-  void error(std::string_view line) override { errors.emplace_back(line); }
-};
-
-class RecordingAudio final : public engine::AudioOut {
- public:
-  std::vector<std::string> events;
-  void play(const void*, const std::string& name, const std::string& clip, bool loop) override {
-    events.push_back("play " + name + " " + clip + (loop ? " loop" : ""));
-  }
-  void stop(const void*, const std::string& name) override { events.push_back("stop " + name); }
-  void release(const void*) override { events.push_back("release"); }
-  void set_master_volume(float volume) override { events.push_back("volume " + platform::format_number(volume)); }
 };
 
 class FixedDevice final : public platform::Device {
@@ -74,16 +63,6 @@ class RecordingActivity final : public platform::ActivityHost {
 
 // A background request that the test completes by hand.
 using FakeRequest = platform::CompletableRequest;
-
-class OfflineHttp final : public platform::HttpClient {
- public:
-  platform::HttpResult get_text(std::string_view) override { return {false, {}, "offline"}; }
-  std::shared_ptr<platform::PendingRequest> get_async(std::string_view) override {
-    auto request = std::make_shared<FakeRequest>();
-    request->complete("offline");
-    return request;
-  }
-};
 
 // Journals "awake L", "start L", "update L <dt>", "contact L <other>" and "gone L" (when it is
 // destroyed); each step can run an extra action given by the test.
@@ -132,7 +111,7 @@ struct EngineBench {
   FixedDevice device;
   RecordingOs os;
   RecordingActivity activity;
-  OfflineHttp http;
+  FakeHttp http{"offline"};
   RecordingAudio audio;
   engine::Engine engine{engine::DeviceServices{settings, random, log, device, os, activity, http, audio}};
 

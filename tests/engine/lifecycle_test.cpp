@@ -101,9 +101,9 @@ TEST_F(LifecycleTest, AFailingStepGoesToTheErrorLogAndTheOtherComponentsGoOn) {
   journal.clear();
   frame();
   EXPECT_EQ(journal.with_prefix("update").size(), 4u);
-  ASSERT_EQ(log.errors.size(), 1u);
-  EXPECT_THAT(log.errors[0], HasSubstr("second"));
-  EXPECT_THAT(log.errors[0], HasSubstr("boom"));
+  ASSERT_EQ(log.errors().size(), 1u);
+  EXPECT_THAT(log.errors()[0], HasSubstr("second"));
+  EXPECT_THAT(log.errors()[0], HasSubstr("boom"));
 }
 
 TEST_F(LifecycleTest, ComponentsOfOneObjectRunInTheOrderTheyWereAdded) {

@@ -70,8 +70,8 @@ TEST_F(SceneLoadingTest, AnUnknownNameKeepsTheSceneAndLogsAnError) {
   frame();
   EXPECT_EQ(engine.current_name(), "A");
   EXPECT_THAT(journal.with_prefix("gone"), ::testing::IsEmpty());
-  ASSERT_EQ(log.errors.size(), 1u);
-  EXPECT_THAT(log.errors[0], HasSubstr("Nowhere"));
+  ASSERT_EQ(log.errors().size(), 1u);
+  EXPECT_THAT(log.errors()[0], HasSubstr("Nowhere"));
   // The scene goes on as before.
   journal.clear();
   frame();
@@ -86,7 +86,7 @@ TEST_F(SceneLoadingTest, NamesMatchExactlyAndCaseSensitively) {
     frame();
     EXPECT_EQ(engine.current_name(), "A") << "loading \"" << wrong << "\"";
   }
-  EXPECT_EQ(log.errors.size(), 7u);
+  EXPECT_EQ(log.errors().size(), 7u);
   engine.load("Main");
   frame();
   EXPECT_EQ(engine.current_name(), "Main");

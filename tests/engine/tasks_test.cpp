@@ -231,8 +231,8 @@ TEST_F(TasksTest, AFailingTaskGoesToTheErrorLogAndTheOthersGoOn) {
   frames(20);
   EXPECT_THAT(journal.with_prefix("about"), ElementsAre("about to throw"));
   EXPECT_THAT(journal.with_prefix("t at"), ElementsAre("t at 12"));
-  ASSERT_EQ(log.errors.size(), 1u);
-  EXPECT_THAT(log.errors[0], ::testing::HasSubstr("task broke"));
+  ASSERT_EQ(log.errors().size(), 1u);
+  EXPECT_THAT(log.errors()[0], ::testing::HasSubstr("task broke"));
 }
 
 }  // namespace

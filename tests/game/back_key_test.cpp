@@ -20,7 +20,7 @@ class BackKey : public GameTest {
   }
   int home_requests() const {
     int n = 0;
-    for (const std::string& e : log.errors) n += e.find("no scene named \"Main\"") != std::string::npos;
+    for (const std::string& e : log.errors()) n += e.find("no scene named \"Main\"") != std::string::npos;
     return n;
   }
 };

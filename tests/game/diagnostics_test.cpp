@@ -57,8 +57,8 @@ TEST_F(Diagnostics, AGameWritesEveryLineOfTheControllerInOrder) {
     launch("Word");
     const std::vector<std::string> expected = expected_game(c.stored, c.entrado, c.players, "Player");
     deal_all();
-    EXPECT_EQ(log.lines, expected);
-    EXPECT_TRUE(log.errors.empty());
+    EXPECT_EQ(log.logs(), expected);
+    EXPECT_TRUE(log.errors().empty());
   }
 }
 

@@ -12,10 +12,6 @@ constexpr int kMaxAnimationFrames = 240;  // four seconds of 1/60 s: every card 
 
 }  // namespace
 
-int RecordingLog::count(std::string_view line) const {
-  return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-}
-
 DeviceLanguage CountingDevice::language() {
   const int query = queries++;
   return answer ? answer(query) : language_value;
@@ -25,12 +21,6 @@ int RecordingRandom::uniform_int(int min, int max) {
   const int result = source.uniform_int(min, max);
   draws.push_back({min, max, result});
   return result;
-}
-
-std::shared_ptr<platform::PendingRequest> ReachableNetwork::get_async(std::string_view) {
-  auto request = std::make_shared<platform::CompletableRequest>();
-  request->complete();
-  return request;
 }
 
 void GameTest::SetUp() { game::My_Slider::reset_process_state(); }

@@ -22,23 +22,18 @@
 #include "platform/http.h"
 #include "platform/intent.h"
 #include "platform/os.h"
+#include "support/fake_http.h"
 #include "support/recording_audio.h"
+#include "support/recording_log.h"
 
 namespace vantrel::game_tests {
 
+using testing::FakeHttp;
 using testing::RecordingAudio;
+using testing::RecordingLog;
 using testing::SoundEvent;
 
 using platform::DeviceLanguage;
-
-class RecordingLog final : public platform::DebugLog {
- public:
-  std::vector<std::string> lines;   // ordinary lines
-  std::vector<std::string> errors;  // error lines
-  void log(std::string_view line) override { lines.emplace_back(line); }
-  void error(std::string_view line) override { errors.emplace_back(line); }
-  int count(std::string_view line) const;
-};
 
 // Answers `language`, or what `answer` gives for the 0-based number of the query.
 class CountingDevice final : public platform::Device {
@@ -59,14 +54,6 @@ class RecordingRandom final : public platform::Random {
   engine::SeededRandom source{1};
   std::vector<Draw> draws;
   int uniform_int(int min, int max) override;
-};
-
-// The published version equals the installed one and the probe succeeds, so that "Main" shows no
-// overlay and its buttons take presses.
-class ReachableNetwork final : public platform::HttpClient {
- public:
-  platform::HttpResult get_text(std::string_view) override { return {true, "1.1", {}}; }
-  std::shared_ptr<platform::PendingRequest> get_async(std::string_view) override;
 };
 
 class NoOs final : public platform::Os {
@@ -117,7 +104,9 @@ class GameTest : public ::testing::Test {
   CountingDevice device;
   RecordingRandom random;
   engine::MemorySettings settings;
-  ReachableNetwork http;
+  // The published version equals the installed one and the probe succeeds, so that "Main" shows
+  // no overlay and its buttons take presses.
+  FakeHttp http;
   NoOs os;
   NoActivity activity;
   std::vector<std::string> loads;  // every scene loaded, in order

@@ -182,7 +182,7 @@ TEST(ScreenTexts, UpdateScreenWithoutMusicStillWritesItsTexts) {
   EXPECT_TRUE(app.audio.events.empty());
   EXPECT_EQ(app.text("text_translate_update"), "ACTUALITZA PER JUGAR!");
   EXPECT_EQ(app.text("player_name"), "Jugador ?");
-  EXPECT_EQ(app.log.errors(), 0);
+  EXPECT_EQ(app.log.error_count(), 0);
 }
 
 TEST(ScreenTexts, HiddenLabelsAreFilledBeforeTheyShow) {

@@ -6,20 +6,6 @@
 
 namespace vantrel::testing {
 
-int RecordingLog::count(std::string_view text) const {
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) { return !l.error && l.text == text; }));
-}
-
-int RecordingLog::count_prefix(std::string_view prefix) const {
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) {
-    return !l.error && std::string_view(l.text).substr(0, prefix.size()) == prefix;
-  }));
-}
-
-int RecordingLog::errors() const {
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const LogLine& l) { return l.error; }));
-}
-
 void RecordingActivity::start_activity(const platform::IntentData& intent) {
   if (fail) throw platform::BridgeError("the activity refused to start the intent");
   intents.push_back(intent);
@@ -28,29 +14,6 @@ void RecordingActivity::start_activity(const platform::IntentData& intent) {
 DeviceLanguage TestDevice::language() {
   const int query = language_queries++;
   return answer ? answer(query) : language_value;
-}
-
-platform::HttpResult FakeHttp::get_text(std::string_view url) {
-  downloads.emplace_back(url);
-  order.push_back("get_text " + std::string(url));
-  return download;
-}
-
-std::shared_ptr<platform::PendingRequest> FakeHttp::get_async(std::string_view url) {
-  probes.emplace_back(url);
-  order.push_back("get_async " + std::string(url));
-  auto request = std::make_shared<platform::CompletableRequest>();
-  if (hold_probes) {
-    held_.push_back(request);
-  } else {
-    request->complete(probe_error);
-  }
-  return request;
-}
-
-void FakeHttp::complete(std::size_t index, std::string error) {
-  ASSERT_LT(index, held_.size()) << "no held request " << index;
-  held_[index]->complete(std::move(error));
 }
 
 App::App() : settings_(std::make_unique<engine::MemorySettings>()) {}

@@ -25,28 +25,13 @@
 #include "platform/intent.h"
 #include "platform/os.h"
 #include "scenes/app.h"
+#include "support/fake_http.h"
 #include "support/recording_audio.h"
+#include "support/recording_log.h"
 
 namespace vantrel::testing {
 
 using platform::DeviceLanguage;
-
-struct LogLine {
-  bool error = false;
-  std::string text;
-  bool operator==(const LogLine&) const = default;
-};
-
-class RecordingLog final : public platform::DebugLog {
- public:
-  std::vector<LogLine> lines;
-  void log(std::string_view line) override { lines.push_back({false, std::string(line)}); }
-  void error(std::string_view line) override { lines.push_back({true, std::string(line)}); }
-  // Ordinary lines that are exactly `text`, or that start with `prefix`.
-  int count(std::string_view text) const;
-  int count_prefix(std::string_view prefix) const;
-  int errors() const;
-};
 
 class RecordingOs final : public platform::Os {
  public:
@@ -75,26 +60,6 @@ class TestDevice final : public platform::Device {
 
   DeviceLanguage language() override;
   std::string installed_version() override { return version; }
-};
-
-// An HTTP client whose answers the test sets. Probe requests complete at once with probe_error,
-// or, while hold_probes is set, when the test completes them.
-class FakeHttp final : public platform::HttpClient {
- public:
-  platform::HttpResult download{true, "1.1\n", {}};
-  std::string probe_error;
-  bool hold_probes = false;
-  std::vector<std::string> downloads;  // addresses of blocking downloads
-  std::vector<std::string> probes;     // addresses of background requests
-  std::vector<std::string> order;      // "get_text URL" and "get_async URL", as called
-
-  platform::HttpResult get_text(std::string_view url) override;
-  std::shared_ptr<platform::PendingRequest> get_async(std::string_view url) override;
-  // Completes the held request of that index (in the order they were sent).
-  void complete(std::size_t index, std::string error);
-
- private:
-  std::vector<std::shared_ptr<platform::CompletableRequest>> held_;
 };
 
 class App {

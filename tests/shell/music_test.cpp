@@ -166,7 +166,7 @@ TEST(Music, ALaterCopyIsRemovedAndTheFirstPlaysOn) {
   }
   EXPECT_EQ(app.audio.plays("Musica"), 1);
   EXPECT_EQ(app.audio.stops("Musica"), 0);
-  EXPECT_EQ(app.log.errors(), 0);
+  EXPECT_EQ(app.log.error_count(), 0);
 }
 
 // The music buttons of the home screen on a scene that has no music object.
@@ -188,7 +188,7 @@ TEST(Music, WithoutAMusicObjectTheButtonsStillShowTheStoredChoice) {
     app.launch("Silent");
     expect_music_buttons(app, stored == 0, stored == 1);
     EXPECT_EQ(app.log.count_prefix("AudioSource_app"), 1);
-    EXPECT_EQ(app.log.errors(), 0);
+    EXPECT_EQ(app.log.error_count(), 0);
   }
 }
 
@@ -214,7 +214,7 @@ TEST(Music, AnUntaggedMusicObjectNamesItselfInAnErrorLineAndEndsWithItsScene) {
   app.engine().load("Untagged");
   app.frame();
   EXPECT_NE(app.find("Jukebox"), nullptr);
-  EXPECT_EQ(app.log.errors(), 2);
+  EXPECT_EQ(app.log.error_count(), 2);
 }
 
 TEST(Music, MuteSilencesEverythingUntilTheNextSceneWithTheMute) {

@@ -107,7 +107,7 @@ TEST_F(VersionCheck, EqualVersionsStayWithTheOverlayHidden) {
   EXPECT_EQ(app.scene(), "Main");
   EXPECT_EQ(check_lines(), (std::vector<std::string>{"app_version_play_store: 1.1", "app_version_git: 1.1", "MISMA VERSION"}));
   EXPECT_FALSE(overlay_shown());
-  EXPECT_EQ(app.log.errors(), 0);
+  EXPECT_EQ(app.log.error_count(), 0);
 }
 
 TEST_F(VersionCheck, DifferentVersionsLoadTheUpdateScreenWhateverTheProbeSays) {
@@ -161,7 +161,7 @@ TEST(VersionCheckFailures, EndTheCheckWithOneLineAndNoValues) {
     ASSERT_EQ(lines.size(), 1u) << "one failure line, no value lines";
     EXPECT_NE(lines[0].find(f.mention), std::string::npos) << lines[0];
     EXPECT_FALSE(lines[0].starts_with("app_version_")) << lines[0];
-    EXPECT_EQ(app.log.errors(), 0) << "a failed check is an ordinary line";
+    EXPECT_EQ(app.log.error_count(), 0) << "a failed check is an ordinary line";
     const auto deadline = std::chrono::steady_clock::now() + 5s;
     do {
       app.frame();

@@ -65,7 +65,7 @@ TEST(VersionNumbers, InstalledAgainstPublished) {
         EXPECT_EQ(app.log.count("DISTINTA VERSIÓN, POR FAVOR, ACTUALIZA"), 0);
         break;
     }
-    EXPECT_EQ(app.log.errors(), 0);
+    EXPECT_EQ(app.log.error_count(), 0);
   }
 }
 
@@ -141,7 +141,7 @@ TEST(VersionNumbers, APendingProbeEndsWithItsScene) {
   app.fake_http.complete(0, "offline");
   app.frames(3);
   EXPECT_EQ(app.scene(), "Credits");
-  EXPECT_EQ(app.log.errors(), 0);
+  EXPECT_EQ(app.log.error_count(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#include "support/fake_http.h"
+
+#include <gtest/gtest.h>
+
+namespace vantrel::testing {
+
+platform::HttpResult FakeHttp::get_text(std::string_view url) {
+  downloads.emplace_back(url);
+  order.push_back("get_text " + std::string(url));
+  return download;
+}
+
+std::shared_ptr<platform::PendingRequest> FakeHttp::get_async(std::string_view url) {
+  probes.emplace_back(url);
+  order.push_back("get_async " + std::string(url));
+  auto request = std::make_shared<platform::CompletableRequest>();
+  if (hold_probes) {
+    held_.push_back(request);
+  } else {
+    request->complete(probe_error);
+  }
+  return request;
+}
+
+void FakeHttp::complete(std::size_t index, std::string error) {
+  ASSERT_LT(index, held_.size()) << "no held request " << index;
+  held_[index]->complete(std::move(error));
+}
+
+}  // namespace vantrel::testing

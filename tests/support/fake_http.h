@@ -1,0 +1,40 @@
+#pragma once
+
+// An HTTP client whose answers the test sets. Blocking downloads answer `download`; background
+// requests (the probes) complete at once with `probe_error` (empty: success), or, while
+// `hold_probes` is set, when the test completes them.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/http.h"
+
+namespace vantrel::testing {
+
+class FakeHttp final : public platform::HttpClient {
+ public:
+  platform::HttpResult download{true, "1.1\n", {}};
+  std::string probe_error;
+  bool hold_probes = false;
+  std::vector<std::string> downloads;  // addresses of blocking downloads
+  std::vector<std::string> probes;     // addresses of background requests
+  std::vector<std::string> order;      // "get_text URL" and "get_async URL", as called
+
+  FakeHttp() = default;
+  // No network at all: every request fails with `reason`.
+  explicit FakeHttp(const std::string& offline_reason)
+      : download{false, {}, offline_reason}, probe_error(offline_reason) {}
+
+  platform::HttpResult get_text(std::string_view url) override;
+  std::shared_ptr<platform::PendingRequest> get_async(std::string_view url) override;
+  // Completes the held request of that index (in the order they were sent).
+  void complete(std::size_t index, std::string error);
+
+ private:
+  std::vector<std::shared_ptr<platform::CompletableRequest>> held_;
+};
+
+}  // namespace vantrel::testing

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "frontends/desktop/perspective_quad.h"
 #include "frontends/desktop/picture_cache.h"
 #include "frontends/desktop/shape_mesh.h"
 
@@ -124,6 +125,55 @@ TEST(PictureSize, EveryPictureOfTheGameDeclaresItsSize) {
     ++count;
   }
   EXPECT_GT(count, 20u);
+}
+
+TEST(SoftShape, FadesFromClearOutsideItsEdgeToItsFillInside) {
+  ShapeMesh mesh;
+  const PixelRect r{100, 100, 200, 300};
+  append_rounded_rect(mesh, r, 20, engine::Color{0, 0, 0, 160}, {0, 0, 0, 0}, 0, 12);
+  float left = r.x;
+  bool clear = false, solid = false;
+  for (const SDL_Vertex& v : mesh.vertices) {
+    left = std::min(left, v.position.x);
+    clear = clear || v.color.a == 0;
+    solid = solid || v.color.a == 160;
+  }
+  EXPECT_NEAR(left, r.x - 12, 0.01f) << "the fade reaches beyond the edge";
+  EXPECT_TRUE(clear);
+  EXPECT_TRUE(solid);
+}
+
+TEST(PerspectiveStrips, TheNearEdgeKeepsItsHeightAndTheFarEdgeIsShorter) {
+  const SDL_FRect dst{100, 200, 400, 600};
+  const engine::Perspective p{100, 400, 500, 0.2f};
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  texture_strips(dst, p, SDL_Color{255, 255, 255, 128}, 8, vertices, indices);
+  ASSERT_EQ(vertices.size(), 18u);
+  EXPECT_EQ(indices.size(), 48u);
+  auto height_at = [&](std::size_t cut) { return vertices[2 * cut + 1].position.y - vertices[2 * cut].position.y; };
+  EXPECT_FLOAT_EQ(height_at(0), 600);
+  EXPECT_FLOAT_EQ(height_at(8), 600 * 0.8f);
+  for (std::size_t cut = 1; cut <= 8; ++cut) {
+    EXPECT_LT(height_at(cut), height_at(cut - 1)) << cut;
+    EXPECT_FLOAT_EQ(vertices[2 * cut].tex_coord.x, static_cast<float>(cut) / 8);
+    EXPECT_FLOAT_EQ((vertices[2 * cut].position.y + vertices[2 * cut + 1].position.y) / 2, 500) << "centred on the middle line";
+  }
+  for (const SDL_Vertex& v : vertices) EXPECT_EQ(v.color.a, 128) << "the tint goes to every vertex";
+}
+
+TEST(PerspectiveStrips, AMeshFollowsTheSameMapping) {
+  ShapeMesh mesh;
+  append_rounded_rect(mesh, PixelRect{100, 200, 400, 600}, 0, kFill, {0, 0, 0, 0}, 0);
+  const engine::Perspective p{100, 400, 500, -0.25f};
+  apply_perspective(mesh, 0, p);
+  float top_left = 1e9f, top_right = 1e9f;
+  for (const SDL_Vertex& v : mesh.vertices) {
+    if (v.position.x < 101) top_left = std::min(top_left, v.position.y);
+    if (v.position.x > 499) top_right = std::min(top_right, v.position.y);
+  }
+  EXPECT_GT(top_left, top_right) << "turned the other way, the left edge is the far, shorter one";
+  EXPECT_NEAR(top_right, 200 - 0.5f, 0.01f);
 }
 
 TEST(RasterSize, FollowsTheDrawnSizeInStepsAndKeepsTheAspect) {

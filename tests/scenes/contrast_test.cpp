@@ -1,7 +1,8 @@
 // Everything on screen stands out from what it sits on, in every state of every scene, computed
 // from the theme's colours and the colours of the pictures' own files: what a control shows (its
-// pictures and texts) at least 3:1 against the control's fill, any text at least 4.5:1 against
-// its backdrop, and a slider's knob, fill and track at least 3:1 against what they meet.
+// pictures and texts) at least 3:1 against the control's fill, as shown and as held down, any
+// text at least 4.5:1 against its backdrop, and a slider's knob, fill and track at least 3:1
+// against what they meet.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <sstream>
 
 #include "app_fixture.h"
+#include "engine/draw_list.h"
 #include "scenes/contrast.h"
 #include "scenes/theme.h"
 
@@ -58,6 +60,22 @@ Color tinted(Color c, Color tint) {
 // Pictures that other things are drawn on, by the lightest colour under their texts.
 const std::map<std::string, Color> kPictureBackdrops = {{"card_face", theme::kCardFace}};
 
+// Two colours of a control as it looks held down: through the engine's own pressed look.
+std::pair<Color, Color> pressed(Color shown, Color fill) {
+  engine::DrawList list(2);
+  list[0].color = fill;
+  list[1].color = shown;
+  engine::apply_pressed_look(list, 0, engine::Rect{0, 0, 100, 100});
+  return {list[1].color, list[0].color};
+}
+
+bool inside_control(GameObject& o) {
+  for (GameObject* p = &o; p; p = p->parent()) {
+    if (p->button()) return true;
+  }
+  return false;
+}
+
 std::string hex(Color c) {
   char out[8];
   std::snprintf(out, sizeof out, "#%02X%02X%02X", c.r, c.g, c.b);
@@ -103,6 +121,10 @@ class SceneContrast : public ::testing::Test {
     const Color under = backdrop_of(o);
     EXPECT_GE(contrast_ratio(colour, under), kTextContrast)
         << state << ": the text of " << o.name() << " (" << hex(colour) << " on " << hex(under) << ")";
+    if (!inside_control(o)) return;
+    const auto [down, down_under] = pressed(colour, under);
+    EXPECT_GE(contrast_ratio(down, down_under), kTextContrast)
+        << state << ": the text of " << o.name() << " held down (" << hex(down) << " on " << hex(down_under) << ")";
   }
 
   void check_control(GameObject& control) {
@@ -118,6 +140,9 @@ class SceneContrast : public ::testing::Test {
             EXPECT_GE(contrast_ratio(drawn, fill), kControlContrast)
                 << state << ": " << child->name() << " (" << p->name << ".svg, " << hex(drawn) << ") on the fill "
                 << hex(fill) << " of " << control.name();
+            const auto [down, down_fill] = pressed(drawn, fill);
+            EXPECT_GE(contrast_ratio(down, down_fill), kControlContrast)
+                << state << ": " << child->name() << " held down (" << hex(down) << " on " << hex(down_fill) << ")";
           }
         }
         visit(*child);

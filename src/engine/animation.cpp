@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/game_object.h"
 
 namespace vantrel::engine {
-namespace {
-
-}  // namespace
 
 float eased(Ease ease, float t) {
   t = std::clamp(t, 0.0f, 1.0f);
@@ -30,6 +28,21 @@ float eased(Ease ease, float t) {
 }
 
 namespace {
+
+// A moving loop is sampled at least this often, however slowly it moves.
+constexpr double kSlowestLoopStep = 0.25;
+
+// The steepest slope of each easing against a straight line over the same way.
+float steepest(Ease ease) {
+  switch (ease) {
+    case Ease::Linear: return 1;
+    case Ease::In:
+    case Ease::Out:
+    case Ease::InOut: return 3;
+    case Ease::OutBack: return 4.71f;
+  }
+  return 5;
+}
 
 float sample(const std::vector<Keyframe>& keys, float time, bool step) {
   if (keys.empty()) return 0;
@@ -91,6 +104,29 @@ void AnimationWidget::notice_shown(bool shown) {
 const std::string& AnimationWidget::current_clip() const {
   static const std::string none;
   return current_ ? current_->name : none;
+}
+
+double AnimationWidget::next_change_in() const {
+  if (!enabled_ || !current_) return std::numeric_limits<double>::infinity();
+  const Clip& clip = *current_;
+  if (!clip.loop || !clip.events.empty() || first_step_) return 0;
+  float fastest = 0;  // reference pixels (or steps of 1/255 of opacity) a second
+  for (const Track& track : clip.tracks) {
+    if (track.channel == Channel::Active) return 0;
+    const Rect& r = (track.target ? *track.target : owner_).rect();
+    const float extent = track.channel == Channel::ScaleX   ? r.w
+                         : track.channel == Channel::ScaleY ? r.h
+                         : track.channel == Channel::Alpha  ? 255.0f
+                                                            : 1.0f;
+    for (std::size_t i = 1; i < track.keys.size(); ++i) {
+      const float span = track.keys[i].time - track.keys[i - 1].time;
+      if (span <= 0) return 0;
+      const float way = std::fabs(track.keys[i].value - track.keys[i - 1].value) * extent;
+      fastest = std::max(fastest, way * steepest(track.keys[i].ease) / span);
+    }
+  }
+  if (fastest <= 0) return std::numeric_limits<double>::infinity();  // a loop that holds still
+  return std::min(1.0 / static_cast<double>(fastest), kSlowestLoopStep);
 }
 
 void AnimationWidget::start(Clip& clip) {

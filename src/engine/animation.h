@@ -65,6 +65,10 @@ class AnimationWidget final : public platform::Animation {
   // Told by the engine, every frame, whether the object is shown.
   void notice_shown(bool shown);
   const std::string& current_clip() const;
+  // Game time until the pose needs sampling again while a clip plays: about the time its fastest
+  // track takes to move a reference pixel, for a loop without events or shown/hidden steps (a
+  // slow pulse); 0, every frame, for any other clip; infinity when none plays.
+  double next_change_in() const;
 
   // Advances the clip, applies its tracks and runs the events passed in this step.
   void advance(float dt);

@@ -77,6 +77,25 @@ void Engine::frame(float dt, const FrameInput& input) {
   back_down_ = false;
 }
 
+double Engine::idle_time() const {
+  if (load_pending_ || !to_destroy_.empty()) return 0;
+  double due = tasks_.due_in(kRequestPoll);
+  std::function<void(const GameObject&)> visit = [&](const GameObject& o) {
+    if (o.destroyed()) return;
+    if (const SoundWidget* s = o.sound_widget()) due = std::min(due, s->due_in());
+    if (o.shown()) {
+      for (const auto& slot : o.components()) {
+        due = std::min(due, slot.started ? slot.component->frame_step_due_in() : 0.0);
+      }
+      if (const AnimationWidget* a = o.animation_widget()) due = std::min(due, a->next_change_in());
+    }
+    for (const auto& child : o.children()) visit(*child);
+  };
+  for (const auto& root : kept_) visit(*root);
+  for (const auto& root : scene_) visit(*root);
+  return due;
+}
+
 void Engine::for_each_object(const std::function<void(GameObject&)>& visit) {
   for (const auto& root : kept_) visit_tree(*root, visit);
   for (const auto& root : scene_) visit_tree(*root, visit);

@@ -54,6 +54,13 @@ class Engine final : public platform::SceneManager,
   // Whether the last frame's draw list differs from the one before it.
   bool draw_list_changed() const { return draw_list_changed_; }
   std::uint64_t frame_count() const { return frame_count_; }
+  // Game time that may pass, when no input comes, before the next frame changes anything: 0 asks
+  // for the next frame at the display rate, infinity means that only input changes the game. The
+  // soonest of the shown components' frame steps, the tasks, the playing animations and one-shot
+  // sounds. A front end may sleep that long; a frame that comes later sees the whole time passed.
+  double idle_time() const;
+  // While a task waits for a request under way, the game looks for its end this often.
+  static constexpr double kRequestPoll = 1.0 / 30;
   double time() const { return time_; }
 
   // Objects in tree order: kept-alive objects first, then the scene's.

@@ -83,7 +83,9 @@ class GameObject final : public platform::Object {
   ButtonWidget* button() { return button_ ? &*button_ : nullptr; }
   SliderWidget* slider() { return slider_.get(); }
   SoundWidget* sound_widget() { return sound_.get(); }
+  const SoundWidget* sound_widget() const { return sound_.get(); }
   AnimationWidget* animation_widget() { return animation_.get(); }
+  const AnimationWidget* animation_widget() const { return animation_.get(); }
   bool has_contact_area() const { return contact_area_; }
 
   // Whether the object is in view (shown and not fully transparent), as the engine notes it at the
@@ -101,6 +103,7 @@ class GameObject final : public platform::Object {
     bool started = false;
   };
   std::vector<Slot>& components() { return components_; }
+  const std::vector<Slot>& components() const { return components_; }
   bool destroyed() const { return destroyed_; }
   void mark_destroyed();
   std::unique_ptr<GameObject> detach_child(GameObject& child);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 namespace vantrel::engine {
 namespace {
@@ -15,6 +16,21 @@ void TaskScheduler::start(platform::Task task, std::uint64_t frame, const void* 
   if (!task.valid() || task.done()) return;
   task.resume();
   if (!task.done()) tasks_.push_back(Entry{std::move(task), frame, owner});
+}
+
+double TaskScheduler::due_in(double request_poll) const {
+  double due = std::numeric_limits<double>::infinity();
+  for (const Entry& e : tasks_) {
+    auto& promise = const_cast<platform::Task&>(e.task).promise();
+    if (promise.waiting_for_time) {
+      due = std::min(due, std::max(0.0, promise.wait_seconds - kTimeTolerance));
+    } else if (promise.request && !promise.request->done()) {
+      due = std::min(due, request_poll);
+    } else {
+      return 0;
+    }
+  }
+  return due;
 }
 
 void TaskScheduler::end_owned_by(const std::function<bool(const void* owner)>& gone) {

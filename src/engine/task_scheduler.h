@@ -25,6 +25,9 @@ class TaskScheduler {
   // Ends, without resuming them, the tasks whose owner the predicate names.
   void end_owned_by(const std::function<bool(const void* owner)>& gone);
   void clear() { tasks_.clear(); }
+  // Game time until a task may be resumed: 0 when one is ready, `request_poll` while one waits
+  // for a request still under way, infinity without tasks.
+  double due_in(double request_poll) const;
   std::size_t size() const { return tasks_.size(); }
 
  private:

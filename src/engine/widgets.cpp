@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/front_end.h"
 #include "engine/game_object.h"
@@ -39,6 +40,11 @@ void SoundWidget::stop() {
   if (!playing_) return;
   playing_ = false;
   out_.stop(this, owner_.name());
+}
+
+double SoundWidget::due_in() const {
+  if (!playing_ || loop_) return std::numeric_limits<double>::infinity();
+  return std::max(0.0, duration_ - position_);
 }
 
 void SoundWidget::advance(double dt) {

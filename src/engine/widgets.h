@@ -106,6 +106,8 @@ class SoundWidget final : public platform::SoundSource {
   void stop() override;
   bool is_playing() const override { return playing_; }
   void advance(double dt);
+  // Game time until a one-shot that plays ends; infinity otherwise.
+  double due_in() const;
   const std::string& clip() const { return clip_; }
 
  private:

@@ -1,5 +1,6 @@
 #include "game/Off_word.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -167,6 +168,17 @@ void Off_word::update(float dt) {
     time_animation_card = 0;
     time_animation_the_end = 0;
   }
+}
+
+// The back key is input; otherwise the step waits for the next delay it counts towards.
+double Off_word::frame_step_due_in() const {
+  double due = kOnInputOnly;
+  if (VBLE_ENTRAR_START == 0) due = std::min(due, static_cast<double>(kEntryDelay - time_animation_card_START));
+  if (time_animation_the_end == 1) {
+    if (secure_next == 0) due = std::min(due, static_cast<double>(kAnnounceDelay - time_animation_card));
+    due = std::min(due, static_cast<double>(kRearmDelay - time_animation_card));
+  }
+  return std::max(due, 0.0);
 }
 
 void Off_word::disappear_button_flip() {

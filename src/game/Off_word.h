@@ -71,6 +71,7 @@ class Off_word final : public platform::Component {
   void awake() override;
   void start() override;
   void update(float dt) override;
+  double frame_step_due_in() const override;
 
   void disappear_button_flip();
   void click_view();

@@ -1,5 +1,7 @@
 #include "game/card_effects.h"
 
+#include <algorithm>
+
 namespace vantrel::game {
 
 void flip::start() { reverse = object().animation(); }
@@ -21,6 +23,10 @@ void Collider::update(float dt) {
     timer_glass = 0;
     my_init = 0;
   }
+}
+
+double Collider::frame_step_due_in() const {
+  return my_init == 1 ? std::max(0.0, 0.25 - static_cast<double>(timer_glass)) : kOnInputOnly;
 }
 
 void Transition_Play::start() { tran_play->set_enabled(true); }

@@ -27,6 +27,7 @@ class Collider final : public platform::Component {
 
   void on_contact(platform::Object& other) override;
   void update(float dt) override;
+  double frame_step_due_in() const override;
 };
 
 class Transition_Play final : public platform::Component {

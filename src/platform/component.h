@@ -7,6 +7,7 @@
 // calls by name are registered with bind_operation.
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,11 +19,18 @@ namespace vantrel::platform {
 
 class Component {
  public:
+  static constexpr double kOnInputOnly = std::numeric_limits<double>::infinity();
+
   virtual ~Component() = default;
 
   virtual void awake() {}
   virtual void start() {}
-  virtual void update(float /*dt*/) {}
+  // This default records that the component has no frame step of its own.
+  virtual void update(float /*dt*/) { no_frame_step_ = true; }
+  // Game time the frame step may wait, when no input comes, before it must run again: 0 asks for
+  // every frame, kOnInputOnly suits a step that only reacts to input. A still screen sleeps until
+  // the soonest of these. By default a component with a frame step of its own runs every frame.
+  virtual double frame_step_due_in() const { return no_frame_step_ ? kOnInputOnly : 0; }
   virtual void on_contact(Object& /*other*/) {}
 
   // Runs the operation registered under that name; false when there is none.
@@ -49,6 +57,7 @@ class Component {
  private:
   Object* object_ = nullptr;
   Services* services_ = nullptr;
+  bool no_frame_step_ = false;
   std::map<std::string, std::function<void()>, std::less<>> operations_;
 };
 

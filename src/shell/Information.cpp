@@ -19,6 +19,14 @@ void Information::start() {
   show_extras(false);
 }
 
+// The slides change only at the thresholds of the timeline below.
+double Information::frame_step_due_in() const {
+  for (const float threshold : {3.0f, 6.0f, 9.0f, 12.0f, 16.0f}) {
+    if (targetTime < threshold) return static_cast<double>(threshold - targetTime);
+  }
+  return 0;
+}
+
 // The tests are independent and all made every frame against the same timer value, so a frame
 // ends in the state of the highest threshold reached.
 void Information::update(float dt) {

@@ -20,6 +20,7 @@ class Information final : public platform::Component {
 
   void start() override;
   void update(float dt) override;
+  double frame_step_due_in() const override;
 
  private:
   void show_slide(int slide, bool shown);  // slides 1 to 5

@@ -49,6 +49,7 @@ class BackKeyTo : public platform::Component {
   void update(float) override {
     if (services().input.back_key_down()) services().scenes.load(Target);
   }
+  double frame_step_due_in() const override { return kOnInputOnly; }
 };
 
 inline constexpr char kMain[] = "Main";
@@ -65,6 +66,7 @@ class ExitApp final : public platform::Component {
   void update(float) override {
     if (services().input.back_key_down()) services().os.quit();
   }
+  double frame_step_due_in() const override { return kOnInputOnly; }
 };
 
 }  // namespace vantrel::shell

@@ -1,8 +1,10 @@
-// Sound through SDL2_mixer on SDL's dummy audio device (it mixes without a sound card): channels
-// per source, loops, release, the master volume, and running silent without a device.
+// Sound on SDL's dummy audio device (it runs a device thread without a sound card): clips in the
+// device's rate, a voice per source, loops, release, the device closing once all is silent and
+// opening again for the next sound, and running silent without a device.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -19,7 +21,7 @@ class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    audio_ = std::make_unique<SdlAudio>(log_);
+    audio_ = std::make_unique<SdlAudio>(log_, 0.0);  // closes at the first silent poll
     if (!audio_->device_open()) GTEST_SKIP() << "SDL's dummy audio device does not open here";
   }
   void TearDown() override { audio_.reset(); }
@@ -36,44 +38,38 @@ TEST_F(AudioTest, PlaysWhatWasAskedBeforeTheClipsWereReady) {
   EXPECT_TRUE(audio_->looping(&music_));
 }
 
-TEST_F(AudioTest, ClipsAreInTheDeviceFormat) {
+TEST_F(AudioTest, ClipsAreMonoAtTheDeviceRateWithoutSpareCapacity) {
   audio_->poll(true);
-  audio_->play(&end_, "lock_sound", "end", false);
-  int freq = 0, channels = 0;
-  Uint16 format = 0;
-  ASSERT_EQ(Mix_QuerySpec(&freq, &format, &channels), 1);
-  int channel = -1;
-  for (int c = 0; c < Mix_AllocateChannels(-1); ++c) {
-    if (Mix_Playing(c)) channel = c;
+  for (std::string_view name : scenes::sound_names()) {
+    const MonoClip* clip = audio_->clip(std::string(name));
+    ASSERT_NE(clip, nullptr) << name;
+    const double expected = scenes::sound_duration(name) * audio_->sample_rate();
+    EXPECT_NEAR(static_cast<double>(clip->size()), expected, 64.0) << name;
+    EXPECT_EQ(clip->capacity(), clip->size()) << name;
   }
-  ASSERT_GE(channel, 0);
-  const scenes::SoundBuffer sound = scenes::synthesize_sound("end", freq == 44100 || freq == 48000 ? freq : 48000);
-  const double expected_bytes = static_cast<double>(sound.samples.size()) * SDL_AUDIO_BITSIZE(format) / 8 * channels *
-                                freq / sound.sample_rate;
-  EXPECT_NEAR(static_cast<double>(Mix_GetChunk(channel)->alen), expected_bytes, 64.0 * channels);
 }
 
-TEST_F(AudioTest, EachSourceHasItsOwnChannelAndPlayingAgainStartsOver) {
+TEST_F(AudioTest, EachSourceHasItsOwnVoiceAndPlayingAgainStartsOver) {
   audio_->poll(true);
   audio_->play(&chime_, "next_sound", "chime", false);
   audio_->play(&end_, "lock_sound", "end", false);
-  EXPECT_EQ(Mix_Playing(-1), 2);
+  EXPECT_EQ(audio_->sounding(), 2u);
   audio_->play(&end_, "lock_sound", "end", false);
-  EXPECT_EQ(Mix_Playing(-1), 2);
+  EXPECT_EQ(audio_->sounding(), 2u);
   audio_->stop(&chime_, "next_sound");
   EXPECT_FALSE(audio_->playing(&chime_));
   EXPECT_TRUE(audio_->playing(&end_));
-  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_EQ(audio_->sounding(), 1u);
 }
 
 TEST_F(AudioTest, ReleaseEndsLoopsAndLetsOneShotsFinish) {
   audio_->poll(true);
   audio_->play(&music_, "Musica", "music", true);
   audio_->play(&end_, "lock_sound", "end", false);  // 1.5 s long: still sounding below
-  ASSERT_EQ(Mix_Playing(-1), 2);
+  ASSERT_EQ(audio_->sounding(), 2u);
   audio_->release(&music_);
   audio_->release(&end_);
-  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_EQ(audio_->sounding(), 1u);
   EXPECT_FALSE(audio_->playing(&end_));  // no longer the source's: a new object may take its address
 }
 
@@ -83,23 +79,36 @@ TEST_F(AudioTest, StopAndReleaseBeforeTheClipsAreReadyCancelThePlay) {
   audio_->stop(&music_, "Musica");
   audio_->release(&chime_);
   audio_->poll(true);
-  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(audio_->sounding(), 0u);
 }
 
-TEST_F(AudioTest, MasterVolumeAppliesToEveryChannel) {
-  audio_->set_master_volume(0.5f);
-  EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME / 2);
-  audio_->set_master_volume(0);
-  EXPECT_EQ(Mix_MasterVolume(-1), 0);
-  audio_->set_master_volume(1);
-  EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME);
+TEST_F(AudioTest, TheDeviceRunsOnlyWhileSomethingSounds) {
+  audio_->poll(true);
+  audio_->poll();  // silent: the device closes
+  EXPECT_FALSE(audio_->device_running());
+  EXPECT_TRUE(std::isinf(audio_->idle_time()));
+  audio_->play(&chime_, "next_sound", "chime", false);
+  EXPECT_TRUE(audio_->device_running());
+  const double left = audio_->idle_time();
+  EXPECT_GT(left, 0.0);
+  EXPECT_LE(left, scenes::sound_duration("chime") + 1e-6);
+  // The device's thread plays the chime to its end; then the next poll closes the device.
+  for (int i = 0; i < 400 && audio_->sounding() > 0; ++i) SDL_Delay(5);
+  EXPECT_EQ(audio_->sounding(), 0u);
+  audio_->poll();
+  EXPECT_FALSE(audio_->device_running());
+  audio_->play(&music_, "Musica", "music", true);
+  EXPECT_TRUE(audio_->device_running());
+  EXPECT_TRUE(std::isinf(audio_->idle_time()));  // a loop: nothing to wait for
+  audio_->poll();
+  EXPECT_TRUE(audio_->device_running());
 }
 
 TEST_F(AudioTest, AnUnknownClipIsReported) {
   audio_->poll(true);
   audio_->play(&chime_, "x", "no such clip", false);
   EXPECT_TRUE(log_.has("no such clip"));
-  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(audio_->sounding(), 0u);
 }
 
 TEST(AudioWithoutDevice, RunsSilentAndSaysWhy) {
@@ -114,6 +123,7 @@ TEST(AudioWithoutDevice, RunsSilentAndSaysWhy) {
     audio.set_master_volume(0.2f);
     audio.release(&source);
     EXPECT_FALSE(audio.playing(&source));
+    EXPECT_TRUE(std::isinf(audio.idle_time()));
   }
   ASSERT_FALSE(log.lines.empty());
   EXPECT_TRUE(log.has("no sound")) << log.lines.front().text;

@@ -101,6 +101,7 @@ class Program {
   InputGatherer gather_;
   engine::FrameInput input_;
   bool dirty_ = true;
+  bool wants_frame_ = false;  // an event asks for a frame before the next deadline
   bool closed_ = false;
   bool shown_once_ = false;
   bool screenshot_failed_ = false;
@@ -223,6 +224,10 @@ void Program::handle(const SDL_Event& event, bool take_input) {
       break;
     case EventEffect::Redraw:
       dirty_ = true;
+      wants_frame_ = true;
+      break;
+    case EventEffect::Input:
+      wants_frame_ = take_input;
       break;
     default:
       break;
@@ -252,25 +257,42 @@ int Program::run_script() {
   return status;
 }
 
+// Sleeps until an event or the next deadline: the next frame at the display rate while something
+// moves, later when the game says nothing changes before then (a timer, a slow pulse, the end of
+// a sound), and only for input when nothing is due at all.
 void Program::loop() {
   double last_frame = now_seconds();
   double next_frame = last_frame + kFramePeriod;
   while (!closed_ && !os_->quit_requested()) {
-    // Sleep until an event or the next frame is due: an idle screen costs almost nothing.
     SDL_Event event;
     const double wait = next_frame - now_seconds();
-    if (wait > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait * 1000)))) handle(event, true);
+    if (wait > 0) {
+      const bool got = std::isinf(wait) ? SDL_WaitEvent(&event) == 1
+                                        : SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait * 1000))) == 1;
+      if (got) handle(event, true);
+    }
     while (SDL_PollEvent(&event)) handle(event, true);
+    // Input and a window to draw again are answered at once, though not faster than the display.
+    if (wants_frame_) next_frame = std::min(next_frame, last_frame + kFramePeriod);
     const double now = now_seconds();
     if (now < next_frame - 0.0005) continue;
-    session_->frame(std::min(now - last_frame, kMaxFrameTime), input_);
+    wants_frame_ = false;
+    // A long stall (the window dragged, the machine asleep) counts as little game time; a planned
+    // sleep counts whole, since nothing was due before its end.
+    const double planned = std::isinf(next_frame) ? 0 : next_frame - last_frame;
+    session_->frame(std::min(now - last_frame, planned + kMaxFrameTime), input_);
     os_->reap();
     last_frame = now;
     audio_->poll();
     dirty_ = dirty_ || session_->engine().draw_list_changed();
     show(false);
-    next_frame += kFramePeriod;
-    if (next_frame < now) next_frame = now + kFramePeriod;
+    const double due = std::min(session_->engine().idle_time(), audio_->idle_time());
+    if (due > 0) {
+      next_frame = now + std::max(due, kFramePeriod);
+    } else {
+      next_frame += kFramePeriod;
+      if (next_frame < now) next_frame = now + kFramePeriod;
+    }
   }
 }
 

@@ -104,6 +104,23 @@ TEST_F(AudioTest, TheDeviceRunsOnlyWhileSomethingSounds) {
   EXPECT_TRUE(audio_->device_running());
 }
 
+TEST_F(AudioTest, MutedNothingSoundsAndTheDeviceRests) {
+  audio_->poll(true);
+  audio_->play(&music_, "Musica", "music", true);
+  audio_->play(&end_, "lock_sound", "end", false);
+  audio_->set_master_volume(0);
+  EXPECT_FALSE(audio_->playing(&end_)) << "a muted one-shot is dropped";
+  EXPECT_TRUE(audio_->looping(&music_)) << "the music waits";
+  audio_->poll();
+  EXPECT_FALSE(audio_->device_running());
+  audio_->play(&chime_, "next_sound", "chime", false);
+  EXPECT_FALSE(audio_->playing(&chime_));
+  EXPECT_FALSE(audio_->device_running());
+  audio_->set_master_volume(0.5f);
+  EXPECT_TRUE(audio_->device_running()) << "the music sounds again";
+  EXPECT_TRUE(audio_->looping(&music_));
+}
+
 TEST_F(AudioTest, AnUnknownClipIsReported) {
   audio_->poll(true);
   audio_->play(&chime_, "x", "no such clip", false);

@@ -129,7 +129,7 @@ void SdlAudio::poll(bool wait) {
     for (const auto& [source, w] : wanted) play(source, {}, w.clip, w.loop);
   }
   if (device_ == 0 || synthesis_.valid()) return;
-  if (sounding() > 0) {
+  if (audible()) {
     silent_since_ = -1;
     return;
   }
@@ -143,6 +143,7 @@ void SdlAudio::poll(bool wait) {
 double SdlAudio::idle_time() const {
   if (device_ == 0 || synthesis_.valid()) return synthesis_.valid() ? 0.05 : std::numeric_limits<double>::infinity();
   if (silent_since_ >= 0) return std::max(0.0, silent_since_ + linger_ - seconds_now());
+  if (!audible()) return 0;  // the next poll starts counting the silence
   const auto [loop, left] = locked([this] { return std::pair{mixer_.loop_sounding(), mixer_.longest_one_shot_left()}; });
   if (loop) return std::numeric_limits<double>::infinity();
   return static_cast<double>(left) / spec_.freq;  // then a frame sees the silence and starts counting
@@ -159,11 +160,20 @@ void SdlAudio::play(const void* source, const std::string&, const std::string& c
     log_.error("no sound named \"" + clip + "\" to play");
     return;
   }
+  // Muted, a one-shot is not heard at all; a loop waits, silent, for the volume to come back.
+  if (muted_) {
+    if (loop) mixer_.play(source, it->second, loop);
+    return;
+  }
   if (!start_device()) return;
   silent_since_ = -1;
   if (!locked([&] { return mixer_.play(source, it->second, loop); })) {
     log_.error("sound \"" + clip + "\" cannot play: all " + std::to_string(kVoices) + " voices are busy");
   }
+}
+
+bool SdlAudio::audible() const {
+  return !muted_ && sounding() > 0;
 }
 
 void SdlAudio::stop(const void* source, const std::string&) {
@@ -177,7 +187,12 @@ void SdlAudio::release(const void* source) {
 }
 
 void SdlAudio::set_master_volume(float volume) {
-  locked([&] { mixer_.set_volume(volume); });
+  locked([&] {
+    mixer_.set_volume(volume);
+    if (mixer_.muted()) mixer_.end_one_shots();
+  });
+  muted_ = mixer_.muted();
+  if (available_ && !muted_ && !synthesis_.valid() && sounding() > 0 && start_device()) silent_since_ = -1;
 }
 
 bool SdlAudio::playing(const void* source) const {

@@ -3,7 +3,7 @@
 // Sound through an SDL audio device: every clip synthesized by the game's own code (in the
 // background, so the window shows at once) in the device's rate, mixed by our own mixer, the music
 // on a loop, and the master volume over everything. The device runs only while something sounds:
-// once all is silent for a moment it closes (on a thread of its own, since closing waits for the
+// once all is silent (or muted) for a moment it closes (on a thread of its own, since closing waits for the
 // device's thread), so a silent game has no audio thread waking it. Without an audio device the
 // game runs silent and says why once.
 
@@ -62,6 +62,7 @@ class SdlAudio final : public engine::AudioOut {
   // With the device's thread locked out while `change` runs, when the device runs.
   template <typename Change>
   auto locked(Change change) const;
+  bool audible() const;  // something sounds and the volume is up
   bool start_device();
   void close_device_in_background();
   static void callback(void* self, Uint8* stream, int bytes);
@@ -72,6 +73,7 @@ class SdlAudio final : public engine::AudioOut {
   SDL_AudioSpec spec_{};
   SDL_AudioDeviceID device_ = 0;
   std::thread closing_;  // closes the last device
+  bool muted_ = false;
   double silent_since_ = -1;  // seconds (SDL's clock) since all went silent, while the device runs
   std::future<Clips> synthesis_;
   Clips clips_;

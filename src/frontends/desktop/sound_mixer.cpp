@@ -42,6 +42,12 @@ void SoundMixer::set_volume(float volume) {
   gain_ = static_cast<std::int32_t>(std::lround(std::clamp(volume, 0.0f, 1.0f) * 256));
 }
 
+void SoundMixer::end_one_shots() {
+  for (Voice& v : voices_) {
+    if (v.clip && !v.loop) v = Voice{};
+  }
+}
+
 bool SoundMixer::looping(const void* source) const {
   const Voice* v = find(source);
   return v && v->loop;

@@ -26,6 +26,9 @@ class SoundMixer {
   // The source is gone: its loop ends, its one-shot plays on without an owner.
   void release(const void* source);
   void set_volume(float volume);  // 0 to 1
+  bool muted() const { return gain_ == 0; }
+  // Ends every one-shot (a muted game drops them rather than hold them back).
+  void end_one_shots();
 
   bool playing(const void* source) const { return find(source) != nullptr; }
   bool looping(const void* source) const;

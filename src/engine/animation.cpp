@@ -114,8 +114,9 @@ double AnimationWidget::next_change_in() const {
   for (const Track& track : clip.tracks) {
     if (track.channel == Channel::Active) return 0;
     const Rect& r = (track.target ? *track.target : owner_).rect();
-    const float extent = track.channel == Channel::ScaleX   ? r.w
-                         : track.channel == Channel::ScaleY ? r.h
+    // Scaling is about the centre: an edge moves half as fast as the size grows.
+    const float extent = track.channel == Channel::ScaleX   ? r.w / 2
+                         : track.channel == Channel::ScaleY ? r.h / 2
                          : track.channel == Channel::Alpha  ? 255.0f
                                                             : 1.0f;
     for (std::size_t i = 1; i < track.keys.size(); ++i) {

@@ -97,8 +97,9 @@ TEST_F(IdleTimeTest, WhatEachThingAsksFor) {
          e.find_by_name("a")->animation_widget()->play_default();
        },
        0},
-      // 100 px wide, 20% bigger in half a second: 40 px a second, a pixel every 25 ms.
-      {"a slow pulse", pulsing(0.2f, false), 0.025},
+      // 100 px wide, 20% bigger in half a second about its centre: each edge moves 20 px a
+      // second, a pixel every 50 ms.
+      {"a slow pulse", pulsing(0.2f, false), 0.05},
       {"a pulse with an event", pulsing(0.2f, true), 0},
       {"a pulse too slow to see each frame", pulsing(0.001f, false), 0.25},
   };

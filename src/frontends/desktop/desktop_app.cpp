@@ -16,6 +16,7 @@
 #include "frontends/common/app_session.h"
 #include "frontends/common/fixed_device.h"
 #include "frontends/common/network_client.h"
+#include "frontends/desktop/damage.h"
 #include "frontends/desktop/desktop_window.h"
 #include "frontends/desktop/draw_list_renderer.h"
 #include "frontends/desktop/font_finder.h"
@@ -101,6 +102,9 @@ class Program {
   InputGatherer gather_;
   engine::FrameInput input_;
   bool dirty_ = true;
+  bool redraw_all_ = true;  // the window lost what it showed (resized, exposed)
+  engine::DrawList drawn_;  // the list last drawn, and for which viewport
+  Viewport drawn_viewport_;
   bool wants_frame_ = false;  // an event asks for a frame before the next deadline
   bool closed_ = false;
   bool shown_once_ = false;
@@ -196,7 +200,21 @@ bool Program::keep_waiting() {
 
 void Program::show(bool force, const std::string& screenshot) {
   if (!force && !dirty_) return;
-  renderer_->render(session_->engine().draw_list(), window_.viewport());
+  const engine::DrawList& list = session_->engine().draw_list();
+  const Viewport viewport = window_.viewport();
+  // Where the window keeps its pixels, only what changed since the last drawn frame is drawn.
+  Damage damage{true, {}};
+  if (!force && !redraw_all_ && window_.keeps_pixels() && screenshot.empty() && viewport == drawn_viewport_) {
+    damage = find_damage(drawn_, list, viewport);
+  }
+  if (damage.full) {
+    renderer_->render(list, viewport);
+  } else {
+    renderer_->render_parts(list, viewport, damage.rects);
+  }
+  drawn_ = list;
+  drawn_viewport_ = viewport;
+  redraw_all_ = false;
   if (!screenshot.empty()) {
     std::string error;
     if (window_.save_png(screenshot, error)) {
@@ -207,7 +225,11 @@ void Program::show(bool force, const std::string& screenshot) {
     }
   }
   if (!shown_once_) mark("first frame drawn");
-  window_.present();
+  if (damage.full) {
+    window_.present();
+  } else {
+    window_.present_parts(damage.rects);
+  }
   if (!shown_once_) mark("first frame presented");
   dirty_ = false;
   last_present_ = now_seconds();
@@ -224,6 +246,7 @@ void Program::handle(const SDL_Event& event, bool take_input) {
       break;
     case EventEffect::Redraw:
       dirty_ = true;
+      redraw_all_ = true;
       wants_frame_ = true;
       break;
     case EventEffect::Input:

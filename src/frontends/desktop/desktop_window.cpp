@@ -66,7 +66,10 @@ bool DesktopWindow::open(const std::string& title, int width, int height, std::s
     return false;
   }
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    keeps_pixels_ = std::string(info.name) == "software";
+  }
   return true;
 }
 
@@ -98,6 +101,15 @@ Viewport DesktopWindow::viewport() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   return Viewport::fit(w, h);
+}
+
+void DesktopWindow::present_parts(const std::vector<SDL_Rect>& parts) {
+  if (!keeps_pixels_) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  SDL_RenderFlush(renderer_);
+  if (!parts.empty()) SDL_UpdateWindowSurfaceRects(window_, parts.data(), static_cast<int>(parts.size()));
 }
 
 bool DesktopWindow::save_png(const std::string& path, std::string& error) const {

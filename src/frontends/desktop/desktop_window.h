@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "frontends/desktop/viewport.h"
 
@@ -32,11 +33,17 @@ class DesktopWindow {
   // Writes what has been drawn since the last present as a PNG file (call before present()).
   bool save_png(const std::string& path, std::string& error) const;
   void present() { SDL_RenderPresent(renderer_); }
+  // Whether what is drawn stays in the window between frames, so that parts can be drawn over it
+  // (the software renderer draws straight into the window's pixels).
+  bool keeps_pixels() const { return keeps_pixels_; }
+  // Shows only these parts of what was drawn (when the window keeps its pixels).
+  void present_parts(const std::vector<SDL_Rect>& parts);
 
  private:
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool vsync_ = false;
+  bool keeps_pixels_ = false;
 };
 
 }  // namespace vantrel::desktop

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frontends/desktop/perspective_quad.h"
+#include "frontends/desktop/damage.h"
 
 namespace vantrel::desktop {
 
@@ -43,9 +44,31 @@ void DrawListRenderer::render(const engine::DrawList& list, const Viewport& view
   const SDL_Rect clip{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
                       static_cast<int>(std::lround(area.w)), static_cast<int>(std::lround(area.h))};
   SDL_RenderSetClipRect(renderer_, &clip);
+  draw_commands(list, viewport, nullptr);
+  pictures_.end_frame();
+  texts_.end_frame();
+}
+
+void DrawListRenderer::render_parts(const engine::DrawList& list, const Viewport& viewport,
+                                    const std::vector<SDL_Rect>& parts) {
+  for (const SDL_Rect& part : parts) {
+    SDL_RenderSetClipRect(renderer_, &part);
+    fill_rect(PixelRect{static_cast<float>(part.x), static_cast<float>(part.y), static_cast<float>(part.w),
+                        static_cast<float>(part.h)},
+              kBarColor);
+    draw_commands(list, viewport, &part);
+  }
+  // The caches count whole frames only: a part does not draw every text of the frame.
+}
+
+void DrawListRenderer::draw_commands(const engine::DrawList& list, const Viewport& viewport, const SDL_Rect* only) {
   // Shapes without a texture blend with the renderer's draw blend mode.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (const engine::DrawCommand& c : list) {
+    if (only) {
+      const SDL_Rect bounds = command_bounds(c, viewport);
+      if (!SDL_HasIntersection(&bounds, only)) continue;
+    }
     switch (c.kind) {
       case engine::DrawKind::Shape:
         if (c.radius * viewport.scale < 0.5f && (c.border.a == 0 || c.border_width <= 0) && c.softness <= 0 &&
@@ -72,8 +95,6 @@ void DrawListRenderer::render(const engine::DrawList& list, const Viewport& view
     }
   }
   flush_shapes();
-  pictures_.end_frame();
-  texts_.end_frame();
 }
 
 }  // namespace vantrel::desktop

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/draw_list.h"
 #include "frontends/desktop/picture_cache.h"
@@ -27,6 +28,8 @@ class DrawListRenderer {
 
   // Draws the frame without presenting it.
   void render(const engine::DrawList& list, const Viewport& viewport);
+  // Draws only these parts of the frame (inside the reference area) over what the window shows.
+  void render_parts(const engine::DrawList& list, const Viewport& viewport, const std::vector<SDL_Rect>& parts);
   // The viewport of the renderer's current output size.
   Viewport viewport() const;
 
@@ -34,6 +37,8 @@ class DrawListRenderer {
   TextCache& texts() { return texts_; }
 
  private:
+  // The commands that may touch `only` (all when none), clipped as the renderer is.
+  void draw_commands(const engine::DrawList& list, const Viewport& viewport, const SDL_Rect* only);
   void flush_shapes();
   void fill_rect(const PixelRect& rect, engine::Color color);
 

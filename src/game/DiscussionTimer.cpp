@@ -1,5 +1,6 @@
 #include "game/DiscussionTimer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -77,6 +78,12 @@ void DiscussionTimer::update(float dt) {
   // The display counts whole seconds up: 2:59 is shown from 179 s left down to 178 s and a bit.
   const int seconds = static_cast<int>(std::ceil(remaining_));
   if (seconds != shown_) show(seconds);
+}
+
+// Running, the clock changes when the next whole second is reached.
+double DiscussionTimer::frame_step_due_in() const {
+  if (!running_) return kOnInputOnly;
+  return std::max(0.0, remaining_ - (std::ceil(remaining_) - 1));
 }
 
 void DiscussionTimer::change_length(int by) {

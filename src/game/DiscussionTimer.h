@@ -23,6 +23,7 @@ class DiscussionTimer final : public platform::Component {
 
   void start() override;
   void update(float dt) override;
+  double frame_step_due_in() const override;
 
   void Timer();
   void TimerMinus() { change_length(-kStep); }

@@ -23,6 +23,7 @@ class PassGuide final : public platform::Component {
   // The card is back on its back after reading: the device goes to the next player.
   void card_passed();
   void update(float dt) override;
+  double frame_step_due_in() const override;
 };
 
 }  // namespace vantrel::game

@@ -1,5 +1,6 @@
 #include "i18n/ShareNotice.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -30,6 +31,11 @@ void ShareNotice::update(float dt) {
   if (!share_notice->active_self()) return;
   shown_for_ += dt;
   if (shown_for_ > kShownSeconds) share_notice->set_active(false);
+}
+
+double ShareNotice::frame_step_due_in() const {
+  if (!share_notice->active_self()) return kOnInputOnly;
+  return std::max(0.0, static_cast<double>(kShownSeconds - shown_for_));
 }
 
 void ShareNotice::Confirm() {

@@ -15,6 +15,7 @@ class ShareNotice final : public platform::Component {
   platform::Label* share_notice_text = nullptr;  // its text
 
   void update(float dt) override;
+  double frame_step_due_in() const override;
   // Called after the share press: shows the notice when the invitation was copied.
   void Confirm();
 

@@ -31,6 +31,8 @@ namespace {
 constexpr double kFramePeriod = 1.0 / 60;
 // A long stall (the window dragged, the machine asleep) counts as this much game time at most.
 constexpr double kMaxFrameTime = 0.25;
+// While an address opener runs, the loop looks this often whether it has ended.
+constexpr double kReapPeriod = 0.5;
 
 double now_seconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -309,7 +311,8 @@ void Program::loop() {
     audio_->poll();
     dirty_ = dirty_ || session_->engine().draw_list_changed();
     show(false);
-    const double due = std::min(session_->engine().idle_time(), audio_->idle_time());
+    double due = std::min(session_->engine().idle_time(), audio_->idle_time());
+    if (os_->running_openers() > 0) due = std::min(due, kReapPeriod);  // their ends are collected
     if (due > 0) {
       next_frame = now + std::max(due, kFramePeriod);
     } else {

@@ -31,6 +31,9 @@ namespace {
 
 // A moving loop is sampled at least this often, however slowly it moves.
 constexpr double kSlowestLoopStep = 0.25;
+// A loop is sampled each time its fastest track, at its fastest, has moved this many reference
+// pixels (or steps of 1/255 of opacity): a slow pulse needs no more to look smooth.
+constexpr double kPixelsPerStep = 2;
 
 // The steepest slope of each easing against a straight line over the same way.
 float steepest(Ease ease) {
@@ -110,6 +113,9 @@ double AnimationWidget::next_change_in() const {
   if (!enabled_ || !current_) return std::numeric_limits<double>::infinity();
   const Clip& clip = *current_;
   if (!clip.loop || !clip.events.empty() || first_step_) return 0;
+  // What plays once before the loop (an entrance) plays at the display rate.
+  const float loop_from = std::clamp(clip.loop_from, 0.0f, clip.duration);
+  if (time_ < loop_from) return 0;
   float fastest = 0;  // reference pixels (or steps of 1/255 of opacity) a second
   for (const Track& track : clip.tracks) {
     if (track.channel == Channel::Active) return 0;
@@ -120,6 +126,7 @@ double AnimationWidget::next_change_in() const {
                          : track.channel == Channel::Alpha  ? 255.0f
                                                             : 1.0f;
     for (std::size_t i = 1; i < track.keys.size(); ++i) {
+      if (track.keys[i].time <= loop_from) continue;  // before the loop
       const float span = track.keys[i].time - track.keys[i - 1].time;
       if (span <= 0) return 0;
       const float way = std::fabs(track.keys[i].value - track.keys[i - 1].value) * extent;
@@ -127,7 +134,7 @@ double AnimationWidget::next_change_in() const {
     }
   }
   if (fastest <= 0) return std::numeric_limits<double>::infinity();  // a loop that holds still
-  return std::min(1.0 / static_cast<double>(fastest), kSlowestLoopStep);
+  return std::min(kPixelsPerStep / static_cast<double>(fastest), kSlowestLoopStep);
 }
 
 void AnimationWidget::start(Clip& clip) {

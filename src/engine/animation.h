@@ -66,7 +66,7 @@ class AnimationWidget final : public platform::Animation {
   void notice_shown(bool shown);
   const std::string& current_clip() const;
   // Game time until the pose needs sampling again while a clip plays: about the time its fastest
-  // track takes to move a reference pixel, for a loop without events or shown/hidden steps (a
+  // track takes to move two reference pixels, for a loop without events or shown/hidden steps (a
   // slow pulse); 0, every frame, for any other clip; infinity when none plays.
   double next_change_in() const;
 

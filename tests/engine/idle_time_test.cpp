@@ -98,16 +98,32 @@ TEST_F(IdleTimeTest, WhatEachThingAsksFor) {
        },
        0},
       // 100 px wide, 20% bigger in half a second about its centre: each edge moves 20 px a
-      // second, a pixel every 50 ms.
-      {"a slow pulse", pulsing(0.2f, false), 0.05},
+      // second, two pixels every 100 ms.
+      {"a slow pulse", pulsing(0.2f, false), 0.1},
       {"a pulse with an event", pulsing(0.2f, true), 0},
       {"a pulse too slow to see each frame", pulsing(0.001f, false), 0.25},
+      {"a pulse's entrance, then its loop",
+       [](EngineBench&, engine::Engine& e) {
+         engine::Clip clip = pulse(0.2f, false);
+         clip.loop_from = 0.5f;  // grows in 0.5 s, then shrinks and grows again
+         clip.duration = 1.5f;
+         clip.tracks[0].keys = {{0, 0}, {0.5f, 1}, {1, 1.2f, engine::Ease::InOut}, {1.5f, 1, engine::Ease::InOut}};
+         e.create("a", {0, 0, 100, 100}).add_animation(true).add_clip(std::move(clip));
+         e.find_by_name("a")->animation_widget()->play_default();
+       },
+       0},
   };
   for (const Case& c : cases) {
     EngineBench bench;
     bench.engine.register_scene("S", [&](engine::Engine& e) { c.build(bench, e); });
     bench.engine.launch("S");
     bench.frame();
+    if (std::string_view(c.what) == "a pulse's entrance, then its loop") {
+      EXPECT_EQ(bench.engine.idle_time(), 0) << "the entrance plays at the display rate";
+      for (int i = 0; i < 40; ++i) bench.frame();  // into the loop: 20 px a second, eased three times steeper
+      EXPECT_NEAR(bench.engine.idle_time(), 0.1 / 3, 1e-4) << c.what;
+      continue;
+    }
     const double idle = bench.engine.idle_time();
     if (std::isinf(c.expected)) {
       EXPECT_TRUE(std::isinf(idle)) << c.what << ": " << idle;

@@ -31,13 +31,17 @@ DrawCommand shape(engine::Rect rect, engine::Color fill, float radius = 0) {
   return c;
 }
 
-// The end of game: a background, a note and two round buttons.
+// The end of game: a background, a note and two round buttons, the second with a soft shadow
+// that reaches beyond its rectangle.
 DrawList scene(float button_scale) {
   const float grow = 200 * (button_scale - 1) / 2;
+  DrawCommand shadow = shape({760 - grow, 1300 - grow, 200 + 2 * grow, 200 + 2 * grow}, {0, 0, 0, 120}, 100);
+  shadow.softness = 24;
   return {shape({0, 0, 1080, 1920}, engine::rgb(0x241638)),
           shape({90, 800, 900, 300}, engine::rgb(0x4A2F6E), 48),
           shape({120 - grow, 1290 - grow, 200 + 2 * grow, 200 + 2 * grow}, engine::rgb(0xB79CD9), 100),
-          shape({760 - grow, 1290 - grow, 200 + 2 * grow, 200 + 2 * grow}, engine::rgb(0xB79CD9), 100)};
+          shape({760 - grow, 1290 - grow, 200 + 2 * grow, 200 + 2 * grow}, engine::rgb(0xB79CD9), 100),
+          shadow};
 }
 
 bool inside(const SDL_Rect& part, const SDL_Rect& bounds) {
@@ -58,7 +62,7 @@ TEST(Damage, PartsCoverWhatChangedAndNothingElse) {
     const SDL_Rect old_bounds = command_bounds(still[i], kView), new_bounds = command_bounds(pulsed[i], kView);
     EXPECT_TRUE(inside(pulse.rects[i - 2], old_bounds) && inside(pulse.rects[i - 2], new_bounds)) << i;
   }
-  for (const SDL_Rect& r : pulse.rects) EXPECT_LT(r.w * r.h, 130 * 130) << "about a button's size at half scale";
+  for (const SDL_Rect& r : pulse.rects) EXPECT_LT(r.w * r.h, 150 * 150) << "about a button's size at half scale";
 }
 
 TEST(Damage, WholeRedrawsAndTextBands) {

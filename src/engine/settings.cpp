@@ -1,15 +1,9 @@
 #include "engine/settings.h"
 
+#include "engine/settings_file_io.h"
 #include "engine/settings_text.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 
 namespace vantrel::engine {
 namespace {
@@ -18,39 +12,11 @@ namespace {
 // largest of ours holds a full list of own words: 500 words of 40 characters of 4 bytes.
 constexpr std::size_t kMaxFileBytes = 256 * 1024;
 
-std::string errno_text() { return std::strerror(errno); }
-
-bool write_all(int fd, const std::string& data) {
-  std::size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// A writer killed between creating its temporary file and the rename leaves the file behind;
-// those of processes that no longer run are removed, so they cannot pile up.
-void remove_stale_temporaries(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-  const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp.";
-  DIR* d = ::opendir(dir.c_str());
-  if (!d) return;
-  while (const dirent* entry = ::readdir(d)) {
-    const std::string_view name(entry->d_name);
-    if (name.substr(0, prefix.size()) != prefix) continue;
-    const std::string_view digits = name.substr(prefix.size());
-    int pid = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
-    if (ec != std::errc() || end != digits.data() + digits.size() || pid <= 0) continue;
-    if (pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) ::unlink((dir + std::string(name)).c_str());
-  }
-  ::closedir(d);
+// Only whole lines count: the line cut at the limit is dropped with the rest.
+void keep_whole_lines(std::string& text) {
+  text.resize(kMaxFileBytes);
+  const std::size_t last_break = text.rfind('\n');
+  text.resize(last_break == std::string::npos ? 0 : last_break + 1);
 }
 
 }  // namespace
@@ -159,49 +125,40 @@ std::string FileSettings::serialize(const std::map<std::string, int, std::less<>
 }
 
 FileSettings::FileSettings(std::string path, Warn warn) : path_(std::move(path)), warn_(std::move(warn)) {
-  remove_stale_temporaries(path_);
-  auto complain = [this](const std::string& what) {
-    if (warn_) warn_("settings file " + path_ + " " + what);
-  };
-  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    // No file yet (or no folder for it) is the first launch, not a fault.
-    if (errno != ENOENT && errno != ENOTDIR) complain("cannot be read (" + errno_text() + "); using defaults");
+  remove_stale_temporaries(settings_target(path_));
+  SettingsFileRead file = read_settings_file(path_, kMaxFileBytes);
+  if (file.status == SettingsFileRead::Status::Unreadable) {
+    say(unreadable_message(file.problem));
     return;
   }
-  // Read at most one byte more than a settings file of ours can hold, to know that it is larger.
-  std::string text;
-  std::string read_error;
-  char buffer[8192];
-  while (text.size() <= kMaxFileBytes) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) read_error = errno_text();
-    if (n <= 0) break;
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  if (!read_error.empty()) {
-    complain("cannot be read (" + read_error + "); using defaults");
-    return;
-  }
-  const bool too_large = text.size() > kMaxFileBytes;
-  if (too_large) {
-    // Only whole lines count: the line cut at the limit is dropped with the rest.
-    text.resize(kMaxFileBytes);
-    const std::size_t last_break = text.rfind('\n');
-    text.resize(last_break == std::string::npos ? 0 : last_break + 1);
-  }
+  const bool too_large = file.text.size() > kMaxFileBytes;
+  if (too_large) keep_whole_lines(file.text);
   std::string problem;
-  values_ = parse(text, problem);
-  texts_ = parse_texts(text, problem);
-  for (const auto& [key, value] : texts_) values_.erase(key);  // the later line would win; keep one kind
+  load(file.text, values_, texts_, problem);
   if (too_large) {
-    complain("is larger than " + std::to_string(kMaxFileBytes) + " bytes; only the settings in its first " +
-             std::to_string(kMaxFileBytes) + " bytes are read" + (problem.empty() ? "" : ", and it is damaged at " + problem));
+    say("settings file " + path_ + " is larger than " + std::to_string(kMaxFileBytes) + " bytes; only the settings in its first " +
+        std::to_string(kMaxFileBytes) + " bytes are read" + (problem.empty() ? "" : ", and it is damaged at " + problem));
   } else if (!problem.empty()) {
-    complain("is damaged at " + problem + "; damaged lines are ignored");
+    say("settings file " + path_ + " is damaged at " + problem + "; damaged lines are ignored");
   }
+}
+
+std::string FileSettings::unreadable_message(const std::string& problem) const {
+  return "settings file " + path_ + " cannot be read (" + problem +
+         "); it is left as it is, and settings are kept in memory only while it cannot be read";
+}
+
+void FileSettings::say(const std::string& message) {
+  if (message == last_said_) return;
+  last_said_ = message;
+  if (warn_) warn_(message);
+}
+
+void FileSettings::load(const std::string& text, std::map<std::string, int, std::less<>>& values,
+                        std::map<std::string, std::string, std::less<>>& texts, std::string& problem) {
+  values = parse(text, problem);
+  texts = parse_texts(text, problem);
+  for (const auto& [key, value] : texts) values.erase(key);  // the later line would win; keep one kind
 }
 
 bool FileSettings::set_int(std::string_view key, int value) {
@@ -209,6 +166,7 @@ bool FileSettings::set_int(std::string_view key, int value) {
     if (warn_) warn_("setting key \"" + std::string(key) + "\" refused: keys are 1 to 128 printable characters without '=', '#' or spaces");
     return false;
   }
+  changed_.emplace(key);
   return write_file();
 }
 
@@ -217,33 +175,50 @@ bool FileSettings::set_text(std::string_view key, std::string_view value) {
     if (warn_) warn_("setting key \"" + std::string(key) + "\" refused: keys are 1 to 128 printable characters without '=', '#' or spaces");
     return false;
   }
+  changed_.emplace(key);
   return write_file();
 }
 
-// Write a temporary file beside the target, flush it to disk, then rename it over the target:
-// readers and a crash see either the old file or the new one, never a torn one.
+// Under a lock that other copies of the program take too, read the file again, put this
+// program's changes into what it holds now (another copy may have changed other keys since),
+// and replace it through a temporary file: readers and a crash see the old file or the new one,
+// never a torn one. A file that cannot be read is never replaced, nor a read-only one.
 bool FileSettings::write_file() {
-  const std::string temp = path_ + ".tmp." + std::to_string(::getpid());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    if (warn_) warn_("settings file " + temp + " cannot be created (" + errno_text() + "); the change is kept in memory only");
+  const std::string target = settings_target(path_);
+  const SettingsLock lock(target);
+  if (!lock.ok()) {
+    say("settings file " + path_ + " cannot be written (" + lock.problem() + "); the change is kept in memory only");
     return false;
   }
-  const bool written = write_all(fd, serialize(values_) + serialize_texts(texts_)) && ::fsync(fd) == 0;
-  const std::string why = written ? std::string() : errno_text();
-  ::close(fd);
-  if (!written || ::rename(temp.c_str(), path_.c_str()) != 0) {
-    if (warn_) warn_("settings file " + path_ + " cannot be written (" + (written ? errno_text() : why) + "); the change is kept in memory only");
-    ::unlink(temp.c_str());
+  SettingsFileRead file = read_settings_file(target, kMaxFileBytes);
+  if (file.status == SettingsFileRead::Status::Unreadable) {
+    say(unreadable_message(file.problem));
     return false;
   }
-  // Make the rename itself durable.
-  const std::string dir = path_.find('/') == std::string::npos ? "." : path_.substr(0, path_.rfind('/') + 1);
-  const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
+  if (file.text.size() > kMaxFileBytes) keep_whole_lines(file.text);
+  std::map<std::string, int, std::less<>> values;
+  std::map<std::string, std::string, std::less<>> texts;
+  std::string damage;  // already said at the start, or the work of another program: repaired here
+  load(file.text, values, texts, damage);
+  for (const std::string& key : changed_) {
+    values.erase(key);
+    texts.erase(key);
+    if (const auto it = values_.find(key); it != values_.end()) values[key] = it->second;
+    if (const auto it = texts_.find(key); it != texts_.end()) texts[key] = it->second;
   }
+  // What the other copies wrote is what this one reads from now on.
+  values_ = std::move(values);
+  texts_ = std::move(texts);
+  if (settings_file_is_read_only(target)) {
+    say("settings file " + path_ + " is read-only; it is left as it is, and changes are kept in memory only");
+    return false;
+  }
+  if (const std::string failure = replace_settings_file(target, serialize(values_) + serialize_texts(texts_), lock);
+      !failure.empty()) {
+    say("settings file " + path_ + " cannot be written (" + failure + "); the change is kept in memory only");
+    return false;
+  }
+  last_said_.clear();  // a later failure is news again
   return true;
 }
 

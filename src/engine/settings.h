@@ -1,10 +1,12 @@
 #pragma once
 
 // Settings stores: one in memory, and one backed by a file of `key=value` lines that is replaced
-// atomically on every write, so a crash mid-write leaves the old file whole.
+// atomically on every write, so a crash mid-write leaves the old file whole. Copies of the
+// program that share the file change only the keys each has set.
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -34,7 +36,10 @@ class FileSettings final : public MemorySettings {
  public:
   using Warn = std::function<void(const std::string&)>;
   // Reads the file if it exists; an unreadable or damaged file gives defaults for what cannot be
-  // read, with one warning that names the file and the first bad line.
+  // read, with one warning that names the file and the first bad line. A file that cannot be read
+  // (no permission, an I/O error, a FIFO, socket or device in its place) is never replaced: the
+  // values set meanwhile are kept in memory, which is said once. A read-only file is left alone
+  // the same way. A symbolic link is written through to its target.
   FileSettings(std::string path, Warn warn);
   bool set_int(std::string_view key, int value) override;
   bool set_text(std::string_view key, std::string_view value) override;
@@ -49,8 +54,16 @@ class FileSettings final : public MemorySettings {
 
  private:
   bool write_file();
+  static void load(const std::string& text, std::map<std::string, int, std::less<>>& values,
+                   std::map<std::string, std::string, std::less<>>& texts, std::string& problem);
+  std::string unreadable_message(const std::string& problem) const;
+  // Warns, unless this is what was said last (a failure repeated on every write is said once).
+  void say(const std::string& message);
+
   std::string path_;
   Warn warn_;
+  std::set<std::string, std::less<>> changed_;  // the keys this program has set
+  std::string last_said_;
 };
 
 }  // namespace vantrel::engine

@@ -179,14 +179,14 @@ TEST_F(SettingsFileTest, AnUnwritablePlaceGivesAWarningAndKeepsTheValueInMemory)
   }
 }
 
-TEST_F(SettingsFileTest, ADirectoryInPlaceOfTheFileGivesWarningsNotACrash) {
+TEST_F(SettingsFileTest, ADirectoryInPlaceOfTheFileGivesOneWarningNotACrash) {
   fs::create_directory(path);
   engine::FileSettings settings = open();
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_THAT(warnings[0], HasSubstr(path));
   EXPECT_EQ(settings.get_int("number_players"), 0);
   EXPECT_FALSE(settings.set_int("number_players", 3));
-  EXPECT_EQ(warnings.size(), 2u);
+  EXPECT_EQ(warnings.size(), 1u);
   EXPECT_EQ(settings.get_int("number_players"), 3);
   EXPECT_THAT(files(), ElementsAre("settings.txt"));
 }

@@ -1,0 +1,69 @@
+#!/bin/sh
+# Takes the README's screenshots with the desktop program under a virtual display, into
+# docs/screenshots/ (or the folder given): each one a scripted stretch of play and --screenshot.
+# Needs a debug build (cmake --preset debug && cmake --build build/debug) and Xvfb.
+set -eu
+
+top=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-$top/docs/screenshots}
+build=${VANTREL_BUILD:-$top/build/debug}
+game=$build/src/frontends/desktop/vantrel
+driver=$build/src/frontends/headless/vantrel-headless
+[ -x "$game" ] && [ -x "$driver" ] || { echo "screenshots: build first: cmake --build build/debug" >&2; exit 2; }
+command -v Xvfb >/dev/null || { echo "screenshots: needs Xvfb (scripts/install-deps.sh desktop)" >&2; exit 2; }
+mkdir -p "$out"
+work=$(mktemp -d)
+
+# A display of our own, and a local server for the version file and the probe, so that the home
+# screen shows no overlay. Both end with the script.
+display=:$((70 + $$ % 20))
+Xvfb "$display" -screen 0 1080x1920x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+printf '1.1\n' >"$work/version"
+port=$((18000 + $$ % 1000))
+python3 -m http.server --bind 127.0.0.1 --directory "$work" "$port" >/dev/null 2>&1 &
+server=$!
+trap 'kill $xvfb $server 2>/dev/null; rm -rf "$work"' EXIT
+sleep 1
+address=http://127.0.0.1:$port/version
+
+# shot NAME LANG SEED FIRST_SCENE SCRIPT
+shot() {
+  printf '%b' "$5" >"$work/$1.txt"
+  DISPLAY=$display SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=$work/config \
+    "$game" --lang "$2" --seed "$3" --scene "$4" --size 540x960 --version 1.1 \
+    --version-url "$address" --probe-url "$address" --script "$work/$1.txt" --screenshot "$out/$1.png" >/dev/null 2>"$work/$1.log" || { cat "$work/$1.log" >&2; exit 1; }
+  echo "$out/$1.png"
+}
+
+# The first seed with which a game of three players gives player 1 the Vantrel's card (yes) or a
+# word (no).
+seed_where_first_is_vantrel() {
+  for seed in $(seq 1 200); do
+    if printf 'slide OnValueChanged 3\ntap NextScene_word\n' |
+      "$driver" --seed "$seed" --scene Play - | grep -qx 'log Random_vantrel1'; then
+      found=yes
+    else
+      found=no
+    fi
+    if [ "$found" = "$1" ]; then
+      echo "$seed"
+      return
+    fi
+  done
+  echo 1
+}
+
+start='slide OnValueChanged 3\ntap NextScene_word\nwait 2\n'
+card='tap button_flip_card\nwait 0.8\n'
+pass='tap button_left_card\nwait 4.6\n'
+vantrel=$(seed_where_first_is_vantrel yes)
+word=$(seed_where_first_is_vantrel no)
+shot home en "$word" Main 'wait 1.5\n'
+shot players en 4 Play 'wait 1\nslide OnValueChanged 6\nwait 0.5\n'
+shot card-turning en 4 Play "${start}tap button_flip_card\nwait 0.17\n"
+shot card-word-german de "$word" Play "${start}${card}"
+shot card-vantrel en "$vantrel" Play "${start}${card}"
+shot pass-device-french fr 4 Play "${start}${card}tap button_left_card\nwait 1.5\n"
+shot end-of-game-russian ru 4 Play "${start}${card}${pass}${card}${pass}${card}${pass}wait 1\n"
+shot how-to-play-chinese zh 4 Information 'wait 6.5\n'

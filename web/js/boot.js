@@ -33,7 +33,10 @@
       });
     }],
     // The game's functions can be called from here on; main() follows at once.
-    onRuntimeInitialized: () => VantrelHost.input.start(game),
+    onRuntimeInitialized: () => {
+      VantrelHost.view.attach(game);
+      VantrelHost.input.start(game);
+    },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onAbort: (what) => fail('game', what),

@@ -12,6 +12,9 @@ VantrelHost.view = (() => {
   // Where the drawing functions draw: the screen, or for a moment the scratch canvas of a
   // command drawn through a perspective.
   let ctx = screenCtx;
+  // Measuring does not touch the drawing context's state.
+  const measureCtx = document.createElement('canvas').getContext('2d');
+  let game = null;
   const fontStack = getComputedStyle(document.documentElement).getPropertyValue('--font-stack').trim() || 'sans-serif';
   let stale = true;
   let scale = 1;  // device pixels per reference pixel
@@ -134,22 +137,32 @@ VantrelHost.view = (() => {
     ctx.globalAlpha = 1;
   }
 
-  function drawText(text, x, y, w, h, packedColor, size, align, bold, scaleX, scaleY, minScale) {
+  // The game's text-fitting rule measures with the canvas, in the font the text is drawn with.
+  let measuredFont = '';
+  function measure(text, size, bold) {
+    const font = fontFor(bold)(size);
+    if (font !== measuredFont) {
+      measureCtx.font = font;
+      measuredFont = font;
+    }
+    return measureCtx.measureText(text).width;
+  }
+
+  // The lines come fitted by the game (one a line of the text), with their size and spacing.
+  function drawText(lines, x, y, w, h, packedColor, size, lineHeight, align, bold, scaleX, scaleY) {
     // The label is laid out in its own, unsqueezed box, and then squeezed as a whole.
     const boxW = w / scaleX;
-    const boxH = h / scaleY;
-    const font = fontFor(bold);
-    const fitted = TextFit.layout(ctx, text, boxW, boxH, size, bold, font, minScale);
     ctx.save();
     ctx.translate(x + w / 2, y + h / 2);
     ctx.scale(scaleX, scaleY);
-    ctx.font = font(fitted.size);
+    ctx.font = fontFor(bold)(size);
     ctx.fillStyle = color(packedColor);
     ctx.textAlign = ALIGN[align] || 'center';
     ctx.textBaseline = 'middle';
     const lineX = align === 0 ? -boxW / 2 : align === 2 ? boxW / 2 : 0;
-    const top = -((fitted.lines.length - 1) * fitted.lineHeight) / 2;
-    fitted.lines.forEach((line, i) => ctx.fillText(line, lineX, top + i * fitted.lineHeight));
+    const split = lines.split('\n');
+    const top = -((split.length - 1) * lineHeight) / 2;
+    split.forEach((line, i) => ctx.fillText(line, lineX, top + i * lineHeight));
     ctx.restore();
   }
 
@@ -245,10 +258,23 @@ VantrelHost.view = (() => {
       ops.push(through(x, y, w, h, 0, () => drawPicture(name, x, y, w, h, tint)));
     },
 
-    text(text, x, y, w, h, packedColor, size, align, bold, scaleX, scaleY, minScale = 0) {
-      if (!text || (packedColor & 255) === 0 || scaleX < 0.01 || scaleY < 0.01 || w <= 0 || h <= 0) return;
-      const draw = () => drawText(text, x, y, w, h, packedColor, size, align, bold, scaleX, scaleY, minScale);
+    text(lines, x, y, w, h, packedColor, size, lineHeight, align, bold, scaleX, scaleY) {
+      if (!lines || (packedColor & 255) === 0 || scaleX < 0.01 || scaleY < 0.01 || w <= 0 || h <= 0) return;
+      const draw = () => drawText(lines, x, y, w, h, packedColor, size, lineHeight, align, bold, scaleX, scaleY);
       ops.push(through(x, y, w, h, size * 0.4, draw));
+    },
+
+    measure,
+
+    // The module, for what the page asks of the game itself.
+    attach(module) { game = module; },
+
+    // The game's fitting of a text into a box: { size, fits, lines }. For tests of the page.
+    fitText(text, w, h, size, bold = false, minScale = 0) {
+      if (!game) return null;
+      const json = game.ccall('vantrel_fit_text', 'string', ['string', 'number', 'number', 'number', 'number', 'number'],
+        [text, w, h, size, bold ? 1 : 0, minScale]);
+      return JSON.parse(json);
     },
 
     // The perspective of the commands that follow; a taper of 0 ends it.

@@ -45,10 +45,16 @@ bool CanvasView::present(const engine::DrawList& list, bool list_changed) {
       case engine::DrawKind::Picture:
         vantrel_host_picture(c.picture.c_str(), r.x, r.y, r.w, r.h, packed_color(c.color));
         break;
-      case engine::DrawKind::Text:
-        vantrel_host_text(c.text.c_str(), r.x, r.y, r.w, r.h, packed_color(c.color), c.font_size, static_cast<int>(c.align),
-                          c.bold ? 1 : 0, c.scale_x, c.scale_y, c.min_scale);
+      case engine::DrawKind::Text: {
+        if (c.text.empty() || c.color.a == 0 || c.scale_x < 0.01f || c.scale_y < 0.01f || r.w <= 0 || r.h <= 0) break;
+        // Laid out in the label's own, unsqueezed box; the page squeezes the drawn lines.
+        const frontends::FittedText& fitted =
+            text_.fit(c.text, r.w / c.scale_x, r.h / c.scale_y, c.font_size, c.bold, c.min_scale);
+        if (fitted.lines.empty()) break;
+        vantrel_host_text(joined_lines(fitted).c_str(), r.x, r.y, r.w, r.h, packed_color(c.color), fitted.size,
+                          fitted.line_height, static_cast<int>(c.align), c.bold ? 1 : 0, c.scale_x, c.scale_y);
         break;
+      }
     }
   }
   vantrel_host_end_frame();

@@ -7,6 +7,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/engine.h"
+#include "frontends/web/canvas_text.h"
 
 namespace vantrel::web {
 
@@ -24,6 +25,7 @@ class CanvasView {
   void prepare_scene(engine::Engine& engine);
 
  private:
+  CanvasText text_;
   unsigned frames_drawn_ = 0;
   std::string prepared_scene_;
 };

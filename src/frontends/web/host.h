@@ -22,9 +22,14 @@ void vantrel_host_shape(float x, float y, float w, float h, std::uint32_t fill, 
 // the far one (the right when taper > 0).
 void vantrel_host_perspective(float left, float width, float centre_y, float taper);
 void vantrel_host_picture(const char* name, float x, float y, float w, float h, std::uint32_t tint);
-// min_scale: the label's own limit to shrinking its size, 0 for the usual one.
-void vantrel_host_text(const char* text, float x, float y, float w, float h, std::uint32_t color, float size,
-                       int align, int bold, float scale_x, float scale_y, float min_scale);
+// A label's lines, fitted by the game, one a line of `lines` ('\n' between them), at that size.
+void vantrel_host_text(const char* lines, float x, float y, float w, float h, std::uint32_t color, float size,
+                       float line_height, int align, int bold, float scale_x, float scale_y);
+// For the text-fitting rule: the canvas's advance width of `length` bytes of UTF-8 text at a
+// size, and the browser's line breaks of such a text, one byte of out per byte (1: a line may
+// break after it).
+double vantrel_host_text_width(const char* text, int length, float size, int bold);
+void vantrel_host_line_breaks(const char* text, int length, unsigned char* out);
 void vantrel_host_end_frame();
 // A picture the scene may show later, at that size: the page prepares it while it is idle.
 void vantrel_host_prepare_picture(const char* name, float w, float h);

@@ -28,8 +28,15 @@ mergeInto(LibraryManager.library, {
   vantrel_host_picture: function (name, x, y, w, h, tint) {
     VantrelHost.view.picture(UTF8ToString(name), x, y, w, h, tint >>> 0);
   },
-  vantrel_host_text: function (text, x, y, w, h, color, size, align, bold, scaleX, scaleY, minScale) {
-    VantrelHost.view.text(UTF8ToString(text), x, y, w, h, color >>> 0, size, align, bold !== 0, scaleX, scaleY, minScale);
+  vantrel_host_text: function (lines, x, y, w, h, color, size, lineHeight, align, bold, scaleX, scaleY) {
+    VantrelHost.view.text(UTF8ToString(lines), x, y, w, h, color >>> 0, size, lineHeight, align, bold !== 0, scaleX, scaleY);
+  },
+  vantrel_host_text_width: function (text, length, size, bold) {
+    return VantrelHost.view.measure(UTF8ToString(text, length), size, bold !== 0);
+  },
+  vantrel_host_line_breaks: function (text, length, out) {
+    const breaks = VantrelHost.lineBreaks.utf8Breaks(UTF8ToString(text, length));
+    HEAPU8.set(breaks.slice(0, length), out);
   },
   vantrel_host_end_frame: function () { VantrelHost.view.endFrame(); },
   vantrel_host_prepare_picture: function (name, w, h) { VantrelHost.view.preparePicture(UTF8ToString(name), w, h); },

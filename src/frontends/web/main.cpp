@@ -53,6 +53,15 @@ EMSCRIPTEN_KEEPALIVE int vantrel_slide(const char* name, float value) {
   return app && app->queue_slide(name, value) ? 1 : 0;
 }
 
+// How the game fits a text into a box on this page, as JSON: {"size":S,"lines":["...",...]}.
+// The page's tests compare it with the desktop's on the same cases.
+EMSCRIPTEN_KEEPALIVE const char* vantrel_fit_text(const char* text, float w, float h, float size, int bold,
+                                                  float min_scale) {
+  static std::string json;
+  json = web::fitted_json(text ? text : "", w, h, size, bold != 0, min_scale);
+  return json.c_str();
+}
+
 }  // extern "C"
 
 int main() {

@@ -1,0 +1,63 @@
+// The golden text-fitting cases of tests/golden/text_fit_cases.tsv on the page: the game's own
+// rule, measuring with the canvas and breaking lines with the browser, comes out at the size and
+// in the lines the desktop's test expects with its fonts. The page draws letters with Noto Sans
+// and Chinese with Noto Sans CJK, both local faces, never fetched.
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('fs');
+const path = require('path');
+const { test } = require('node:test');
+const { useBrowser } = require('./browser');
+const { openGame } = require('./game_page');
+
+const env = useBrowser();
+
+function readCases() {
+  const file = path.join(__dirname, '../golden/text_fit_cases.tsv');
+  return fs.readFileSync(file, 'utf8').split('\n').filter((l) => l && !l.startsWith('#')).map((l) => {
+    const [name, text, width, height, size, bold, expectedSize, lines] = l.split('\t');
+    return { name, text, width: +width, height: +height, size: +size, bold: bold === '1', expectedSize: +expectedSize, lines };
+  });
+}
+
+test('the page fits every golden case as the desktop does', { timeout: 60000 }, async () => {
+  const cases = readCases();
+  assert.ok(cases.length > 5);
+  const { page, errors } = await openGame(env.browser.context, env.server);
+  const found = await page.evaluate((all) => all.map((c) => VantrelHost.view.fitText(c.text, c.width, c.height, c.size, c.bold)), cases);
+  cases.forEach((c, i) => {
+    assert.ok(found[i], `${c.name}: no answer from the game`);
+    assert.equal(found[i].lines.join(' | '), c.lines, c.name);
+    assert.ok(Math.abs(found[i].size - c.expectedSize) < 0.01, `${c.name}: size ${found[i].size}, expected ${c.expectedSize}`);
+    assert.equal(found[i].fits, true, c.name);
+  });
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the canvas draws letters with Noto Sans and Chinese with the traditional-Chinese face', { timeout: 60000 }, async () => {
+  const { page } = await openGame(env.browser.context, env.server);
+  const faces = await page.evaluate(async () => {
+    const stack = getComputedStyle(document.documentElement).getPropertyValue('--font-stack').trim();
+    const first = stack.split(',')[0].trim();
+    return {
+      first,
+      // A local face answers at once; one the page would have to download would not be there.
+      latin: document.fonts.check(`bold 40px ${first}`, 'intel·ligència ış Ґ'),
+      chinese: document.fonts.check('bold 40px "Noto Sans CJK TC"', '重試'),
+      // The middle dot has the width of Noto Sans's own, not a full-width one.
+      dot: VantrelHost.view.measure('·', 100, true),
+      ideograph: VantrelHost.view.measure('重', 100, true),
+    };
+  });
+  assert.equal(faces.first, '"Noto Sans"');
+  assert.ok(faces.latin && faces.chinese, JSON.stringify(faces));
+  assert.ok(faces.dot < 0.4 * faces.ideograph, JSON.stringify(faces));
+  const requests = [];
+  page.on('request', (r) => requests.push(r.url()));
+  await page.reload();
+  await page.waitForFunction(() => document.documentElement.dataset.scene === 'Main');
+  assert.deepEqual(requests.filter((u) => /\.(woff2?|ttf|otf)(\?|$)/.test(u)), []);
+  await page.close();
+});

@@ -57,26 +57,6 @@ engine::Clip pulse_clip() {
   return clip;
 }
 
-// An end-of-game control comes in after `delay`: it grows from `from` with a little overshoot,
-// rises by `rise` pixels and fades in.
-engine::Clip entry_clip(float delay, float from, float rise) {
-  using engine::Ease;
-  constexpr float kLength = 0.4f;
-  engine::Clip clip{"enter", delay + kLength, false, {}, {}};
-  const std::vector<engine::Keyframe> grow{{0, from}, {delay, from}, {delay + kLength, 1, Ease::OutBack}};
-  clip.tracks.push_back({nullptr, engine::Channel::ScaleX, grow});
-  clip.tracks.push_back({nullptr, engine::Channel::ScaleY, grow});
-  clip.tracks.push_back({nullptr, engine::Channel::OffsetY, {{0, rise}, {delay, rise}, {delay + kLength, 0, Ease::Out}}});
-  clip.tracks.push_back({nullptr, engine::Channel::Alpha, {{0, 0}, {delay, 0}, {delay + kLength * 0.6f, 1}}});
-  return clip;
-}
-
-void enter_when_shown(GameObject& o, float delay, float from, float rise) {
-  engine::AnimationWidget& a = o.add_animation(false);
-  a.add_clip(entry_clip(delay, from, rise));
-  a.set_play_on_show(true);
-}
-
 // The card, its shadow, its two faces and what sits on the face. Returns the card.
 GameObject& build_card(Engine& engine, game::Off_word& game, game::PassGuide& guide, i18n::TranslateCard& texts) {
   GameObject& card = engine.create("card", kCard);

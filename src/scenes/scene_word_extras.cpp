@@ -13,12 +13,14 @@ namespace {
 void build_timer(Engine& engine, GameObject& end) {
   auto& timer = holder(engine, "DiscussionTimer").add<game::DiscussionTimer>();
   timer.timer_sound = sound(engine, "timer_sound", "alarm").sound();
-  icon_button(end, "TimerMinus", Rect{150, 1595, 140, 140}, "minus", kLightPlum, [&timer] { timer.TimerMinus(); });
+  GameObject& minus = icon_button(end, "TimerMinus", Rect{150, 1595, 140, 140}, "minus", kLightPlum, [&timer] { timer.TimerMinus(); });
   GameObject& run = text_button(end, "Timer", Rect{320, 1590, 440, 150}, "timer", "3:00", kTeal,
                                 [&timer] { timer.Timer(); }, "timer_text");
   run.children().back()->label_widget()->style().min_scale = 0.6f;
   timer.timer_text = run.children().back()->label();
-  icon_button(end, "TimerPlus", Rect{790, 1595, 140, 140}, "plus", kLightPlum, [&timer] { timer.TimerPlus(); });
+  GameObject& plus = icon_button(end, "TimerPlus", Rect{790, 1595, 140, 140}, "plus", kLightPlum, [&timer] { timer.TimerPlus(); });
+  // The timer's row comes in last of the end-of-game controls.
+  for (GameObject* o : {&minus, &run, &plus}) enter_when_shown(*o, 0.36f, 0.6f, 40);
 }
 
 void build_reveal_panel(GameObject& end, game::VantrelReveal& reveal) {
@@ -59,7 +61,9 @@ void build_reveal_and_timer(Engine& engine, game::Off_word& game) {
 
   auto& reveal = holder(engine, "VantrelReveal").add<game::VantrelReveal>();
   reveal.game = &game;
-  reveal.reveal_button = &icon_button(end, "Reveal", Rect{800, 440, 180, 180}, "reveal", kCoral, [&reveal] { reveal.AskReveal(); });
+  GameObject& ask = icon_button(end, "Reveal", Rect{800, 440, 180, 180}, "reveal", kCoral, [&reveal] { reveal.AskReveal(); });
+  enter_when_shown(ask, 0.3f, 0, 0);
+  reveal.reveal_button = &ask;
   build_reveal_panel(end, reveal);
   build_timer(engine, end);
   build_confirmation(engine, reveal);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/animation.h"
+
 #include "scenes/sounds/sound_synth.h"
 #include "shell/music.h"
 
@@ -61,6 +63,20 @@ GameObject& sound(Place at, std::string name, std::string clip) {
   const double duration = sound_duration(clip);
   o.add_sound(std::move(clip), duration, false);
   return o;
+}
+
+void enter_when_shown(GameObject& object, float delay, float from, float rise) {
+  using engine::Ease;
+  constexpr float kLength = 0.4f;
+  engine::Clip clip{"enter", delay + kLength, false, {}, {}};
+  const std::vector<engine::Keyframe> grow{{0, from}, {delay, from}, {delay + kLength, 1, Ease::OutBack}};
+  clip.tracks.push_back({nullptr, engine::Channel::ScaleX, grow});
+  clip.tracks.push_back({nullptr, engine::Channel::ScaleY, grow});
+  clip.tracks.push_back({nullptr, engine::Channel::OffsetY, {{0, rise}, {delay, rise}, {delay + kLength, 0, Ease::Out}}});
+  clip.tracks.push_back({nullptr, engine::Channel::Alpha, {{0, 0}, {delay, 0}, {delay + kLength * 0.6f, 1}}});
+  engine::AnimationWidget& animation = object.add_animation(false);
+  animation.add_clip(std::move(clip));
+  animation.set_play_on_show(true);
 }
 
 GameObject& music_object(Place at) {

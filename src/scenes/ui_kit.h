@@ -39,6 +39,9 @@ GameObject& icon_button(Place at, std::string name, Rect rect, std::string icon,
 GameObject& text_button(Place at, std::string name, Rect rect, std::string icon, std::string text,
                         engine::Color fill, std::function<void()> on_press, std::string label_name);
 GameObject& sound(Place at, std::string name, std::string clip);
+// Each time the object shows, it comes in after `delay` seconds: it grows from `from` of its size
+// with a little overshoot, rises by `rise` reference pixels and fades in.
+void enter_when_shown(GameObject& object, float delay, float from, float rise);
 // The background music: tagged "Musica", surviving scene loads through its component.
 GameObject& music_object(Place at);
 

@@ -39,7 +39,7 @@ void PointerInput::handle(const PointerEvent& event, double now, double settled_
       if (target->slider()) {
         dragging_ = target;
         hooks_.drag(*target, event.x);
-      } else {
+      } else if (target->button()->interactable) {  // a disabled button takes the press, and shows nothing
         set_pressed(target);
       }
       return;

@@ -110,6 +110,10 @@ TEST_F(ButtonsTest, ANonInteractableButtonTakesNothing) {
   tap("far");
   touch(650, 650);
   EXPECT_THAT(journal.entries, IsEmpty());
+  engine::FrameInput held;
+  held.pointer = {{engine::PointerEvent::Kind::Down, 650, 650}};
+  frame(kFrame, held);
+  EXPECT_FALSE(object("far").button()->pressed) << "no pressed look either";
 }
 
 class SlidersTest : public EngineTest {

@@ -7,29 +7,13 @@ namespace {
 
 constexpr engine::Color kNight{0x1B, 0x10, 0x30, 255};
 
-// The bands beside the reference space continue what covers the whole of it: the screen's
-// background, a darker backdrop, the veil of an overlay, laid over one another in order.
-engine::Color backdrop_of(const engine::DrawList& list) {
-  float r = kNight.r, g = kNight.g, b = kNight.b;
-  for (const engine::DrawCommand& c : list) {
-    const bool whole = c.rect.x <= 0 && c.rect.y <= 0 && c.rect.x + c.rect.w >= engine::kReferenceWidth &&
-                       c.rect.y + c.rect.h >= engine::kReferenceHeight;
-    if (c.kind != engine::DrawKind::Shape || !whole) continue;
-    const float a = c.color.a / 255.0f;
-    r += (c.color.r - r) * a;
-    g += (c.color.g - g) * a;
-    b += (c.color.b - b) * a;
-  }
-  return engine::Color{static_cast<std::uint8_t>(r + 0.5f), static_cast<std::uint8_t>(g + 0.5f),
-                       static_cast<std::uint8_t>(b + 0.5f), 255};
-}
-
 }  // namespace
 
 bool CanvasView::present(const engine::DrawList& list, bool list_changed) {
   const bool stale = vantrel_host_view_stale() == 1;
   if (!list_changed && !stale && frames_drawn_ > 0) return false;
-  vantrel_host_begin_frame(packed_color(backdrop_of(list)));
+  // The bands beside the reference space continue what covers the whole of it, as in the window.
+  vantrel_host_begin_frame(packed_color(engine::backdrop_color(list, kNight)));
   engine::Perspective perspective;  // the page starts every frame without one
   for (const engine::DrawCommand& c : list) {
     const engine::Rect& r = c.rect;

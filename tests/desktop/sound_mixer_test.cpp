@@ -64,6 +64,13 @@ TEST(SoundMixer, ASourcePlaysOneClipAndReleaseKeepsOnlyOneShots) {
   EXPECT_EQ(mixer.sounding(), 1u);
   EXPECT_FALSE(mixer.playing(&shot));
   EXPECT_EQ(mix(mixer, 1, 1), (std::vector<std::int16_t>{1}));
+  // Both voices taken again, one by a released one-shot: a new sound takes that one.
+  mixer.play(&music, clip, true);
+  ASSERT_TRUE(mixer.play(&shot, clip, false));
+  EXPECT_EQ(mixer.sounding(), 2u);
+  EXPECT_TRUE(mixer.playing(&shot));
+  EXPECT_TRUE(mixer.looping(&music));
+  EXPECT_FALSE(mixer.play(&clip, clip, false)) << "both voices have their sources";
 }
 
 }  // namespace

@@ -335,6 +335,7 @@ int Program::run() {
   }
   if (status != 0) return status;
   loop();
+  if (options_.timing) out_ << "last-frame " << realtime_ns() << '\n' << std::flush;
   return 0;
 }
 

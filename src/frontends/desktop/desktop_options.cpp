@@ -21,7 +21,8 @@ const char* const kDesktopUsage =
     "  --size WxH          window size at first; default 540x960, or less to fit the screen\n"
     "  --version-url URL   address of the published version file\n"
     "  --probe-url URL     address of the connectivity probe\n"
-    "  --timing            print \"first-frame NANOSECONDS\" (CLOCK_REALTIME) when the first frame shows\n"
+    "  --timing            print \"first-frame NANOSECONDS\" (CLOCK_REALTIME) when the first frame shows,\n"
+    "                      and \"last-frame NANOSECONDS\" when the last one has run\n"
     "  --help              print this text\n";
 
 namespace {

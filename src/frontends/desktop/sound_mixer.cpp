@@ -16,12 +16,18 @@ const SoundMixer::Voice* SoundMixer::find(const void* source) const {
 bool SoundMixer::play(const void* source, const MonoClip& clip, bool loop) {
   stop(source);  // a source plays one clip at a time: playing again starts over
   if (clip.empty()) return true;
+  Voice* free = nullptr;
   for (Voice& v : voices_) {
-    if (v.clip) continue;
-    v = Voice{&clip, 0, loop, source};
-    return true;
+    if (!v.clip) {
+      free = &v;
+      break;
+    }
+    // Else a one-shot whose object is gone gives way, the one nearest its end first.
+    if (!v.owner && !v.loop && (!free || v.clip->size() - v.position < free->clip->size() - free->position)) free = &v;
   }
-  return false;
+  if (!free) return false;
+  *free = Voice{&clip, 0, loop, source};
+  return true;
 }
 
 void SoundMixer::stop(const void* source) {

@@ -19,8 +19,8 @@ class SoundMixer {
  public:
   explicit SoundMixer(std::size_t voices) : voices_(voices) {}
 
-  // Starts the clip for the source on a free voice, ending what the source played before; false
-  // when every voice is busy.
+  // Starts the clip for the source on a free voice (else on that of a released one-shot), ending
+  // what the source played before; false when every voice is taken by a source.
   bool play(const void* source, const MonoClip& clip, bool loop);
   void stop(const void* source);
   // The source is gone: its loop ends, its one-shot plays on without an owner.

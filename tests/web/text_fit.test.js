@@ -38,22 +38,31 @@ test('the page fits every golden case as the desktop does', { timeout: 60000 }, 
 
 test('the canvas draws letters with Noto Sans and Chinese with the traditional-Chinese face', { timeout: 60000 }, async () => {
   const { page } = await openGame(env.browser.context, env.server);
-  const faces = await page.evaluate(async () => {
+  const faces = await page.evaluate(() => {
     const stack = getComputedStyle(document.documentElement).getPropertyValue('--font-stack').trim();
-    const first = stack.split(',')[0].trim();
+    const ctx = document.createElement('canvas').getContext('2d');
+    const width = (family, text) => {
+      ctx.font = `bold 100px ${family}`;
+      return ctx.measureText(text).width;
+    };
+    const latin = 'intel·ligència ış Ґї';
     return {
-      first,
-      // A local face answers at once; one the page would have to download would not be there.
-      latin: document.fonts.check(`bold 40px ${first}`, 'intel·ligència ış Ґ'),
-      chinese: document.fonts.check('bold 40px "Noto Sans CJK TC"', '重試'),
-      // The middle dot has the width of Noto Sans's own, not a full-width one.
+      first: stack.split(',')[0].trim(),
+      // The page's measurement is that of Noto Sans alone, not of another face's letters.
+      page: VantrelHost.view.measure(latin, 100, true),
+      noto: width('"Noto Sans"', latin),
+      dejavu: width('"DejaVu Sans"', latin),
+      // Chinese comes from the traditional-Chinese face, a full em an ideograph.
+      ideograph: VantrelHost.view.measure('重試', 100, true),
+      chinese: width('"Noto Sans CJK TC"', '重試'),
       dot: VantrelHost.view.measure('·', 100, true),
-      ideograph: VantrelHost.view.measure('重', 100, true),
     };
   });
   assert.equal(faces.first, '"Noto Sans"');
-  assert.ok(faces.latin && faces.chinese, JSON.stringify(faces));
-  assert.ok(faces.dot < 0.4 * faces.ideograph, JSON.stringify(faces));
+  assert.ok(Math.abs(faces.page - faces.noto) < 0.5 && Math.abs(faces.noto - faces.dejavu) > 5, JSON.stringify(faces));
+  assert.ok(Math.abs(faces.ideograph - faces.chinese) < 0.5 && Math.abs(faces.chinese - 200) < 1, JSON.stringify(faces));
+  // The middle dot is Noto Sans's own narrow one, not a full-width one from the Chinese face.
+  assert.ok(faces.dot < 40, JSON.stringify(faces));
   const requests = [];
   page.on('request', (r) => requests.push(r.url()));
   await page.reload();

@@ -171,6 +171,7 @@ void Engine::process_input(const FrameInput& input) {
     if (o && o->shown() && o->slider()) guarded("slider", *o, [&] { o->slider()->set_value(value); });
   }
   for (const PointerEvent& p : input.pointer) pointer_.handle(p, time_, std::max(screen_since_, overlay_since_));
+  process_typing(input.text);
 }
 
 // An overlay is a control over the whole screen, which takes every press meant for what lies
@@ -183,6 +184,36 @@ void Engine::note_controls_in_view() {
     if (o.note_in_view(o.shown() && o.screen_alpha() > 0) && whole) overlay_since_ = time_;
   });
   pointer_.check_shown();
+}
+
+GameObject* Engine::focused_field() {
+  if (focused_ && (focused_->destroyed() || !focused_->shown())) focus_field(nullptr);
+  return focused_;
+}
+
+void Engine::focus_field(GameObject* field) {
+  if (field && !field->text_field()) field = nullptr;
+  if (field == focused_) return;
+  if (focused_ && !focused_->destroyed()) focused_->text_field()->set_focused(false);
+  focused_ = field;
+  if (focused_) focused_->text_field()->set_focused(true);
+}
+
+void Engine::process_typing(const std::vector<TextInput>& typing) {
+  for (const TextInput& t : typing) {
+    GameObject* const o = focused_field();
+    if (!o) return;  // nothing to type into: the typing is dropped
+    TextFieldWidget& field = *o->text_field();
+    switch (t.kind) {
+      case TextInput::Kind::Insert: field.insert(t.text); break;
+      case TextInput::Kind::Backspace: field.backspace(); break;
+      case TextInput::Kind::Compose: field.compose(t.text); break;
+      case TextInput::Kind::Replace: field.set_text(t.text); break;
+      case TextInput::Kind::Submit:
+        if (field.on_submit) guarded("text field", *o, field.on_submit);
+        break;
+    }
+  }
 }
 
 // --- lifecycle ---------------------------------------------------------------------------------
@@ -316,6 +347,7 @@ void Engine::flush_destroys() {
   // Their tasks refer to their components: they end first, while the owners still exist.
   tasks_.end_owned_by([](const void* owner) { return static_cast<const GameObject*>(owner)->destroyed(); });
   for (GameObject* o : pending) {
+    if (focused_ && focused_->destroyed()) focused_ = nullptr;  // o or one of its children
     std::erase_if(contacts_, [o](const auto& p) { return p.first == o || p.second == o; });
     if (GameObject* parent = o->parent()) {
       parent->detach_child(*o);  // the returned owner deletes it here
@@ -345,6 +377,7 @@ void Engine::carry_out_load(const std::string& name) {
   contacts_.clear();
   pointer_.drop();
   screen_since_ = time_;
+  focused_ = nullptr;
   to_destroy_.clear();
   scene_.clear();
   std::erase_if(kept_, [](const auto& root) { return root->destroyed(); });

@@ -71,6 +71,10 @@ class Engine final : public platform::SceneManager,
   // The button a pointer holds down, if any.
   const GameObject* pressed_button() const { return pointer_.pressed(); }
 
+  // The text field that typing goes to, while it is shown; nullptr when none has the focus.
+  GameObject* focused_field();
+  void focus_field(GameObject* field);
+
   platform::Services& services() { return services_; }
   AudioOut& audio_out() { return device_.audio; }
   std::function<void(const std::string&)> on_scene_loaded;
@@ -92,6 +96,7 @@ class Engine final : public platform::SceneManager,
 
  private:
   void process_input(const FrameInput& input);
+  void process_typing(const std::vector<TextInput>& typing);
   void press(GameObject& object);
   void press_target(GameObject& target);
   void advance_sounds(float dt);
@@ -125,6 +130,7 @@ class Engine final : public platform::SceneManager,
   PointerInput pointer_;
   double screen_since_ = 0;   // the game time at which the current scene was loaded
   double overlay_since_ = 0;  // and at which the latest overlay came into view
+  GameObject* focused_ = nullptr;  // a text field
   GameObject* stepping_ = nullptr;  // the object whose component step is running
   bool back_down_ = false;
   float master_volume_ = 1;

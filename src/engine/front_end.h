@@ -9,7 +9,8 @@
 //     AudioOut that plays, prints or ignores what sound sources do;
 //   - once a frame, engine.frame(dt, input) with a FrameInput of what happened since the last one:
 //     pointer events in reference coordinates (1080 x 1920), the back key, and presses or slider
-//     values of controls named as the scene names them;
+//     values of controls named as the scene names them, and what was typed into the focused text
+//     field (engine.focused_field() says which one has the focus, and where it is);
 // and gets back
 //   - engine.draw_list(): what to draw, in reference coordinates, with draw_list_changed() telling
 //     whether it differs from the last frame's (nothing changed: nothing to redraw).
@@ -64,12 +65,25 @@ struct SliderValue {
   float value = 0;
 };
 
+// Typing into the focused text field.
+struct TextInput {
+  enum class Kind {
+    Insert,     // committed text (a key, an input method's result, a paste)
+    Backspace,  // remove the last character
+    Compose,    // an input method's composition, shown after the text; empty ends it
+    Replace,    // the whole text, from an input element of the front end's own
+    Submit,     // the Enter key
+  } kind = Kind::Insert;
+  std::string text;
+};
+
 // What happened since the previous frame, as plain values.
 struct FrameInput {
   bool back = false;                  // the back key went down
   std::vector<std::string> taps;      // whole, immediate presses on the shown buttons of these names, at their centre
   std::vector<SliderValue> slides;    // slider values set directly
   std::vector<PointerEvent> pointer;  // in the order they happened; a button acts when the pointer goes up
+  std::vector<TextInput> text;        // after the presses, in the order typed
 };
 
 }  // namespace vantrel::engine

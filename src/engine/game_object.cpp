@@ -121,6 +121,11 @@ ButtonWidget& GameObject::add_button(std::function<void()> on_press) {
   return *button_;
 }
 
+TextFieldWidget& GameObject::add_text_field() {
+  text_field_ = std::make_unique<TextFieldWidget>([this] { engine_.focus_field(this); });
+  return *text_field_;
+}
+
 SliderWidget& GameObject::add_slider(float min, float max, float value, bool whole_numbers) {
   slider_ = std::make_unique<SliderWidget>(min, max, value, whole_numbers);
   return *slider_;

@@ -10,6 +10,7 @@
 
 #include "engine/animation.h"
 #include "engine/geometry.h"
+#include "engine/text_field.h"
 #include "engine/widgets.h"
 #include "platform/component.h"
 #include "platform/ui.h"
@@ -37,6 +38,8 @@ class GameObject final : public platform::Object {
   bool invoke(std::string_view operation) override;
 
   void set_tag(std::string tag) { tag_ = std::move(tag); }
+  // Renaming serves controls whose name follows what they show (the n-th entry of a paged list).
+  void set_name(std::string name) { name_ = std::move(name); }
   Rect& rect() { return rect_; }
   const Rect& rect() const { return rect_; }
   Transform& transform() { return transform_; }
@@ -75,6 +78,8 @@ class GameObject final : public platform::Object {
   SliderWidget& add_slider(float min, float max, float value, bool whole_numbers);
   SoundWidget& add_sound(std::string clip, double duration, bool loop);
   AnimationWidget& add_animation(bool play_on_enable);
+  // A text field; a press on the object gives it the focus.
+  TextFieldWidget& add_text_field();
   void add_contact_area() { contact_area_ = true; }
 
   LabelWidget* label_widget() { return label_.get(); }
@@ -86,6 +91,7 @@ class GameObject final : public platform::Object {
   const SoundWidget* sound_widget() const { return sound_.get(); }
   AnimationWidget* animation_widget() { return animation_.get(); }
   const AnimationWidget* animation_widget() const { return animation_.get(); }
+  TextFieldWidget* text_field() { return text_field_.get(); }
   bool has_contact_area() const { return contact_area_; }
 
   // Whether the object is in view (shown and not fully transparent), as the engine notes it at the
@@ -130,6 +136,7 @@ class GameObject final : public platform::Object {
   std::unique_ptr<SliderWidget> slider_;
   std::unique_ptr<SoundWidget> sound_;
   std::unique_ptr<AnimationWidget> animation_;
+  std::unique_ptr<TextFieldWidget> text_field_;
   bool contact_area_ = false;
   bool in_view_ = false;
 };

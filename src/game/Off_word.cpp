@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "game/My_Slider.h"
+#include "game/own_words.h"
 #include "i18n/language_rows.h"
 #include "platform/debug_log.h"
 
@@ -73,6 +74,7 @@ void Off_word::start() {
   total_players = 0;
   vantrel_icon->set_active(false);
   select_language();
+  use_own_words();
   for (platform::Object* o : {reset, home, replay, glass, note}) o->set_active(false);
   for (platform::Object* o : more_end_controls) o->set_active(false);
 
@@ -107,6 +109,19 @@ void Off_word::select_language() {
     player_name = "Player";
     services().log.log("device language has no word list: dealing the English words");
   }
+}
+
+// With the switch of the own-words screen on and at least one own word, the game deals from the
+// own words instead of the language's list, by the same draw.
+void Off_word::use_own_words() {
+  platform::Services& s = services();
+  if (!own_words_in_use(s.settings)) return;
+  auto owner = std::make_shared<std::pair<std::vector<std::string>, words::WordList>>();
+  owner->first = load_own_words(s.settings, s.log);
+  if (owner->first.empty()) return;
+  for (const std::string& word : owner->first) owner->second.push_back(word);
+  words = std::shared_ptr<const words::WordList>(owner, &owner->second);
+  s.log.log("own words: " + format_number(static_cast<int>(words->size())));
 }
 
 void Off_word::settle_players_and_turn() {

@@ -81,6 +81,7 @@ class Off_word final : public platform::Component {
 
  private:
   void select_language();
+  void use_own_words();
   void settle_players_and_turn();
   void advance_card();
 };

@@ -14,6 +14,7 @@ void register_scenes(engine::Engine& engine, const AppConfig& config) {
   engine.register_scene("Credits", [config](engine::Engine& e) { build_credits(e, config); });
   engine.register_scene("Update_App", [config](engine::Engine& e) { build_update(e, config); });
   engine.register_scene("Language", [](engine::Engine& e) { build_language(e); });
+  engine.register_scene("Words", [](engine::Engine& e) { build_words(e); });
 }
 
 void reset_process_state() { game::My_Slider::reset_process_state(); }

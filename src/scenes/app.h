@@ -24,5 +24,6 @@ void build_information(engine::Engine& engine);
 void build_credits(engine::Engine& engine, const AppConfig& config);
 void build_update(engine::Engine& engine, const AppConfig& config);
 void build_language(engine::Engine& engine);
+void build_words(engine::Engine& engine);
 
 }  // namespace vantrel::scenes

@@ -67,6 +67,9 @@ void build_play(Engine& engine) {
   auto& home = holder(engine, "ChangeSceneToHome").add<shell::ChangeSceneToHome>();
   icon_button(panel, "NextScene_Home", Rect{50, 70, 150, 150}, "home", kLightPlum, [&home] { home.NextScene_Home(); });
 
+  auto& to_words = holder(engine, "ChangeSceneToWords").add<shell::ChangeSceneToWords>();
+  icon_button(panel, "OpenWords", Rect{880, 70, 150, 150}, "words", kLightPlum, [&to_words] { to_words.NextScene_Words(); });
+
   holder(engine, "Turns_Number").add<game::Turns_Number>();
   holder(engine, "ReturnBack").add<shell::ReturnBack>();
 }

@@ -58,6 +58,29 @@ GameObject& text_button(Place at, std::string name, Rect rect, std::string icon,
   return o;
 }
 
+GameObject& text_field(Place at, std::string name, Rect rect, std::string hint) {
+  using namespace theme;
+  // The frame around it is an object of its own, so that the text keeps clear of the border.
+  GameObject& outer = at.make(name + "_frame", rect);
+  engine::ShapeWidget& frame = outer.add_shape({kPlum, 28, kLightPlum, 5});
+  const float pad = 36;
+  GameObject& o = outer.add_child(name, Rect{rect.x + pad, rect.y, rect.w - 2 * pad, rect.h});
+  engine::TextStyle style = theme::text(rect.h * 0.4f, kCream, false, engine::TextAlign::Left);
+  style.min_scale = 0.5f;
+  engine::LabelWidget& shown = o.add_label("", style);
+  GameObject& hint_object = label(o, name + "_hint", o.rect(), std::move(hint), theme::text(rect.h * 0.38f, kLilac, false, engine::TextAlign::Left));
+  engine::TextFieldWidget& field = o.add_text_field();
+  field.display = &shown;
+  field.hint = &hint_object;
+  field.frame = &frame;
+  field.idle_border = kLightPlum;
+  field.focused_border = kAmber;
+  outer.add_button([&field] { field.focus(); });
+  o.add_button([&field] { field.focus(); });
+  field.set_text("");
+  return o;
+}
+
 GameObject& sound(Place at, std::string name, std::string clip) {
   GameObject& o = at.make(std::move(name), Rect{});
   const double duration = sound_duration(clip);

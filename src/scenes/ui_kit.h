@@ -38,6 +38,9 @@ GameObject& icon_button(Place at, std::string name, Rect rect, std::string icon,
 // A pill-shaped button with a picture on the left and a text, in a label object of its own.
 GameObject& text_button(Place at, std::string name, Rect rect, std::string icon, std::string text,
                         engine::Color fill, std::function<void()> on_press, std::string label_name);
+// A one-line text field: its typed text in the object's label, a hint (a child named NAME_hint)
+// while it is empty, a brighter border while it has the focus; a press gives it the focus.
+GameObject& text_field(Place at, std::string name, Rect rect, std::string hint);
 GameObject& sound(Place at, std::string name, std::string clip);
 // Each time the object shows, it comes in after `delay` seconds: it grows from `from` of its size
 // with a little overshoot, rises by `rise` reference pixels and fades in.

@@ -107,6 +107,13 @@ bool CommandRunner::execute(const Command& command, int line_number) {
       print("text " + command.name + " " + json_string(object->label_widget()->text()));
       return true;
     }
+    case Kind::Type: {
+      engine::GameObject* field = engine.focused_field();
+      if (!field) return fail(line_number, "no text field has the focus");
+      input_.text.push_back({engine::TextInput::Kind::Insert, command.name});
+      run_frame(kFrameSeconds);
+      return true;
+    }
     case Kind::Dump:
       engine.for_each_object([&](engine::GameObject& o) {
         if (!o.shown()) return;

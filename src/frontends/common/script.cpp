@@ -45,9 +45,103 @@ constexpr Form kForms[] = {
     {"text", Command::Kind::Text, 1, 0, false},     {"dump", Command::Kind::Dump, 0, 0, false},
 };
 
+void append_utf8(std::string& out, unsigned cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+std::optional<unsigned> hex4(std::string_view text, std::size_t at) {
+  if (at + 4 > text.size()) return std::nullopt;
+  unsigned value = 0;
+  const auto [ptr, ec] = std::from_chars(text.data() + at, text.data() + at + 4, value, 16);
+  if (ec != std::errc() || ptr != text.data() + at + 4) return std::nullopt;
+  return value;
+}
+
+// `type "TEXT"`: the text is one JSON string, so it may hold spaces, '#' and any character.
+ParsedLine parse_type(std::string_view args) {
+  while (!args.empty() && (args.front() == ' ' || args.front() == '\t')) args.remove_prefix(1);
+  if (args.empty() || args.front() != '"') return ParseError{"type takes one JSON string, such as \"word\""};
+  std::string_view rest;
+  auto text = parse_json_string(args, rest);
+  if (const auto* error = std::get_if<ParseError>(&text)) return *error;
+  if (const std::size_t hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
+  if (!split_words(rest).empty()) return ParseError{"type takes one JSON string, and nothing after it"};
+  Command command;
+  command.kind = Command::Kind::Type;
+  command.name = std::move(std::get<std::string>(text));
+  return std::optional<Command>(command);
+}
+
 }  // namespace
 
+std::variant<std::string, ParseError> parse_json_string(std::string_view literal, std::string_view& rest) {
+  if (literal.empty() || literal.front() != '"') return ParseError{"a JSON string begins with '\"'"};
+  std::string out;
+  for (std::size_t i = 1; i < literal.size(); ++i) {
+    const auto c = static_cast<unsigned char>(literal[i]);
+    if (c == '"') {
+      rest = literal.substr(i + 1);
+      return out;
+    }
+    if (c < 0x20) return ParseError{"a JSON string cannot hold a raw control character; write it as \\u" };
+    if (c != '\\') {
+      out += static_cast<char>(c);
+      continue;
+    }
+    if (++i == literal.size()) break;
+    switch (literal[i]) {
+      case '"': out += '"'; break;
+      case '\\': out += '\\'; break;
+      case '/': out += '/'; break;
+      case 'b': out += '\b'; break;
+      case 'f': out += '\f'; break;
+      case 'n': out += '\n'; break;
+      case 'r': out += '\r'; break;
+      case 't': out += '\t'; break;
+      case 'u': {
+        auto cp = hex4(literal, i + 1);
+        if (!cp) return ParseError{"\\u needs four hexadecimal digits"};
+        i += 4;
+        if (*cp >= 0xD800 && *cp <= 0xDBFF) {
+          const auto low = i + 2 < literal.size() && literal[i + 1] == '\\' && literal[i + 2] == 'u' ? hex4(literal, i + 3) : std::nullopt;
+          if (!low || *low < 0xDC00 || *low > 0xDFFF) return ParseError{"a high surrogate \\u escape needs a low one after it"};
+          cp = 0x10000 + ((*cp - 0xD800) << 10) + (*low - 0xDC00);
+          i += 6;
+        } else if (*cp >= 0xDC00 && *cp <= 0xDFFF) {
+          return ParseError{"a low surrogate \\u escape without a high one before it"};
+        }
+        append_utf8(out, *cp);
+        break;
+      }
+      default: return ParseError{std::string("unknown escape \\") + literal[i]};
+    }
+  }
+  return ParseError{"the JSON string has no closing '\"'"};
+}
+
 ParsedLine parse_line(std::string_view line) {
+  {
+    std::string_view trimmed = line;
+    while (!trimmed.empty() && (trimmed.front() == ' ' || trimmed.front() == '\t')) trimmed.remove_prefix(1);
+    if (!trimmed.empty() && trimmed.back() == '\r') trimmed.remove_suffix(1);
+    if (trimmed.substr(0, 4) == "type" && (trimmed.size() == 4 || trimmed[4] == ' ' || trimmed[4] == '\t')) {
+      return parse_type(trimmed.substr(4));
+    }
+  }
   if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   const std::vector<std::string_view> words = split_words(line);

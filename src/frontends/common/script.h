@@ -10,9 +10,9 @@
 namespace vantrel::frontends {
 
 struct Command {
-  enum class Kind { Frame, Wait, Tap, Slide, Back, Touch, Press, Release, Lang, Restart, Current, Visible, Text, Dump };
+  enum class Kind { Frame, Wait, Tap, Slide, Back, Touch, Press, Release, Lang, Restart, Current, Visible, Text, Dump, Type };
   Kind kind = Kind::Frame;
-  std::string name;    // tap, slide, visible, text: the object; lang: the tag
+  std::string name;    // tap, slide, visible, text: the object; lang: the tag; type: the text
   double a = 1.0 / 60;  // frame: seconds; wait: seconds; slide: value; touch, press, release: x
   double b = 0;         // touch, press, release: y
 };
@@ -28,6 +28,10 @@ struct ParseError {
 // A blank or comment-only line gives std::nullopt inside the variant's first alternative.
 using ParsedLine = std::variant<std::optional<Command>, ParseError>;
 ParsedLine parse_line(std::string_view line);
+
+// The text of a JSON string literal at the start of `literal` (UTF-8; \uXXXX escapes, surrogate
+// pairs included); `rest` receives what follows it. A ParseError says what is wrong with it.
+std::variant<std::string, ParseError> parse_json_string(std::string_view literal, std::string_view& rest);
 
 // A JSON string literal of the text. Control characters and invisible format characters
 // (zero-width spaces, joiners, marks, byte-order marks) are escaped so that readers see them.

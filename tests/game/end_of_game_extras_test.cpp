@@ -198,7 +198,9 @@ TEST_F(EndOfGameTest, LeavingTheScreenStopsTheTimer) {
     app.audio.events.clear();
     app.frames(60 * 40);
     EXPECT_EQ(app.audio.plays("timer_sound"), 0);
-    if (app.scene() == "Word") EXPECT_EQ(app.text("timer_text"), "0:30");
+    if (app.scene() == "Word") {
+      EXPECT_EQ(app.text("timer_text"), "0:30");
+    }
   }
 }
 

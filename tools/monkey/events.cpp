@@ -19,7 +19,13 @@ constexpr std::array<const char*, 19> kLanguageTags = {
 };
 
 struct Weights {
-  int frame, tap, touch, press, slide, back, lang, restart;
+  int frame, tap, touch, press, slide, back, lang, restart, type = 0;
+};
+
+// What players type: ordinary words, words again in another case, spaces, long and odd ones.
+constexpr std::array<const char*, 16> kTyped = {
+    "apple", "Apple", "  ice cream ", "", "   ", "Überraschung", "駱駝", "дом", "ДОМ",
+    "a\tb", "line\nbreak", "\x7f", "abcdefghijabcdefghijabcdefghijabcdefghijk", "C#", "\xff", "42",
 };
 
 // Per mille. A game of twenty players takes over a thousand events, so on the game screen the
@@ -30,6 +36,7 @@ Weights weights_for(const std::string& scene) {
   if (scene == "Main") return {380, 420, 120, 40, 0, 8, 20, 4};
   if (scene == "Play") return {260, 250, 100, 40, 300, 15, 10, 2};
   if (scene == "Update_App") return {460, 200, 100, 40, 0, 100, 20, 80};
+  if (scene == "Words") return {300, 350, 100, 40, 0, 20, 10, 5, 175};
   return {380, 400, 120, 40, 0, 30, 15, 5};
 }
 
@@ -51,6 +58,7 @@ std::string Event::script_line() const {
     case Kind::Back: return "back";
     case Kind::Lang: return "lang " + name;
     case Kind::Restart: return "restart";
+    case Kind::Type: return "type " + frontends::json_string(name);
   }
   return "#";
 }
@@ -72,6 +80,7 @@ frontends::Command Event::command() const {
     case Kind::Release: c.kind = CK::Release; break;
     case Kind::Back: c.kind = CK::Back; break;
     case Kind::Lang: c.kind = CK::Lang; break;
+    case Kind::Type: c.kind = CK::Type; break;
   }
   return c;
 }
@@ -106,6 +115,13 @@ void EventSource::place(Event& e, const std::vector<engine::GameObject*>& button
   }
 }
 
+// A word of the list, or now and then a few of them run together.
+std::string EventSource::typed_text() {
+  std::string text = kTyped[random_() % kTyped.size()];
+  if (random_() % 8 == 0) text += kTyped[random_() % kTyped.size()];
+  return text + (random_() % 4 == 0 ? std::to_string(random_() % 1000) : std::string());
+}
+
 Event EventSource::next(engine::Engine& engine) {
   std::vector<engine::GameObject*> buttons, sliders;
   engine.for_each_object([&](engine::GameObject& o) {
@@ -116,9 +132,10 @@ Event EventSource::next(engine::Engine& engine) {
   Weights w = weights_for(engine.current_name());
   if (buttons.empty()) w.tap = 0;
   if (sliders.empty()) w.slide = 0;
+  if (!engine.focused_field()) w.type = 0;
   const int release = pointer_down_ ? kReleaseWeight : 0;
   if (pointer_down_) w.touch = w.press = 0;
-  const int total = w.frame + w.tap + w.touch + w.press + release + w.slide + w.back + w.lang + w.restart;
+  const int total = w.frame + w.tap + w.touch + w.press + release + w.slide + w.back + w.lang + w.restart + w.type;
   int roll = static_cast<int>(random_() % static_cast<std::uint64_t>(total));
 
   Event e;
@@ -157,6 +174,9 @@ Event EventSource::next(engine::Engine& engine) {
     e.a = slider_value();
   } else if (take(w.back)) {
     e.kind = Kind::Back;
+  } else if (take(w.type)) {
+    e.kind = Kind::Type;
+    e.name = typed_text();
   } else if (take(w.lang)) {
     e.kind = Kind::Lang;
     e.name = kLanguageTags[random_() % kLanguageTags.size()];

@@ -13,9 +13,9 @@
 namespace vantrel::monkey {
 
 struct Event {
-  enum class Kind { Launch, Frame, Tap, Slide, Touch, Press, Release, Back, Lang, Restart };
+  enum class Kind { Launch, Frame, Tap, Slide, Touch, Press, Release, Back, Lang, Restart, Type };
   Kind kind = Kind::Frame;
-  std::string name;  // tap, slide: the object; lang: the tag
+  std::string name;  // tap, slide: the object; lang: the tag; type: the text
   float a = 0;       // frame: seconds; slide: value; touch, press, release: x
   float b = 0;       // touch, press, release: y
 
@@ -38,6 +38,7 @@ class EventSource {
  private:
   float frame_length();
   float slider_value();
+  std::string typed_text();
   float uniform(float low, float high);
   // Somewhere on a shown button half the time, anywhere on the screen (and a little beyond) else.
   void place(Event& e, const std::vector<engine::GameObject*>& buttons);

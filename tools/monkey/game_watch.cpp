@@ -200,7 +200,13 @@ std::string GameWatch::read_start(engine::Engine& engine, const GameStart& start
     return "the secret word's index " + std::to_string(word_index_) + " is outside the list of " +
            std::to_string(game_->words->size());
   }
-  if (const WordListField field = expected_list(start.language); field && game_->words != game_->*field) {
+  if (!start.own_words.empty()) {
+    // Own words on: the deal draws from them alone, and from every one of them.
+    if (std::vector<std::string>(game_->words->begin(), game_->words->end()) != start.own_words) {
+      return "the switch of own words is on, but the game deals a list that is not the " +
+             std::to_string(start.own_words.size()) + " own words";
+    }
+  } else if (const WordListField field = expected_list(start.language); field && game_->words != game_->*field) {
     return "the game deals a word list that is not the one of the language \"" + start.language + "\"";
   }
   if (game_->texto_palabra->text() != (*game_->words)[static_cast<std::size_t>(word_index_)]) {

@@ -26,6 +26,7 @@ struct GameStart {
   int slider_moved = 0;     // My_Slider::entrado before the event
   float slider_value = 0;   // My_Slider::players before the event
   std::string language;     // the device language tag
+  std::vector<std::string> own_words;  // the stored own words, when the switch is on
 };
 
 struct GameCounts {

@@ -17,6 +17,7 @@
 #include "monkey/scene_table.h"
 #include "monkey/screen_checks.h"
 #include "platform/language_choice.h"
+#include "game/own_words.h"
 #include "scenes/app.h"
 
 namespace vantrel::monkey {
@@ -169,7 +170,8 @@ class Monkey {
 
     const std::string& scene = engine().current_name();
     if (scene == "Word") {
-      const GameStart start{stored.get("number_players"), before.slider_moved, before.slider_value, dealing_language(stored)};
+      GameStart start{stored.get("number_players"), before.slider_moved, before.slider_value, dealing_language(stored), {}};
+      if (stored.get(std::string(game::kUseOwnWordsKey)) == 1) start.own_words = stored.own_words;
       if (std::string problem = game_.settle(engine(), start); !problem.empty()) return violate(problem);
       if (e.kind == Event::Kind::Back && !changed) hint_.pressed(engine().time());
       if (std::string problem = check_back_hint(engine(), hint_); !problem.empty()) return violate(problem);
@@ -246,6 +248,7 @@ class Monkey {
       case Event::Kind::Back: ++c.backs; break;
       case Event::Kind::Lang: ++c.languages; break;
       case Event::Kind::Restart: ++c.restarts; break;
+      case Event::Kind::Type: ++c.typed; break;
       case Event::Kind::Launch: break;
     }
   }
@@ -330,7 +333,7 @@ std::string closing_line(const MonkeyOptions& options, const MonkeyResult& r) {
        << " after quitting); " << c.taps
        << " taps, " << c.touches << " touches, " << c.pointer_downs << " presses and " << c.pointer_ups
        << " releases, " << c.slides << " slides, " << c.backs << " back keys, " << c.frames
-       << " frames, " << c.languages << " language changes; " << c.downloads << " version downloads, " << c.probes
+       << " frames, " << c.languages << " language changes, " << c.typed << " texts typed; " << c.downloads << " version downloads, " << c.probes
        << " probes; " << c.game_seconds << " s of game time in " << c.wall_seconds << " s (slowest event "
        << c.slowest_event_seconds * 1000 << " ms)";
   return line.str();

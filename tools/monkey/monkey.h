@@ -33,7 +33,7 @@ struct MonkeyOptions {
 };
 
 struct MonkeyCounts {
-  std::uint64_t frames = 0, taps = 0, touches = 0, slides = 0, backs = 0, languages = 0, restarts = 0;
+  std::uint64_t frames = 0, taps = 0, touches = 0, slides = 0, backs = 0, languages = 0, restarts = 0, typed = 0;
   std::uint64_t pointer_downs = 0, pointer_ups = 0;  // the press and release commands
   std::uint64_t launches = 0, quits = 0, scene_changes = 0, presses = 0;
   std::uint64_t downloads = 0, probes = 0;

@@ -40,7 +40,7 @@ inline constexpr std::string_view kLaunchScene = "Main";
 // The scene whose start runs the version check.
 inline constexpr std::string_view kCheckedScene = "Main";
 
-inline constexpr std::array<SceneChange, 38> kSceneChanges = {{
+inline constexpr std::array<SceneChange, 41> kSceneChanges = {{
     {"*", Cause::Launch, "", kLaunchScene, "the launch"},
     {"Main", Cause::Press, "NextScene_Play", "Play", "ChangeSceneToPlay.NextScene_Play"},
     {"Main", Cause::Press, "NextScene_info", "Information", "ChangeSceneToInfo.NextScene_info"},
@@ -66,6 +66,9 @@ inline constexpr std::array<SceneChange, 38> kSceneChanges = {{
     {"Update_App", Cause::Press, "PuntuarApp", "", "TranslateUpdate.PuntuarApp (opens the store page)"},
     {"Main", Cause::Press, "Language", "Language", "ChangeSceneToLanguage.NextScene_Language"},
     {"Language", Cause::Press, "NextScene_Home", "Main", "ChangeSceneToHome.NextScene_Home"},
+    {"Play", Cause::Press, "OpenWords", "Words", "ChangeSceneToWords.NextScene_Words"},
+    {"Words", Cause::Press, "NextScene_Play", "Play", "ChangeSceneToPlay.NextScene_Play"},
+    {"Words", Cause::Back, "", "Play", "ReturnToPlay"},
     {"Language", Cause::Back, "", "Main", "ReturnBack"},
     {"Language", Cause::Press, "Lang_device", kCurrent, "ChooseLanguage.Lang_device"},
     {"Language", Cause::Press, "Lang_en", kCurrent, "ChooseLanguage.Lang_en"},

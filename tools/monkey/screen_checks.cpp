@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/settings.h"
+#include "game/own_words.h"
 
 namespace vantrel::monkey {
 namespace {
@@ -16,6 +17,7 @@ bool acceptable(std::string_view key, int value) {
   if (key == "number_players") return value == 0 || (value >= 3 && value <= 20);
   if (key == "language_choice") return value >= 0 && value <= 12;
   if (key == "timer_seconds") return value >= 30 && value <= 600 && value % 30 == 0;
+  if (key == "use_own_words") return value == 0 || value == 1;
   return false;
 }
 
@@ -52,8 +54,29 @@ StoredSettings read_settings(const std::string& path) {
   for (const auto& [key, value] : stored.values) {
     if (!acceptable(key, value)) {
       stored.problem = "the settings file " + path + " holds " + key + "=" + std::to_string(value);
-      break;
+      return stored;
     }
+  }
+  const auto texts = engine::FileSettings::parse_texts(text, problem);
+  if (!problem.empty()) {
+    stored.problem = "the settings file " + path + " does not parse: " + problem;
+    return stored;
+  }
+  for (const auto& [key, value] : texts) {
+    if (key != game::kOwnWordsKey) {
+      stored.problem = "the settings file " + path + " holds a text under " + key;
+      return stored;
+    }
+    // The game stores only lists it would load again: a damaged one is a fault of the game.
+    struct Silent final : platform::DebugLog {
+      std::string line;
+      void log(std::string_view l) override { line = l; }
+      void error(std::string_view l) override { line = l; }
+    } log;
+    engine::MemorySettings settings;
+    settings.set_text(key, value);
+    stored.own_words = game::load_own_words(settings, log);
+    if (!log.line.empty()) stored.problem = "the settings file " + path + ": " + log.line;
   }
   return stored;
 }

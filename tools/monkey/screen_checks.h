@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 
@@ -12,6 +13,7 @@ namespace vantrel::monkey {
 
 struct StoredSettings {
   std::map<std::string, int, std::less<>> values;
+  std::vector<std::string> own_words;  // the stored list of own words
   std::string problem;  // why the file is not what the game writes; empty when it is
   int get(const std::string& key) const;
 };

@@ -49,6 +49,7 @@ TEST_F(TextFieldTest, TypingGoesNowhereUntilAPressGivesTheFieldTheFocus) {
   type({{Kind::Insert, "lost"}});
   EXPECT_EQ(text(), "");
   EXPECT_EQ(engine.focused_field(), nullptr);
+  frames(30);  // a new screen takes presses once it has settled
   press_at(250, 50);
   EXPECT_EQ(engine.focused_field(), field);
   press_at(50, 550);  // a press elsewhere keeps it: the add control must not take the focus

@@ -137,7 +137,10 @@ std::string settings_target(const std::string& path) {
 }
 
 SettingsLock::SettingsLock(const std::string& target) {
-  folder_fd_ = ::open(folder_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const std::string folder = folder_of(target);
+  folder_fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // A folder this user may write but not list cannot be locked; the write goes on without.
+  if (folder_fd_ < 0 && errno == EACCES) folder_fd_ = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (folder_fd_ < 0) {
     problem_ = errno_text(errno);
     return;

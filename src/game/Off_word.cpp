@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "game/My_Slider.h"
+#include "game/language_words.h"
 #include "game/own_words.h"
 #include "i18n/language_rows.h"
 #include "platform/debug_log.h"
@@ -18,26 +19,6 @@ constexpr float kEntryDelay = 1.8f;
 constexpr float kAnnounceDelay = 2.6f;
 constexpr float kRearmDelay = 4.0f;
 constexpr const char* kReplayKey = "number_players";
-
-struct LanguageRow {
-  std::shared_ptr<const words::WordList> Off_word::*list;
-  const char* player_word;
-};
-
-const std::array<LanguageRow, 12> kLanguageRows = {{
-    {&Off_word::words_english, "Player"},
-    {&Off_word::words_spanish, "Jugador"},
-    {&Off_word::words_german, "Spieler"},
-    {&Off_word::words_italian, "Giocatore"},
-    {&Off_word::words_french, "Joueur"},
-    {&Off_word::words_russian, "игрок"},
-    {&Off_word::words_romanian, "Jucător"},
-    {&Off_word::words_turkish, "oyuncu"},
-    {&Off_word::words_ukranian, "Гравець"},
-    {&Off_word::words_portuguese, "Jogador"},
-    {&Off_word::words_english, "播放器"},
-    {&Off_word::words_catalan, "Jugador"},
-}};
 
 // The replay count as the stored integer: truncated, and kept inside the integer range.
 int truncate_players(float n) {
@@ -67,7 +48,7 @@ void Off_word::awake() {
 
 void Off_word::start() {
   platform::Services& s = services();
-  if (platform::Object* music = s.scenes.find_with_tag("Musica")) {
+  if (platform::Object* music = s.scenes.find_with_tag(platform::kMusicObject)) {
     if (platform::SoundSource* source = music->sound()) source->stop();
   }
   button_flip_card->set_active(false);
@@ -98,8 +79,8 @@ void Off_word::start() {
 }
 
 void Off_word::select_language() {
-  const int matched = i18n::apply_language_rows(services().device, kLanguageRows, [this](const LanguageRow& row) {
-    words = this->*row.list;
+  const int matched = i18n::apply_language_rows(services().device, kLanguageWords, [this](const LanguageWords& row) {
+    words = this->*row.field;
     player_name = row.player_word;
   });
   // A language outside the table has no list: deal the English words rather than draw from an

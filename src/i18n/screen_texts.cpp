@@ -145,7 +145,7 @@ void TranslateBackText::start() { fill(services().device, kBack, text_back); }
 void TranslateInternet::start() { fill(services().device, kInternet, text_translate_internet, but_retry); }
 
 void TranslateUpdate::start() {
-  if (platform::Object* music = services().scenes.find_with_tag("Musica")) {
+  if (platform::Object* music = services().scenes.find_with_tag(platform::kMusicObject)) {
     if (platform::SoundSource* source = music->sound()) source->stop();
   }
   fill(services().device, kUpdate, text_translate_update, player_name);

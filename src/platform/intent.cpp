@@ -9,9 +9,9 @@ struct StaticString {
   std::string_view value;
 };
 constexpr StaticString kIntentStatics[] = {
-    {"ACTION_SEND", "android.intent.action.SEND"},
+    {"ACTION_SEND", kActionSend},
     {"ACTION_VIEW", "android.intent.action.VIEW"},
-    {"EXTRA_TEXT", "android.intent.extra.TEXT"},
+    {"EXTRA_TEXT", kExtraText},
     {"EXTRA_SUBJECT", "android.intent.extra.SUBJECT"},
 };
 

@@ -19,11 +19,21 @@ class BridgeError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The values the mobile system gives the intent constants that front ends read back.
+inline constexpr std::string_view kActionSend = "android.intent.action.SEND";
+inline constexpr std::string_view kExtraText = "android.intent.extra.TEXT";
+
 // What a started intent carries.
 struct IntentData {
   std::string action;
   std::string type;
   std::map<std::string, std::string> extras;
+
+  // The text extra, or nullptr when there is none.
+  const std::string* text() const {
+    const auto it = extras.find(std::string(kExtraText));
+    return it == extras.end() ? nullptr : &it->second;
+  }
 };
 
 // How a front end hands a shared text on: to the system's share sheet, to the clipboard where

@@ -10,6 +10,9 @@
 
 namespace vantrel::platform {
 
+// The name and tag of the background music object, which outlives scene loads and is found by tag.
+inline constexpr std::string_view kMusicObject = "Musica";
+
 class SceneManager {
  public:
   virtual ~SceneManager() = default;

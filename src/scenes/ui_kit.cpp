@@ -103,8 +103,8 @@ void enter_when_shown(GameObject& object, float delay, float from, float rise) {
 }
 
 GameObject& music_object(Place at) {
-  GameObject& o = at.make("Musica", Rect{});
-  o.set_tag("Musica");
+  GameObject& o = at.make(std::string(platform::kMusicObject), Rect{});
+  o.set_tag(std::string(platform::kMusicObject));
   o.add_sound("music", sound_duration("music"), true);
   o.add<shell::BGSoundScript>();
   return o;

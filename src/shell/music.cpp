@@ -24,7 +24,7 @@ void BGSoundScript::awake() {
 
 void MySoundApp::start() {
   platform::Services& s = services();
-  platform::Object* music = s.scenes.find_with_tag("Musica");
+  platform::Object* music = s.scenes.find_with_tag(platform::kMusicObject);
   audio_app = music ? music->sound() : nullptr;
   s.log.log("AudioSource_app: " + platform::format_number(s.settings.get_int(kMusicKey)));
   if (audio_app && audio_app->is_playing()) return;

@@ -174,6 +174,18 @@ INSTANTIATE_TEST_SUITE_P(SeedsPlayersLanguages, HeadlessGame,
                                            Game{9, 3, "ru", "игрок", "ru"}, Game{3, 8, "zh-Hans", "播放器", "en"},
                                            Game{11, 4, "tr", "oyuncu", "tr"}));
 
+// --list-words prints the list the game deals for that language, by the same table: every tag of
+// Chinese deals the English words; a language without a list is refused.
+TEST(WordListing, ListsWhatTheGameDealsForEveryTag) {
+  const std::vector<std::string> english = word_list("en");
+  ASSERT_FALSE(english.empty());
+  for (const char* tag : {"zh", "zh-Hans", "zh-Hant", "zh-TW"}) EXPECT_EQ(word_list(tag), english) << tag;
+  EXPECT_NE(word_list("es"), english);
+  const DriverRun unsupported = run_driver("--list-words ja", "");
+  EXPECT_NE(unsupported.status, 0);
+  EXPECT_EQ(count(unsupported.lines, "vantrel-headless: no word list for the language \"ja\" (supported: en es de it fr ru ro tr uk pt zh ca)"), 1);
+}
+
 TEST(HeadlessGameBackKey, PressesApartStayAndTheHintComesAndGoes) {
   const DriverRun run = run_driver(std::string("--seed 2 --scene Word") + kOffline,
                                    "back\nvisible text_back_button\nwait 1.5\nvisible text_back_button\nback\n"

@@ -49,8 +49,8 @@ void DesktopOs::reap() {
 }
 
 void ClipboardShare::start_activity(const platform::IntentData& intent) {
-  const auto text = intent.extras.find("android.intent.extra.TEXT");
-  last_text_ = text == intent.extras.end() ? std::string() : text->second;
+  const std::string* text = intent.text();
+  last_text_ = text ? *text : std::string();
   delivery_ = platform::ShareDelivery::Nothing;
   if (SDL_SetClipboardText(last_text_.c_str()) != 0) {
     log_.error(std::string("the invitation cannot go to the clipboard: ") + SDL_GetError());

@@ -32,9 +32,9 @@ void PrintingOs::quit() {
 }
 
 void PrintingActivity::start_activity(const platform::IntentData& intent) {
-  const auto text = intent.extras.find("android.intent.extra.TEXT");
+  const std::string* text = intent.text();
   printer_.line("intent " + one_line(intent.action) + " " + one_line(intent.type) + " " +
-                json_string(text == intent.extras.end() ? std::string() : text->second));
+                json_string(text ? *text : std::string()));
 }
 
 }  // namespace vantrel::headless

@@ -9,8 +9,6 @@ namespace vantrel::web {
 namespace {
 
 constexpr std::string_view kStoragePrefix = "vantrel.";
-constexpr std::string_view kActionSend = "android.intent.action.SEND";
-constexpr std::string_view kExtraText = "android.intent.extra.TEXT";
 
 std::string storage_key(std::string_view key) { return std::string(kStoragePrefix) + std::string(key); }
 
@@ -91,13 +89,13 @@ void BrowserOs::open_url(std::string_view url) { vantrel_host_open_url(std::stri
 void BrowserOs::quit() { vantrel_host_quit(); }
 
 void BrowserActivity::start_activity(const platform::IntentData& intent) {
-  const auto text = intent.extras.find(std::string(kExtraText));
+  const std::string* text = intent.text();
   delivery_ = platform::ShareDelivery::Nothing;
-  if (intent.action != kActionSend || intent.type != "text/plain" || text == intent.extras.end()) {
+  if (intent.action != platform::kActionSend || intent.type != "text/plain" || !text) {
     log_.error("intent " + intent.action + " of type " + intent.type + " has no counterpart on the web; nothing is shared");
     return;
   }
-  switch (vantrel_host_share_text(text->second.c_str())) {
+  switch (vantrel_host_share_text(text->c_str())) {
     case 2: delivery_ = platform::ShareDelivery::ShareSheet; break;
     case 1: delivery_ = platform::ShareDelivery::Clipboard; break;
     default: break;

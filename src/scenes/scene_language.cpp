@@ -14,21 +14,21 @@ using namespace theme;
 namespace {
 
 // A pill with its caption in the middle and a check mark at its right end, hidden at first.
-GameObject& choice_button(Engine& engine, std::string_view name, Rect rect, std::string text,
+TextButton choice_button(Engine& engine, std::string_view name, Rect rect, std::string text,
                           std::function<void()> on_press, platform::Object*& mark_slot) {
   GameObject& o = engine.create(std::string(name), rect);
   o.add_shape({kLightPlum, rect.h / 2});
   o.add_button(std::move(on_press));
   const float side = rect.h * 0.62f;
   const float pad = (rect.h - side) / 2;
-  label(o, std::string(name) + "_text", Rect{rect.x + rect.h * 0.45f, rect.y, rect.w - rect.h * 0.45f - side - pad * 1.5f, rect.h},
-        std::move(text), theme::text(rect.h * 0.34f, kCream, true));
+  GameObject& caption = label(o, std::string(name) + "_text", Rect{rect.x + rect.h * 0.45f, rect.y, rect.w - rect.h * 0.45f - side - pad * 1.5f, rect.h},
+                              std::move(text), theme::text(rect.h * 0.34f, kCream, true));
   GameObject* mark = &o.add_child(std::string(name) + "_mark", Rect{rect.x + rect.w - pad - side, rect.y + pad, side, side});
   mark->add_shape({kTeal, side / 2});
   picture(*mark, std::string(name) + "_mark_icon", Rect{mark->rect().x + side * 0.18f, mark->rect().y + side * 0.18f, side * 0.64f, side * 0.64f}, "done");
   mark->set_active(false);
   mark_slot = mark;
-  return o;
+  return {o, caption};
 }
 
 }  // namespace
@@ -44,9 +44,9 @@ void build_language(Engine& engine) {
   choose.text_translate_language = label(engine, "text_translate_language", Rect{220, 70, 640, 150}, "Language", text(84)).label();
 
   const auto& options = i18n::kLanguageOptions;
-  GameObject& device = choice_button(engine, options[0].button, Rect{90, 290, 900, 140}, "Device language",
+  const TextButton device = choice_button(engine, options[0].button, Rect{90, 290, 900, 140}, "Device language",
                                      [&choose] { choose.Lang_device(); }, choose.marks[0]);
-  choose.text_lang_device = device.children().front()->label();
+  choose.text_lang_device = device.caption.label();
   for (std::size_t i = 1; i < options.size(); ++i) {
     const std::size_t row = (i - 1) / 2, column = (i - 1) % 2;
     const Rect rect{90 + 470 * static_cast<float>(column), 490 + 175 * static_cast<float>(row), 430, 140};

@@ -96,7 +96,7 @@ void build_version_check(Engine& engine, const AppConfig& config) {
   picture(message, "no_connection", Rect{430, 620, 220, 220}, "no_connection");
   auto& text_label = label(message, "text_translate_internet", Rect{150, 860, 780, 260},
                            "Please try again after finding an area with a better connection.", text(52));
-  auto& retry = text_button(message, "Retry", Rect{240, 1160, 600, 150}, "retry", "RETRY", kAmber,
+  const TextButton retry = text_button(message, "Retry", Rect{240, 1160, 600, 150}, "retry", "RETRY", kAmber,
                             [&check] { check.Retry(); }, "but_retry");
   message.set_active(false);
   check.message_internet = &message;
@@ -104,7 +104,7 @@ void build_version_check(Engine& engine, const AppConfig& config) {
 
   auto& translate = holder(engine, "TranslateInternet").add<i18n::TranslateInternet>();
   translate.text_translate_internet = text_label.label();
-  translate.but_retry = retry.children().back()->label();
+  translate.but_retry = retry.caption.label();
 }
 
 }  // namespace

@@ -57,8 +57,14 @@ engine::Clip pulse_clip() {
   return clip;
 }
 
-// The card, its shadow, its two faces and what sits on the face. Returns the card.
-GameObject& build_card(Engine& engine, game::Off_word& game, game::PassGuide& guide, i18n::TranslateCard& texts) {
+// The card and its face, for the controls built after them.
+struct Card {
+  GameObject& card;
+  GameObject& face;
+};
+
+// The card, its shadow, its two faces and what sits on the face.
+Card build_card(Engine& engine, game::Off_word& game, game::PassGuide& guide, i18n::TranslateCard& texts) {
   GameObject& card = engine.create("card", kCard);
   GameObject& shadow = card.add_child("card_shadow", Rect{kCard.x + 10, kCard.y + 26, kCard.w - 20, kCard.h - 10});
   shadow.add_shape({kShadow, 56, {0, 0, 0, 0}, 0, 34});
@@ -90,7 +96,7 @@ GameObject& build_card(Engine& engine, game::Off_word& game, game::PassGuide& gu
   }));
   card.add<game::flip>();
   game.card = &card;
-  return card;
+  return {card, face};
 }
 
 void build_card_controls(Engine& engine, game::Off_word& game, game::PassGuide& guide, GameObject& card, GameObject& face) {
@@ -176,9 +182,8 @@ void build_word(Engine& engine) {
   game.black_background = &backdrop;
   game.number_player = label(engine, "number_player", Rect{60, 150, 960, 170}, "Player  1", text(110)).label();
 
-  GameObject& card = build_card(engine, game, guide, texts);
-  GameObject& face = *card.children().back();
-  build_card_controls(engine, game, guide, card, face);
+  const Card card = build_card(engine, game, guide, texts);
+  build_card_controls(engine, game, guide, card.card, card.face);
   build_pass_hint(engine, guide, texts);
 
   // The reveal flash: the card's face showing in the card's middle lights it for a moment.

@@ -14,13 +14,13 @@ void build_timer(Engine& engine, GameObject& end) {
   auto& timer = holder(engine, "DiscussionTimer").add<game::DiscussionTimer>();
   timer.timer_sound = sound(engine, "timer_sound", "alarm").sound();
   GameObject& minus = icon_button(end, "TimerMinus", Rect{150, 1595, 140, 140}, "minus", kLightPlum, [&timer] { timer.TimerMinus(); });
-  GameObject& run = text_button(end, "Timer", Rect{320, 1590, 440, 150}, "timer", "3:00", kTeal,
-                                [&timer] { timer.Timer(); }, "timer_text");
-  run.children().back()->label_widget()->style().min_scale = 0.6f;
-  timer.timer_text = run.children().back()->label();
+  const TextButton run = text_button(end, "Timer", Rect{320, 1590, 440, 150}, "timer", "3:00", kTeal,
+                                     [&timer] { timer.Timer(); }, "timer_text");
+  run.caption.label_widget()->style().min_scale = 0.6f;
+  timer.timer_text = run.caption.label();
   GameObject& plus = icon_button(end, "TimerPlus", Rect{790, 1595, 140, 140}, "plus", kLightPlum, [&timer] { timer.TimerPlus(); });
   // The timer's row comes in last of the end-of-game controls.
-  for (GameObject* o : {&minus, &run, &plus}) enter_when_shown(*o, 0.36f, 0.6f, 40);
+  for (GameObject* o : {&minus, &run.object, &plus}) enter_when_shown(*o, 0.36f, 0.6f, 40);
 }
 
 void build_reveal_panel(GameObject& end, game::VantrelReveal& reveal) {
@@ -42,12 +42,12 @@ void build_confirmation(Engine& engine, game::VantrelReveal& reveal) {
   GameObject& box = confirm.add_child("reveal_box", Rect{90, 640, 900, 600});
   box.add_shape({kPlum, 56, kLightPlum, 6});
   reveal.reveal_question = label(box, "reveal_question", Rect{140, 680, 800, 300}, "Show who the Vantrel was, and the word?", text(60)).label();
-  GameObject& yes = text_button(box, "RevealConfirm", Rect{140, 1030, 380, 150}, "reveal", "Show", kAmber,
+  const TextButton yes = text_button(box, "RevealConfirm", Rect{140, 1030, 380, 150}, "reveal", "Show", kAmber,
                                 [&reveal] { reveal.RevealConfirm(); }, "RevealConfirm_text");
-  GameObject& no = text_button(box, "RevealCancel", Rect{560, 1030, 380, 150}, "cross", "Cancel", kLightPlum,
+  const TextButton no = text_button(box, "RevealCancel", Rect{560, 1030, 380, 150}, "cross", "Cancel", kLightPlum,
                                [&reveal] { reveal.RevealCancel(); }, "RevealCancel_text");
-  reveal.confirm_caption = yes.children().back()->label();
-  reveal.cancel_caption = no.children().back()->label();
+  reveal.confirm_caption = yes.caption.label();
+  reveal.cancel_caption = no.caption.label();
   confirm.set_active(false);
   reveal.reveal_confirm = &confirm;
 }

@@ -44,7 +44,7 @@ GameObject& icon_button(Place at, std::string name, Rect rect, std::string icon,
   return o;
 }
 
-GameObject& text_button(Place at, std::string name, Rect rect, std::string icon, std::string text,
+TextButton text_button(Place at, std::string name, Rect rect, std::string icon, std::string text,
                         engine::Color fill, std::function<void()> on_press, std::string label_name) {
   GameObject& o = at.make(name, rect);
   o.add_shape({fill, rect.h / 2});
@@ -53,9 +53,9 @@ GameObject& text_button(Place at, std::string name, Rect rect, std::string icon,
   const float pad = rect.h * 0.3f;
   picture(o, name + "_icon", Rect{rect.x + pad, rect.center_y() - side / 2, side, side}, std::move(icon));
   const float text_x = rect.x + pad + side + pad * 0.6f;
-  label(o, std::move(label_name), Rect{text_x, rect.y, rect.x + rect.w - pad - text_x, rect.h}, std::move(text),
-        theme::text(rect.h * 0.36f, theme::ink_on(fill), true, engine::TextAlign::Left));
-  return o;
+  GameObject& caption = label(o, std::move(label_name), Rect{text_x, rect.y, rect.x + rect.w - pad - text_x, rect.h},
+                              std::move(text), theme::text(rect.h * 0.36f, theme::ink_on(fill), true, engine::TextAlign::Left));
+  return {o, caption};
 }
 
 GameObject& text_field(Place at, std::string name, Rect rect, std::string hint) {

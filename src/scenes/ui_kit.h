@@ -35,8 +35,14 @@ GameObject& picture(Place at, std::string name, Rect rect, std::string picture);
 // A round (or pill-shaped) button with a picture in the middle.
 GameObject& icon_button(Place at, std::string name, Rect rect, std::string icon, engine::Color fill,
                         std::function<void()> on_press);
+// A button and the label object of its text, for the fields that refer to either.
+struct TextButton {
+  GameObject& object;
+  GameObject& caption;
+};
+
 // A pill-shaped button with a picture on the left and a text, in a label object of its own.
-GameObject& text_button(Place at, std::string name, Rect rect, std::string icon, std::string text,
+TextButton text_button(Place at, std::string name, Rect rect, std::string icon, std::string text,
                         engine::Color fill, std::function<void()> on_press, std::string label_name);
 // A one-line text field: its typed text in the object's label, a hint (a child named NAME_hint)
 // while it is empty, a brighter border while it has the focus; a press gives it the focus.

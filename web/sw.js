@@ -1,30 +1,54 @@
 // The service worker: the page's own files, cached at installation under a name that changes with
-// their contents, so that a visit after the first starts from the cache and works offline. A new
-// build installs a new cache and removes the old one. Other requests (the version file, the
-// probe) are left to the network.
+// their contents, so that a visit after the first starts from the cache and works offline.
+// It caches exactly the build it belongs to: each file is fetched past the browser's HTTP cache
+// (revalidated there, so a file the page has just fetched costs a 304, not a second download)
+// and checked against the hash it was built with; a file of another build fails the installation.
+// A new build waits beside the running one until the page asks for it (the update button), so a
+// page never mixes files of two builds. Other requests (the version file, the probe) go to the
+// network.
 'use strict';
 
 const CACHE = 'vantrel-@CACHE_VERSION@';
 const FILES = @CACHE_FILES@;
+const PATHS = FILES.map((f) => f.path);
 // A deployment may edit its settings without a new build: they come from the network when it
 // answers.
 const NETWORK_FIRST = new Set(['config.js']);
+const UPDATE_MESSAGE = 'vantrel-update';
 
 const scope = new URL(self.registration.scope);
 function ownFile(url) {
   if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return null;
   const path = url.pathname.slice(scope.pathname.length) || 'index.html';
-  return FILES.includes(path) ? path : null;
+  return PATHS.includes(path) ? path : null;
+}
+
+async function install() {
+  const cache = await caches.open(CACHE);
+  await Promise.all(FILES.map(async ({ path, integrity }) => {
+    const options = { cache: 'no-cache', credentials: 'same-origin' };
+    if (integrity) options.integrity = integrity;
+    const answer = await fetch(new Request(path, options));
+    if (!answer.ok) throw new Error(`${path}: HTTP status ${answer.status}`);
+    await cache.put(path, answer);
+  }));
 }
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(install().catch(async (error) => {
+    await caches.delete(CACHE);
+    throw error;
+  }));
 });
 
 self.addEventListener('activate', (event) => {
   event.waitUntil(caches.keys()
     .then((names) => Promise.all(names.filter((n) => n.startsWith('vantrel-') && n !== CACHE).map((n) => caches.delete(n))))
     .then(() => self.clients.claim()));
+});
+
+self.addEventListener('message', (event) => {
+  if (event.data === UPDATE_MESSAGE) self.skipWaiting();
 });
 
 self.addEventListener('fetch', (event) => {
@@ -34,7 +58,7 @@ self.addEventListener('fetch', (event) => {
   event.respondWith(caches.open(CACHE).then(async (cache) => {
     if (NETWORK_FIRST.has(path)) {
       try {
-        const answer = await fetch(event.request);
+        const answer = await fetch(event.request, { cache: 'no-cache' });
         if (answer.ok) cache.put(path, answer.clone());
         return answer;
       } catch (error) {

@@ -60,18 +60,26 @@ GameObject& Engine::create(std::string name, Rect rect) {
 
 void Engine::frame(float dt, const FrameInput& input) {
   ++frame_count_;
-  time_ += dt;
   if (transition_running()) transition_elapsed_ = std::min(transition_elapsed_ + std::max(dt, 0.0f), transition_seconds_);
   advance_sounds(dt);
+  if (holding()) {
+    frame_held();
+    return;
+  }
+  time_ += dt;
   back_down_ = input.back;
+  // Each pass stops where a step begins to wait for a download; what is left of the frame but
+  // its drawing waits with it (frame_held).
   process_input(input);
-  run_frame_steps(dt);
+  if (!holding()) run_frame_steps(dt);
   device_.http.poll();
-  tasks_.resume_ready(dt, frame_count_, [this](const std::string& e) { device_.log.error(e); });
-  advance_animations(dt);
-  detect_contacts();
-  flush_destroys();
-  carry_out_pending_loads();
+  if (!holding()) tasks_.resume_ready(dt, frame_count_, [this](const std::string& e) { device_.log.error(e); });
+  if (!holding()) {
+    advance_animations(dt);
+    detect_contacts();
+    flush_destroys();
+    carry_out_pending_loads();
+  }
   note_controls_in_view();
   rebuild_draw_list();
   back_down_ = false;
@@ -94,6 +102,23 @@ double Engine::idle_time() const {
   for (const auto& root : kept_) visit(*root);
   for (const auto& root : scene_) visit(*root);
   return due;
+}
+
+// A frame while a step waits for its download as if it blocked: the scene stands still (its game
+// time too), input is dropped as a blocked program would not have seen it, a press in progress
+// ends without effect, and the screen is drawn as it is. Once the download has ended, the waiting
+// step goes on, then the start-up steps and the scene load that it held; the next frame is an
+// ordinary one.
+void Engine::frame_held() {
+  pointer_.drop();
+  device_.http.poll();
+  if (tasks_.resume_held(frame_count_, [this](const std::string& e) { device_.log.error(e); }) && !holding()) {
+    run_start_steps();
+    flush_destroys();
+    carry_out_pending_loads();
+  }
+  note_controls_in_view();
+  rebuild_draw_list();
 }
 
 void Engine::for_each_object(const std::function<void(GameObject&)>& visit) {
@@ -163,15 +188,20 @@ void Engine::process_input(const FrameInput& input) {
   // Each name is looked up when its press is carried out: a press before it in the same frame may
   // have hidden a control, or shown another of that name.
   for (const std::string& name : input.taps) {
+    if (holding()) return;
     if (GameObject* o = find_by_name(name); o && o->shown()) press(*o);
   }
   for (const SliderValue& slide : input.slides) {
+    if (holding()) return;
     GameObject* const o = find_by_name(slide.name);
     const float value = slide.value;
     if (o && o->shown() && o->slider()) guarded("slider", *o, [&] { o->slider()->set_value(value); });
   }
-  for (const PointerEvent& p : input.pointer) pointer_.handle(p, time_, std::max(screen_since_, overlay_since_));
-  process_typing(input.text);
+  for (const PointerEvent& p : input.pointer) {
+    if (holding()) return;
+    pointer_.handle(p, time_, std::max(screen_since_, overlay_since_));
+  }
+  if (!holding()) process_typing(input.text);
 }
 
 // An overlay is a control over the whole screen, which takes every press meant for what lies
@@ -228,9 +258,11 @@ void Engine::run_frame_steps(float dt) {
       if (!slot.started) {
         slot.started = true;
         component_step("start-up step", *o, [&] { slot.component->start(); });
+        if (holding()) return;
       }
       if (o->destroyed() || !o->shown()) break;
       component_step("frame step", *o, [&] { o->components()[i].component->update(dt); });
+      if (holding()) return;
     }
   }
 }
@@ -245,6 +277,7 @@ void Engine::run_start_steps() {
       if (slot.started) continue;
       slot.started = true;
       component_step("start-up step", *o, [&] { slot.component->start(); });
+      if (holding()) return;
     }
   }
 }
@@ -360,7 +393,7 @@ void Engine::flush_destroys() {
 }
 
 void Engine::carry_out_pending_loads() {
-  for (int i = 0; i < kMaxChainedLoads && load_pending_; ++i) {
+  for (int i = 0; i < kMaxChainedLoads && load_pending_ && !holding(); ++i) {
     load_pending_ = false;
     carry_out_load(pending_load_);
   }

@@ -4,7 +4,8 @@
 // and deferred loading, the component lifecycle, timed tasks, animations, contacts and the draw
 // list. One call of frame() is one frame, always in the same order:
 //   input, frame steps, task resumptions, animations, contacts, deferred destroys, a pending
-//   scene load, draw list. Sound sources move on with the clock as the frame begins.
+//   scene load, draw list. Sound sources move on with the clock as the frame begins. While a step
+//   waits for a download as if it blocked, a frame only draws (see holding()).
 
 #include <cstdint>
 #include <functional>
@@ -61,6 +62,9 @@ class Engine final : public platform::SceneManager,
   double idle_time() const;
   // While a task waits for a request under way, the game looks for its end this often.
   static constexpr double kRequestPoll = 1.0 / 30;
+  // Whether a step waits for a download as if it blocked (platform::WaitDownload): until it has
+  // ended, frames only draw the screen as it is. A front end keeps framing and may show that it waits.
+  bool holding() const { return tasks_.holding(); }
   double time() const { return time_; }
 
   // Objects in tree order: kept-alive objects first, then the scene's.
@@ -100,6 +104,7 @@ class Engine final : public platform::SceneManager,
   void press(GameObject& object);
   void press_target(GameObject& target);
   void advance_sounds(float dt);
+  void frame_held();
   void run_frame_steps(float dt);
   void run_start_steps();
   void advance_animations(float dt);

@@ -18,6 +18,7 @@ class Task {
     double wait_seconds = 0;                  // game time still to wait, when waiting for time
     const PendingRequest* request = nullptr;  // the request waited for, if any
     bool waiting_for_time = false;
+    bool holds_scene = false;                 // the request is a download waited for as if it blocked
 
     Task get_return_object() { return Task(Handle::from_promise(*this)); }
     coro::suspend_always initial_suspend() noexcept { return {}; }
@@ -72,6 +73,21 @@ struct WaitRequest {
   const PendingRequest* request;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Task::Handle handle) const noexcept { handle.promise().request = request; }
+  void await_resume() const noexcept {}
+};
+
+// co_await WaitDownload{download.get()}: the wait of a step that blocks for a download. A download
+// that has already ended goes straight on, as after a blocking call. Otherwise the engine holds
+// the scene until it ends: no input, frame step, start-up step, other task, animation or scene
+// load runs meanwhile, though frames are still drawn; then this task goes on first, and the steps
+// it held follow. Trivially destructible, as WaitRequest.
+struct WaitDownload {
+  const PendingDownload* download;
+  bool await_ready() const noexcept { return download->done(); }
+  void await_suspend(Task::Handle handle) const noexcept {
+    handle.promise().request = download;
+    handle.promise().holds_scene = true;
+  }
   void await_resume() const noexcept {}
 };
 

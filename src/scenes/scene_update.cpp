@@ -20,7 +20,7 @@ void build_update(Engine& engine, const AppConfig& config) {
   auto& update = holder(engine, "TranslateUpdate").add<i18n::TranslateUpdate>();
   update.text_translate_update = headline.label();
   update.player_name = caption.label();
-  update.store_url = config.addresses.store;
+  update.store_url = config.addresses.update.empty() ? config.addresses.store : config.addresses.update;
   icon_button(engine, "PuntuarApp", Rect{390, 1400, 300, 300}, "download", kAmber, [&update] { update.PuntuarApp(); });
 }
 

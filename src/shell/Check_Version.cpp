@@ -9,34 +9,36 @@ using platform::format_number;
 
 void Check_Version::start() {
   services().tasks.start(checkInternetConnection());
-  Check();
+  services().tasks.start(Check());
 }
 
 void Check_Version::Retry() {
   next_audio->play();
   services().tasks.start(checkInternetConnection());
-  Check();
+  services().tasks.start(Check());
 }
 
-// Blocks the frame thread for the download. Any failure ends the check where it happens.
-void Check_Version::Check() {
+// Waits for the download as if it blocked. Any failure ends the check where it happens.
+platform::Task Check_Version::Check() {
+  const std::shared_ptr<platform::PendingDownload> pending = services().http.start_download(version_url);
+  co_await platform::WaitDownload{pending.get()};
   platform::Services& s = services();
-  const platform::HttpResult download = s.http.get_text(version_url);
+  const platform::HttpResult& download = pending->result();
   if (!download.ok) {
     s.log.log("version check failed: " + download.error);
-    return;
+    co_return;
   }
   const std::string installed = s.device.installed_version();
   const auto installed_number = platform::parse_invariant_float(installed);
   if (!installed_number) {
     s.log.log("version check failed: the installed version \"" + installed + "\" is not a number");
-    return;
+    co_return;
   }
   app_version_play_store = *installed_number;
   const auto published = platform::parse_invariant_float(download.body);
   if (!published) {
     s.log.log("version check failed: the published version is not a number");
-    return;
+    co_return;
   }
   app_version_git = *published;
   s.log.log("app_version_play_store: " + format_number(app_version_play_store));

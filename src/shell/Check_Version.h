@@ -2,6 +2,7 @@
 
 // The version and connectivity check: every start of its scene and every retry download the
 // published version number and compare it with the installed one, and probe the connection.
+// The download blocks the scene (never the page that draws it): see platform::WaitDownload.
 
 #include <string>
 
@@ -24,7 +25,8 @@ class Check_Version final : public platform::Component {
   void Retry();
 
  private:
-  void Check();
+  // Waits for the download as a blocking step: the scene's later steps run once it has ended.
+  platform::Task Check();
   platform::Task checkInternetConnection();
   void show_overlay(bool shown);
 };

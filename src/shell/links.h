@@ -18,6 +18,9 @@ struct Addresses {
   std::string icon_credit = "https://www.flaticon.com/authors/freepik";
   std::string version_file = "https://raw.githubusercontent.com/Ostrowyn/Apps/master/first_version";
   std::string probe = "http://example.com/";
+  // Where the update screen's button leads; empty: the store page. A web page is its own store:
+  // there it is the page's own address, which the page opens by installing its newer build.
+  std::string update;
 };
 
 class LinkButton : public platform::Component {

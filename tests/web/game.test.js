@@ -87,8 +87,10 @@ test('a screenshot of the game screen is not blank', { timeout: 60000 }, async (
   require('fs').writeFileSync(`${__dirname}/artifacts/word-screen.png`, shot);
   // Decoded in the page: how many colours, and how much of it is not the background.
   const stats = await page.evaluate(async (png) => {
+    // A blob, as the page's own policy allows pictures from blobs and not from data: addresses.
+    const bytes = Uint8Array.from(atob(png), (ch) => ch.charCodeAt(0));
     const image = new Image();
-    image.src = `data:image/png;base64,${png}`;
+    image.src = URL.createObjectURL(new Blob([bytes], { type: 'image/png' }));
     await image.decode();
     const c = document.createElement('canvas');
     c.width = image.width;

@@ -72,6 +72,36 @@ test('without localStorage the game keeps its settings in memory and says so', {
   await page.close();
 });
 
+test('once a write to localStorage fails, the value kept in memory wins for the rest of the visit', { timeout: 60000 }, async () => {
+  // Music was left on by an earlier visit; now every write of the game's keys is refused.
+  const { page, logs } = await openGame(env.browser.context, env.server, {}, {
+    initScript: (key) => {
+      localStorage.setItem(key, '0');
+      const write = Storage.prototype.setItem;
+      Storage.prototype.setItem = function (name, value) {
+        if (name === key) throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+        return write.call(this, name, value);
+      };
+    },
+    initArg: MUSIC_KEY,
+    first: 'button_audio_on',
+  });
+  await press(page, 'button_audio_on');  // music off: the write fails
+  await waitControl(page, 'button_audio_off');
+  assert.ok(logs.some((l) => l.includes('localStorage refused "vantrel.AudioSource_app"')), logs.join('\n'));
+  // Home again: the music buttons read the setting anew, and see the choice, not the stored "0".
+  await press(page, 'NextScene_Play');
+  await waitScene(page, 'Play');
+  await page.keyboard.press('Escape');
+  await waitScene(page, 'Main');
+  await waitControl(page, 'NextScene_Play');
+  const names = await controlNames(page);
+  assert.ok(names.includes('button_audio_off') && !names.includes('button_audio_on'), names.join(' '));
+  assert.equal(await page.evaluate(() => VantrelHost.audio.playingCount()), 0, 'the music started again');
+  assert.equal(await page.evaluate((k) => localStorage.getItem(k), MUSIC_KEY), '0');
+  await page.close();
+});
+
 // One press of the browser's back button: resolves once the page has handled it.
 function historyBack(page) {
   return page.evaluate(() => new Promise((resolve) => {

@@ -117,6 +117,12 @@ VantrelHost.controls = (() => {
       if (layer.contains(document.activeElement) || focusWanted) focusWanted = { near: null };
     },
 
+    // While the game waits for its version download, the controls are there but do nothing yet.
+    busy(waiting) {
+      if (waiting) layer.setAttribute('aria-busy', 'true');
+      else layer.removeAttribute('aria-busy');
+    },
+
     names: () => shown.map((c) => c.name),
   };
 })();

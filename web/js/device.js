@@ -1,13 +1,13 @@
-// The browser's services for the game: page settings, localStorage, the version download (a
-// synchronous request) and the probe (a fetch), the language, the console, opening addresses,
-// sharing, quitting and the random seed.
+// The browser's services for the game: page settings, localStorage, the version download and the
+// probe (both fetches; nothing blocks), the language, the console, opening addresses, sharing,
+// quitting and the random seed.
 'use strict';
 
 (() => {
   const query = new URLSearchParams(location.search);
   const pageConfig = globalThis.VANTREL_CONFIG || {};
   const MAX_BODY = 64 * 1024;
-  const PROBE_TIMEOUT_MS = 10000;
+  const TOTAL_TIMEOUT_MS = 10000;
 
   function log(error, line) {
     (error ? console.error : console.log)(`vantrel: ${line}`);
@@ -25,11 +25,36 @@
     version_url: ['version-url', 'versionUrl'],
     probe_url: ['probe-url', 'probeUrl'],
   };
+
+  // An address of the game is an http or https address, or one relative to the page; anything
+  // else (data:, blob:, javascript:, ...) would answer without any server.
+  function webAddress(value) {
+    try {
+      const protocol = new URL(value, location.href).protocol;
+      return protocol === 'http:' || protocol === 'https:';
+    } catch (error) {
+      return false;
+    }
+  }
+
+  // The page's own address, without its fragment: the update button's, on the web.
+  const pageAddress = location.href.split('#')[0];
+
   VantrelHost.config = (key) => {
+    if (key === 'page_url') return pageAddress;
+    if (key === 'installed_version') {
+      const meta = document.querySelector('meta[name="application-version"]');
+      return meta ? meta.content : null;
+    }
     const names = SETTINGS[key];
     if (!names) return null;
-    const value = query.get(names[0]) || pageConfig[names[1]];
-    return typeof value === 'string' && value !== '' ? value : null;
+    const given = [[`the query parameter ${names[0]}`, query.get(names[0])], [`config.js ${names[1]}`, pageConfig[names[1]]]];
+    for (const [where, value] of given) {
+      if (typeof value !== 'string' || value === '') continue;
+      if (webAddress(value)) return value;
+      log(true, `settings: ${where} "${value}" is not an http or https address; ignored`);
+    }
+    return null;
   };
 
   VantrelHost.storage = {
@@ -61,32 +86,85 @@
     },
   };
 
-  const requests = new Map();  // id -> { state, error }
+  const requests = new Map();  // id -> { state, error, body }
   let nextRequest = 1;
 
-  VantrelHost.net = {
-    // Blocks, as the version check of the game expects; the frame waits for it.
-    getText(url) {
-      const xhr = new XMLHttpRequest();
-      try {
-        xhr.open('GET', url, false);
-        xhr.send();
-      } catch (error) {
-        return { ok: false, error: `cannot download ${url}: ${error && error.message ? error.message : error}` };
+  function newRequest() {
+    const id = nextRequest++;
+    const request = { state: 0, error: '', body: null };
+    requests.set(id, request);
+    return [id, request];
+  }
+
+  function reason(error) {
+    return error && error.message ? error.message : String(error);
+  }
+
+  // The body, read as it comes and measured in bytes: more than MAX_BODY ends the download.
+  async function readBody(response, abort) {
+    const reader = response.body.getReader();
+    const parts = [];
+    let size = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      size += value.byteLength;
+      if (size > MAX_BODY) {
+        abort.abort();
+        throw new Error(`more than ${MAX_BODY} bytes`);
       }
-      if (xhr.status === 0) return { ok: false, error: `cannot download ${url}: no answer` };
-      if (xhr.status >= 400) return { ok: false, error: `cannot download ${url}: HTTP status ${xhr.status}` };
-      if (xhr.responseText.length > MAX_BODY) return { ok: false, error: `cannot download ${url}: more than ${MAX_BODY} bytes` };
-      return { ok: true, body: xhr.responseText };
+      parts.push(value);
+    }
+    const bytes = new Uint8Array(size);
+    let at = 0;
+    for (const part of parts) {
+      bytes.set(part, at);
+      at += part.byteLength;
+    }
+    return new TextDecoder().decode(bytes);
+  }
+
+  VantrelHost.net = {
+    // The version file: a fetch that the game waits for as if it blocked, while the page goes on
+    // drawing. The limits are the native client's where a page can keep them: 10 s in all and
+    // 64 KiB of body. The browser follows redirects itself and does not say when a connection
+    // is made or how many redirects it followed; an answer that came back over plain http to a
+    // request for https is refused.
+    download(url) {
+      const [id, request] = newRequest();
+      const abort = new AbortController();
+      let expired = false;
+      const timer = setTimeout(() => {
+        expired = true;
+        abort.abort();
+      }, TOTAL_TIMEOUT_MS);
+      const fail = (why) => {
+        request.state = 2;
+        request.error = `cannot download ${url}: ${why}`;
+      };
+      (async () => {
+        const asked = new URL(url, location.href);
+        const response = await fetch(asked.href, { cache: 'no-store', credentials: 'omit', signal: abort.signal });
+        if (asked.protocol === 'https:' && new URL(response.url || asked.href).protocol !== 'https:') {
+          abort.abort();
+          throw new Error('redirected from https to plain http');
+        }
+        if (response.status >= 400) {
+          abort.abort();
+          throw new Error(`HTTP status ${response.status}`);
+        }
+        request.body = await readBody(response, abort);
+        request.state = 1;
+      })().catch((error) => fail(expired ? `no answer within ${TOTAL_TIMEOUT_MS / 1000} s` : reason(error)))
+        .finally(() => clearTimeout(timer));
+      return id;
     },
     // An opaque answer (another origin's, whose status the page may not read) is an answer:
     // reaching the address is all the probe asks. A readable status of 400 or more is a failure.
     start(url) {
-      const id = nextRequest++;
-      const request = { state: 0, error: '' };
-      requests.set(id, request);
+      const [id, request] = newRequest();
       const abort = new AbortController();
-      const timer = setTimeout(() => abort.abort(), PROBE_TIMEOUT_MS);
+      const timer = setTimeout(() => abort.abort(), TOTAL_TIMEOUT_MS);
       fetch(url, { mode: 'no-cors', cache: 'no-store', signal: abort.signal })
         .then((response) => {
           if (response.type !== 'opaque' && response.status >= 400) {
@@ -102,6 +180,7 @@
         .finally(() => clearTimeout(timer));
       return id;
     },
+    body: (id) => (requests.has(id) ? requests.get(id).body : null),
     state: (id) => (requests.has(id) ? requests.get(id).state : 2),
     error: (id) => (requests.has(id) ? requests.get(id).error : 'unknown request'),
     forget: (id) => requests.delete(id),
@@ -119,7 +198,13 @@
       return query.get('lang') || languages[0] || '';
     },
 
+    // The page's own address is the update's: the newer build waiting in the service worker
+    // takes over and the page reloads onto it.
     openUrl(url) {
+      if (url === pageAddress) {
+        VantrelHost.update.install();
+        return;
+      }
       let parsed = null;
       try {
         parsed = new URL(url);

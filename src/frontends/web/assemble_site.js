@@ -1,22 +1,26 @@
 // Assembles the static site of the web build: the page and its scripts, the compiled module, the
 // pictures in one file, the icons drawn from the app icon, and the service worker with the list
-// of files it caches and a cache name taken from their contents.
-//   node assemble_site.js PAGE_DIR PICTURES_DIR MODULE_DIR SITE_DIR RSVG_CONVERT
+// of files it caches, the hash of each, and a cache name taken from their contents.
+//   node assemble_site.js PAGE_DIR PICTURES_DIR MODULE_DIR SITE_DIR RSVG_CONVERT VERSION CONNECT
+// VERSION is the installed version the page reports; CONNECT the origins, besides the page's
+// own, that its Content-Security-Policy lets it request (the built-in version file and probe).
 'use strict';
 
 const crypto = require('crypto');
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
+const { writeWorker } = require('./site_worker');
 
-const [pageDir, picturesDir, moduleDir, siteDir, rsvgConvert] = process.argv.slice(2);
-if (!rsvgConvert) {
-  console.error('usage: node assemble_site.js PAGE_DIR PICTURES_DIR MODULE_DIR SITE_DIR RSVG_CONVERT');
+const [pageDir, picturesDir, moduleDir, siteDir, rsvgConvert, version, connect = ''] = process.argv.slice(2);
+if (!version) {
+  console.error('usage: node assemble_site.js PAGE_DIR PICTURES_DIR MODULE_DIR SITE_DIR RSVG_CONVERT VERSION [CONNECT]');
   process.exit(2);
 }
 
 // The page's scripts, in the order they depend on one another; boot.js runs after the module.
-const PAGE_SCRIPTS = ['host.js', 'line_breaks.js', 'pictures.js', 'view.js', 'controls.js', 'audio.js', 'device.js', 'input.js'];
+const PAGE_SCRIPTS = ['host.js', 'line_breaks.js', 'pictures.js', 'view.js', 'controls.js', 'audio.js', 'device.js', 'update.js', 'input.js'];
 const ICON_SIZES = [192, 512];
 
 function read(file) {
@@ -37,7 +41,32 @@ function write(name, data) {
 fs.rmSync(siteDir, { recursive: true, force: true });
 fs.mkdirSync(siteDir, { recursive: true });
 
-for (const name of ['index.html', 'config.js', 'manifest.webmanifest']) write(name, read(path.join(pageDir, name)));
+// The page's policy: its own scripts and module, its one style block (by its hash), its own
+// pictures (and the blobs they are decoded from), and requests to itself and to CONNECT.
+function withPolicy(html) {
+  const style = /<style>([\s\S]*?)<\/style>/.exec(html);
+  if (!style) {
+    console.error('assemble_site: index.html has no <style> block');
+    process.exit(1);
+  }
+  const styleHash = crypto.createHash('sha256').update(style[1]).digest('base64');
+  const policy = [
+    "default-src 'none'",
+    "script-src 'self' 'wasm-unsafe-eval'",
+    `style-src 'sha256-${styleHash}'`,
+    "img-src 'self' blob:",
+    `connect-src 'self' ${connect}`.trim(),
+    "manifest-src 'self'",
+    "worker-src 'self'",
+    "base-uri 'none'",
+    "form-action 'none'",
+    "object-src 'none'",
+  ].join('; ');
+  return html.replace('@CONTENT_SECURITY_POLICY@', policy).replace('@VERSION@', version);
+}
+
+write('index.html', withPolicy(read(path.join(pageDir, 'index.html')).toString('utf8')));
+for (const name of ['config.js', 'manifest.webmanifest']) write(name, read(path.join(pageDir, name)));
 write('boot.js', read(path.join(pageDir, 'js', 'boot.js')));
 write('page.js', PAGE_SCRIPTS.map((name) => `// ---- ${name}\n${read(path.join(pageDir, 'js', name))}`).join('\n'));
 for (const name of ['vantrel.js', 'vantrel.wasm']) write(name, read(path.join(moduleDir, name)));
@@ -58,21 +87,20 @@ for (const size of ICON_SIZES) {
   const out = path.join(siteDir, 'icons', `icon-${size}.png`);
   execFileSync(rsvgConvert, ['-w', String(size), '-h', String(size), '-o', out, iconSource], { stdio: 'inherit' });
 }
+// The maskable icon: the app icon inside the safe circle (80% of the side) on a full square of
+// the page's colour, so that a launcher may cut any shape out of it.
+{
+  const svg = read(iconSource).toString('utf8');
+  const root = /<svg\b[^>]*>/.exec(svg);
+  const inner = svg.slice(root.index + root[0].length, svg.lastIndexOf('</svg>'));
+  const maskable = '<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" viewBox="0 0 512 512">' +
+    `<rect width="512" height="512" fill="#1B1030"/><g transform="translate(84 84) scale(0.671875)">${inner}</g></svg>`;
+  const source = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'vantrel-icon-')), 'maskable.svg');
+  fs.writeFileSync(source, maskable);
+  execFileSync(rsvgConvert, ['-w', '512', '-h', '512', '-o', path.join(siteDir, 'icons', 'icon-maskable-512.png'), source],
+    { stdio: 'inherit' });
+  fs.rmSync(path.dirname(source), { recursive: true, force: true });
+}
 
-// Every file of the site but the service worker itself, and a cache name that changes with them.
-const files = [];
-(function walk(dir) {
-  for (const entry of fs.readdirSync(dir, { withFileTypes: true })) {
-    const full = path.join(dir, entry.name);
-    if (entry.isDirectory()) walk(full);
-    else files.push(path.relative(siteDir, full).split(path.sep).join('/'));
-  }
-})(siteDir);
-files.sort();
-const hash = crypto.createHash('sha256');
-for (const name of files) hash.update(name).update('\0').update(fs.readFileSync(path.join(siteDir, name)));
-const worker = read(path.join(pageDir, 'sw.js')).toString('utf8')
-  .replace('@CACHE_VERSION@', hash.digest('hex').slice(0, 16))
-  .replace('@CACHE_FILES@', JSON.stringify(files));
-write('sw.js', worker);
+const files = writeWorker(siteDir, read(path.join(pageDir, 'sw.js')).toString('utf8'));
 console.log(`assemble_site: ${files.length + 1} files in ${siteDir}`);

@@ -45,6 +45,8 @@ void vantrel_host_control(int kind, const char* name, const char* label, float x
 void vantrel_host_controls_end();
 void vantrel_host_announce(const char* text);
 void vantrel_host_scene_loaded(const char* name);
+// 1 while the game waits for the version download (the screen stands still), 0 once it goes on.
+void vantrel_host_busy(int busy);
 
 // Web Audio. A source id names one sound source of the game.
 int vantrel_host_audio_rate();  // the output's sample rate, 0 without Web Audio
@@ -60,12 +62,13 @@ int vantrel_host_storage_available();
 int vantrel_host_storage_get(const char* key, char* out, int size);
 int vantrel_host_storage_set(const char* key, const char* value);  // 1 when written
 
-// Requests. get_text blocks; it returns 1 on success with the body, else 0 with the reason, both
-// in a buffer from malloc that the caller frees.
-int vantrel_host_http_get_text(const char* url, char** text);
-int vantrel_host_http_start(const char* url);  // an id; the request runs in the background
-int vantrel_host_http_state(int id);           // 0 running, 1 succeeded, 2 failed
+// Requests, all in the background; the page never blocks. download fetches a text whose body is
+// read once it has succeeded; start sends a request whose success alone counts.
+int vantrel_host_http_download(const char* url);  // an id
+int vantrel_host_http_start(const char* url);     // an id
+int vantrel_host_http_state(int id);              // 0 running, 1 succeeded, 2 failed
 int vantrel_host_http_error(int id, char* out, int size);
+int vantrel_host_http_body(int id, char* out, int size);
 void vantrel_host_http_forget(int id);
 
 // The browser.

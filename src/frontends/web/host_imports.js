@@ -9,13 +9,6 @@ mergeInto(LibraryManager.library, {
     if (size > length) stringToUTF8(text, out, size);
     return length;
   },
-  $vantrelNewText__deps: ['malloc'],
-  $vantrelNewText: function (text) {
-    const size = lengthBytesUTF8(text) + 1;
-    const out = _malloc(size);
-    stringToUTF8(text, out, size);
-    return out;
-  },
 
   vantrel_host_view_stale: function () { return VantrelHost.view.stale() ? 1 : 0; },
   vantrel_host_begin_frame: function (backdrop) { VantrelHost.view.beginFrame(backdrop >>> 0); },
@@ -51,6 +44,7 @@ mergeInto(LibraryManager.library, {
   vantrel_host_controls_end: function () { VantrelHost.controls.end(); },
   vantrel_host_announce: function (text) { VantrelHost.controls.announce(UTF8ToString(text)); },
   vantrel_host_scene_loaded: function (name) { VantrelHost.controls.sceneLoaded(UTF8ToString(name)); },
+  vantrel_host_busy: function (busy) { VantrelHost.controls.busy(busy !== 0); },
 
   vantrel_host_audio_rate: function () { return VantrelHost.audio.sampleRate(); },
   vantrel_host_audio_buffer: function (clip, rate, samples, count) {
@@ -70,16 +64,13 @@ mergeInto(LibraryManager.library, {
     return VantrelHost.storage.set(UTF8ToString(key), UTF8ToString(value)) ? 1 : 0;
   },
 
-  vantrel_host_http_get_text__deps: ['$vantrelNewText'],
-  vantrel_host_http_get_text: function (url, text) {
-    const result = VantrelHost.net.getText(UTF8ToString(url));
-    HEAP32[text >> 2] = vantrelNewText(result.ok ? result.body : result.error);
-    return result.ok ? 1 : 0;
-  },
+  vantrel_host_http_download: function (url) { return VantrelHost.net.download(UTF8ToString(url)); },
   vantrel_host_http_start: function (url) { return VantrelHost.net.start(UTF8ToString(url)); },
   vantrel_host_http_state: function (id) { return VantrelHost.net.state(id); },
   vantrel_host_http_error__deps: ['$vantrelWriteText'],
   vantrel_host_http_error: function (id, out, size) { return vantrelWriteText(VantrelHost.net.error(id), out, size); },
+  vantrel_host_http_body__deps: ['$vantrelWriteText'],
+  vantrel_host_http_body: function (id, out, size) { return vantrelWriteText(VantrelHost.net.body(id), out, size); },
   vantrel_host_http_forget: function (id) { VantrelHost.net.forget(id); },
 
   vantrel_host_config__deps: ['$vantrelWriteText'],

@@ -25,11 +25,13 @@ std::string page_setting(const char* key) {
 
 // The built-in addresses, except the probe: a page served over HTTPS may only request HTTPS.
 // The page's settings (its config.js, or the query parameters) come first; a page has no
-// environment.
+// environment. The update button leads to the page itself: the site is the web's store.
 scenes::AppConfig make_config() {
   std::string probe = page_setting("probe_url");
   if (probe.empty()) probe = "https://example.com/";
-  return frontends::app_config(page_setting("version_url"), probe, frontends::no_environment);
+  scenes::AppConfig config = frontends::app_config(page_setting("version_url"), probe, frontends::no_environment);
+  config.addresses.update = page_setting("page_url");
+  return config;
 }
 
 void run_frame() { app->frame(emscripten_get_now()); }
@@ -66,7 +68,10 @@ EMSCRIPTEN_KEEPALIVE const char* vantrel_fit_text(const char* text, float w, flo
 
 int main() {
   const double seed = vantrel_host_random_seed();
-  app = std::make_unique<web::WebApp>(frontends::game_app(make_config()), static_cast<std::uint64_t>(std::fabs(seed)), VANTREL_VERSION);
+  // The page states the version of the build it belongs to; the module's own is the fallback.
+  std::string version = page_setting("installed_version");
+  if (version.empty()) version = VANTREL_VERSION;
+  app = std::make_unique<web::WebApp>(frontends::game_app(make_config()), static_cast<std::uint64_t>(std::fabs(seed)), version);
   emscripten_set_main_loop(run_frame, 0, false);
   return 0;
 }

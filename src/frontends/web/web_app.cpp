@@ -35,6 +35,13 @@ WebApp::WebApp(frontends::App app, std::uint64_t seed, std::string version)
   view_.present(engine().draw_list(), true);
   view_.prepare_scene(engine());
   mirror_.update(engine());
+  show_busy();
+}
+
+void WebApp::show_busy() {
+  if (engine().holding() == busy_) return;
+  busy_ = engine().holding();
+  vantrel_host_busy(busy_ ? 1 : 0);
 }
 
 void WebApp::frame(double now_ms) {
@@ -52,6 +59,7 @@ void WebApp::frame(double now_ms) {
   const bool drew = view_.present(engine().draw_list(), engine().draw_list_changed());
   view_.prepare_scene(engine());
   mirror_.update(engine());
+  show_busy();
   vantrel_host_frame_time(emscripten_get_now() - now_ms, drew ? 1 : 0);
 
   // The sounds are made once the first whole picture is on the screen, so they do not delay it:

@@ -43,6 +43,8 @@ class WebApp {
 
  private:
   engine::GameObject* shown_object(const std::string& name);
+  // Tells the page when the game begins or ends waiting for its version download.
+  void show_busy();
 
   ConsoleLog log_;
   LocalStorageSettings settings_;
@@ -61,6 +63,7 @@ class WebApp {
   std::vector<engine::PointerEvent> pointer_;
   double last_ms_ = -1;
   unsigned frames_since_whole_ = 0;
+  bool busy_ = false;
 };
 
 }  // namespace vantrel::web

@@ -36,7 +36,8 @@ LocalStorageSettings::LocalStorageSettings(platform::DebugLog& log)
 
 int LocalStorageSettings::get_int(std::string_view key) {
   if (!engine::valid_setting_key(key)) return 0;
-  if (!persistent_) return memory_.get_int(key);
+  // After a failed write, localStorage may hold an older value than the one the game set.
+  if (!persistent_ || (write_failed_ && written_.count(std::string(key)))) return memory_.get_int(key);
   const std::string name = storage_key(key);
   bool found = false;
   const std::string text = host_text([&](char* out, int size) { return vantrel_host_storage_get(name.c_str(), out, size); }, &found);
@@ -52,17 +53,23 @@ int LocalStorageSettings::get_int(std::string_view key) {
 
 bool LocalStorageSettings::set_int(std::string_view key, int value) {
   if (!memory_.set_int(key, value)) return false;  // also rejects the keys no store can hold
+  written_.insert(std::string(key));
   if (!persistent_) return true;
   const std::string name = storage_key(key);
-  if (vantrel_host_storage_set(name.c_str(), std::to_string(value).c_str()) != 1) {
-    log_.log("settings: localStorage refused \"" + name + "\"; the value is kept in memory until the page closes");
-  }
+  if (vantrel_host_storage_set(name.c_str(), std::to_string(value).c_str()) != 1) refused(name);
   return true;
+}
+
+void LocalStorageSettings::refused(const std::string& name) {
+  if (write_failed_) return;
+  write_failed_ = true;
+  log_.log("settings: localStorage refused \"" + name +
+           "\"; until the page closes, what was set since it opened is kept in memory and wins over what is stored");
 }
 
 std::string LocalStorageSettings::get_text(std::string_view key) {
   if (!engine::valid_setting_key(key)) return {};
-  if (!persistent_) return memory_.get_text(key);
+  if (!persistent_ || (write_failed_ && written_texts_.count(std::string(key)))) return memory_.get_text(key);
   const std::string name = storage_key("text." + std::string(key));
   bool found = false;
   std::string text = host_text([&](char* out, int size) { return vantrel_host_storage_get(name.c_str(), out, size); }, &found);
@@ -71,11 +78,10 @@ std::string LocalStorageSettings::get_text(std::string_view key) {
 
 bool LocalStorageSettings::set_text(std::string_view key, std::string_view value) {
   if (!memory_.set_text(key, value)) return false;
+  written_texts_.insert(std::string(key));
   if (!persistent_) return true;
   const std::string name = storage_key("text." + std::string(key));
-  if (vantrel_host_storage_set(name.c_str(), std::string(value).c_str()) != 1) {
-    log_.log("settings: localStorage refused \"" + name + "\"; the text is kept in memory until the page closes");
-  }
+  if (vantrel_host_storage_set(name.c_str(), std::string(value).c_str()) != 1) refused(name);
   return true;
 }
 

@@ -5,6 +5,7 @@
 // in a new tab, the share intent through the Web Share API or the clipboard, and quitting.
 
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,8 @@ class ConsoleLog final : public platform::DebugLog {
 
 // Each key is stored as "vantrel.KEY" with the decimal value, a text as "vantrel.text.KEY" with
 // the text itself (one setItem replaces it whole). Values also live in memory, so a failed write
-// (storage full, storage refused) loses nothing before the page closes.
+// (storage full, storage refused) loses nothing before the page closes: from the first failed
+// write on, a value or text set during this visit is read from memory, not from storage.
 class LocalStorageSettings final : public platform::SettingsStore {
  public:
   explicit LocalStorageSettings(platform::DebugLog& log);
@@ -43,6 +45,12 @@ class LocalStorageSettings final : public platform::SettingsStore {
   platform::DebugLog& log_;
   engine::MemorySettings memory_;
   bool persistent_;
+  // Says once that a write failed; from then on memory wins for what this visit set.
+  void refused(const std::string& name);
+
+  bool write_failed_ = false;
+  std::set<std::string> written_;        // the keys set during this visit
+  std::set<std::string> written_texts_;
 };
 
 class BrowserDevice final : public platform::Device {

@@ -57,7 +57,7 @@ TEST_F(HeldDownload, ADifferentVersionLoadsTheUpdateScreenOnceItHasCome) {
   EXPECT_EQ(app.log.count("DISTINTA VERSIÓN, POR FAVOR, ACTUALIZA"), 1);
   app.frames(3);
   EXPECT_EQ(app.scene(), "Update_App");
-  EXPECT_EQ(app.log.errors(), 0);
+  EXPECT_TRUE(app.log.errors().empty());
 }
 
 TEST_F(HeldDownload, RetryWaitsAgainAndLeavesTheOverlayUntilTheCheckHasRun) {

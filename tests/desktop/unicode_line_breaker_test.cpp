@@ -55,5 +55,15 @@ TEST(UnicodeLineBreaker, NoBreakInsideACharacterAndOneEntryPerByte) {
   EXPECT_EQ(marked("\n"), "\n");
 }
 
+TEST(UnicodeLineBreaker, MalformedTextStillBreaksOnlyBetweenCharacters) {
+  // A lone continuation byte and a sequence cut short, between words.
+  const std::string text = "ab \x80\xE4\xBD cd ef";
+  std::vector<LineBreak> breaks;
+  UnicodeLineBreaker{}.breaks(text, breaks);
+  ASSERT_EQ(breaks.size(), text.size());
+  EXPECT_EQ(breaks[0], LineBreak::None);  // inside "ab"
+  EXPECT_EQ(breaks[text.size() - 2], LineBreak::None);  // inside "ef"
+}
+
 }  // namespace
 }  // namespace vantrel::desktop

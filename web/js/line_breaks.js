@@ -8,6 +8,7 @@ VantrelHost.lineBreaks = (() => {
   let probe = null;
   const cache = new Map();
   const CACHE_LIMIT = 512;
+  const ALPHABETIC = /^[\p{Script=Latin}\p{Script=Cyrillic}\p{Script=Greek}\p{M}]$/u;
 
   function box() {
     if (probe) return probe;
@@ -34,7 +35,16 @@ VantrelHost.lineBreaks = (() => {
     const out = [];
     let lastTop = null;
     let offset = 0;
+    let previous = '';
     for (const ch of text) {
+      // Between two letters of an alphabet (or a letter and its mark) no line ever breaks: only
+      // the other places are looked at, which is a few a word instead of every character.
+      const inWord = ALPHABETIC.test(ch) && ALPHABETIC.test(previous);
+      previous = ch;
+      if (inWord) {
+        offset += ch.length;
+        continue;
+      }
       range.setStart(node, offset);
       range.setEnd(node, offset + ch.length);
       const rects = range.getClientRects();

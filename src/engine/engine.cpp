@@ -40,18 +40,12 @@ void Engine::register_scene(std::string name, SceneBuilder build) { scenes_[std:
 void Engine::launch(std::string_view scene) {
   load(scene);
   carry_out_pending_loads();
-  transition_elapsed_ = transition_seconds_;  // the first screen appears as it is
+  transition_.finish();  // the first screen appears as it is
   note_controls_in_view();
   rebuild_draw_list();
 }
 
-void Engine::set_scene_transition(Color veil, float seconds) {
-  transition_veil_ = veil;
-  transition_seconds_ = std::max(seconds, 0.0f);
-  transition_elapsed_ = transition_seconds_;
-}
-
-bool Engine::transition_running() const { return transition_elapsed_ < transition_seconds_; }
+void Engine::set_scene_transition(Color veil, float seconds) { transition_.configure(veil, seconds); }
 
 GameObject& Engine::create(std::string name, Rect rect) {
   scene_.push_back(std::make_unique<GameObject>(*this, std::move(name), rect));
@@ -60,7 +54,7 @@ GameObject& Engine::create(std::string name, Rect rect) {
 
 void Engine::frame(float dt, const FrameInput& input) {
   ++frame_count_;
-  if (transition_running()) transition_elapsed_ = std::min(transition_elapsed_ + std::max(dt, 0.0f), transition_seconds_);
+  transition_.advance(dt);
   advance_sounds(dt);
   if (holding()) {
     frame_held();
@@ -416,7 +410,7 @@ void Engine::carry_out_load(const std::string& name) {
   std::erase_if(kept_, [](const auto& root) { return root->destroyed(); });
 
   current_ = name;
-  transition_elapsed_ = 0;  // the new scene is there at once; the veil over it only fades
+  transition_.start();  // the new scene is there at once; the veil over it only fades
   language_device_.refresh();
   if (on_scene_loaded) on_scene_loaded(name);
   it->second(*this);
@@ -443,18 +437,6 @@ void Engine::set_master_volume(float volume) {
   device_.audio.set_master_volume(volume);
 }
 
-// The veil starts a little short of opaque, so the new screen shows through from its first frame.
-DrawCommand Engine::transition_veil() const {
-  constexpr float kStart = 0.85f;
-  const float t = transition_seconds_ > 0 ? transition_elapsed_ / transition_seconds_ : 1;
-  DrawCommand veil;
-  veil.kind = DrawKind::Shape;
-  veil.rect = Rect{0, 0, kReferenceWidth, kReferenceHeight};
-  veil.color = transition_veil_;
-  veil.color.a = static_cast<std::uint8_t>(std::lround(transition_veil_.a * kStart * (1 - eased(Ease::Out, t))));
-  return veil;
-}
-
 void Engine::rebuild_draw_list() {
   DrawList next;
   next.reserve(draw_list_.size());
@@ -468,8 +450,8 @@ void Engine::rebuild_draw_list() {
   };
   for (const auto& root : kept_) draw(*root);
   for (const auto& root : scene_) draw(*root);
-  animating_ = transition_running();
-  if (animating_) next.push_back(transition_veil());
+  animating_ = transition_.running();
+  if (animating_) next.push_back(transition_.veil());
   for_each_object([&](GameObject& o) {
     if (const AnimationWidget* a = o.animation_widget(); a && a->playing() && o.shown()) animating_ = true;
   });

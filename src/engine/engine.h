@@ -19,6 +19,7 @@
 #include "engine/draw_list.h"
 #include "engine/front_end.h"
 #include "engine/game_object.h"
+#include "engine/scene_transition.h"
 #include "engine/pointer_input.h"
 #include "engine/task_scheduler.h"
 #include "platform/services.h"
@@ -48,7 +49,7 @@ class Engine final : public platform::SceneManager,
   // A veil of this colour laid over each scene that a frame loads, fading out over `seconds`
   // (0: none). The scene itself is loaded and running from the first frame on.
   void set_scene_transition(Color veil, float seconds);
-  bool transition_running() const;
+  bool transition_running() const { return transition_.running(); }
   // Whether the last frame moved something that goes on moving by itself (a clip playing, a
   // transition): a front end that sleeps while nothing changes keeps drawing at display rate.
   bool animating() const { return animating_; }
@@ -114,7 +115,6 @@ class Engine final : public platform::SceneManager,
   void carry_out_load(const std::string& name);
   void note_controls_in_view();
   void rebuild_draw_list();
-  DrawCommand transition_veil() const;
   // Runs a step of a component; an exception ends the step and goes to the error log.
   void guarded(const char* what, const GameObject& object, const std::function<void()>& step);
   // The same for the lifecycle steps, during which started tasks belong to the object.
@@ -144,9 +144,7 @@ class Engine final : public platform::SceneManager,
   DrawList draw_list_;
   bool draw_list_changed_ = true;
   bool animating_ = false;
-  Color transition_veil_{0, 0, 0, 255};
-  float transition_seconds_ = 0;
-  float transition_elapsed_ = 0;
+  SceneTransition transition_;
 };
 
 }  // namespace vantrel::engine

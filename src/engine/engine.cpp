@@ -80,7 +80,8 @@ void Engine::frame(float dt, const FrameInput& input) {
 }
 
 double Engine::idle_time() const {
-  if (load_pending_ || !to_destroy_.empty()) return 0;
+  // The veil over a new scene clears at the display rate.
+  if (load_pending_ || !to_destroy_.empty() || transition_.running()) return 0;
   double due = tasks_.due_in(kRequestPoll);
   std::function<void(const GameObject&)> visit = [&](const GameObject& o) {
     if (o.destroyed()) return;

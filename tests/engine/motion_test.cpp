@@ -144,6 +144,7 @@ TEST_F(MotionTest, ALoadedSceneIsThereAtOnceUnderAVeilThatClears) {
   EXPECT_GT(list[1].color.a, 150);
   EXPECT_LT(list[1].color.a, 255) << "the new scene shows through from the start";
   EXPECT_TRUE(engine.animating());
+  EXPECT_EQ(engine.idle_time(), 0) << "a front end that sleeps while still draws every frame of the veil";
   int last = list[1].color.a;
   int frames_with_veil = 1;
   for (int i = 0; i < 30 && engine.draw_list().size() == 2; ++i) {

@@ -52,12 +52,13 @@ test('four players play a whole game and a replay with the mirrored controls', {
   assert.deepEqual((await controlNames(page)).sort(), ['home', 'replay', 'reset']);
   assert.deepEqual(await announced(page), ['Player  1', 'Player  2', 'Player  3', 'Player  4']);
 
-  // Nothing but the canvas shows the word or the Vantrel's icon: every card face left the
-  // document exactly as every other one, and neither appears in it or in the accessibility tree.
+  // Nothing but the canvas shows the word or the Vantrel's icon, nor the captions that go with
+  // them: every card face left the document exactly as every other one, and none of them appears
+  // in it or in the accessibility tree.
   assert.equal(new Set(faces).size, 1, 'the document differs between card faces');
   const html = await page.content();
   const tree = await page.locator('body').ariaSnapshot();
-  for (const secret of [word, 'vantrel_icon']) {
+  for (const secret of [word, 'vantrel_icon', 'your word', 'You are the Vantrel', 'vantrel_caption']) {
     assert.ok(!html.includes(secret), `"${secret}" is in the document`);
     assert.ok(!tree.includes(secret), `"${secret}" is in the accessibility tree`);
   }

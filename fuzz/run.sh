@@ -7,7 +7,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-${FUZZ_SECONDS:-60}}
 build=build/fuzz
-targets=(number_parse settings_parse script_parse)
+targets=(number_parse settings_parse script_parse text_fit)
 
 if ! cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null ||
    ! cmake --build "$build" -j "$(nproc)" >"$build/build.log" 2>&1; then
@@ -37,7 +37,7 @@ for t in "${targets[@]}"; do
     echo "fuzz $t: ${runs:-0} runs, $corpus inputs in its work corpus, no crash"
   else
     status=1
-    grep -E '^(==[0-9]+==ERROR|SUMMARY|[a-z ]+parse: )' "$build/$t.log" | head -5
+    grep -E '^(==[0-9]+==ERROR|SUMMARY|[a-z ]+parse: |text fit: )' "$build/$t.log" | head -5
     echo "fuzz $t: FAILED (exit $rc); log $build/$t.log, input in $build/crashes/$t/"
   fi
 done

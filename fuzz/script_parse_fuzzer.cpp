@@ -28,7 +28,7 @@ bool takes_name(Command::Kind kind) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace vantrel::headless;
+  using namespace vantrel::frontends;
   const std::string_view line(reinterpret_cast<const char*>(data), size);
   const ParsedLine parsed = parse_line(line);
   if (const auto* error = std::get_if<ParseError>(&parsed)) {

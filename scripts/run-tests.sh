@@ -70,7 +70,7 @@ monkey_stage() {
 
 # The fuzzers, built with clang, each for FUZZ_SECONDS (a minute) from its seed corpus.
 fuzz_stage() {
-  echo "== fuzz: the parsers, ${FUZZ_SECONDS:-60} s each"
+  echo "== fuzz: the parsers and the text fitting, ${FUZZ_SECONDS:-60} s each"
   if ! scripts/install-deps.sh fuzz; then
     summary+=("fuzz: clang could not be installed")
     status=1

@@ -38,6 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if ((command->kind == Command::Kind::Frame || command->kind == Command::Kind::Wait) && command->a < 0) {
       fail("a negative time", line);
     }
+    if ((command->kind == Command::Kind::Frame || command->kind == Command::Kind::Wait) && command->a > kMaxScriptSeconds) {
+      fail("a time beyond the bound", line);
+    }
     if (takes_name(command->kind)) {
       if (command->name.empty()) fail("an empty name", line);
       if (command->name.find_first_of(" \t#") != std::string::npos) fail("a name of more than one word", line);

@@ -120,7 +120,4 @@ class SoundWidget final : public platform::SoundSource {
   double position_ = 0;
 };
 
-// The object's rectangle is its contact area while the object is shown.
-struct ContactAreaWidget {};
-
 }  // namespace vantrel::engine

@@ -16,7 +16,6 @@ inline constexpr Color kPlum = rgb(0x2C1B47);
 inline constexpr Color kLightPlum = rgb(0x4A2F6E);
 inline constexpr Color kAmber = rgb(0xF5A623);
 inline constexpr Color kCoral = rgb(0xFF6B5A);
-inline constexpr Color kRose = rgb(0xE94F88);
 inline constexpr Color kCream = rgb(0xFFF1DC);
 inline constexpr Color kLilac = rgb(0xB7A3D6);
 inline constexpr Color kTeal = rgb(0x3CC9A7);
@@ -28,9 +27,6 @@ inline constexpr Color kCardFace = rgb(0xFFF1DC);  // the lightest colour under 
 
 // How long the veil over a newly loaded screen takes to clear, in seconds.
 inline constexpr float kSceneTransition = 0.18f;
-
-// Smallest side of anything a finger presses, in reference pixels.
-inline constexpr float kMinTouch = 130;
 
 inline engine::TextStyle text(float size, Color color = kCream, bool bold = true,
                               engine::TextAlign align = engine::TextAlign::Center) {

@@ -61,7 +61,6 @@ class AppSession {
 
   // Launches the game (again); false, with no scene loaded, when the first scene does not exist.
   bool launch();
-  const std::string& first_scene() const { return first_scene_; }
   engine::Engine& engine() { return *engine_; }
   // Runs one frame with the input, which is then cleared.
   void frame(double dt, engine::FrameInput& input);

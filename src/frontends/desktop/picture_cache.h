@@ -43,7 +43,6 @@ class PictureCache {
             const engine::Perspective& perspective = {});
   // Forgets the rasters not drawn since the previous call, once there are many.
   void end_frame();
-  std::size_t raster_count() const { return rasters_.size(); }
 
  private:
   struct Source {

@@ -29,7 +29,6 @@ class TextCache {
   void draw(const engine::DrawCommand& text, const Viewport& viewport);
   // Forgets the textures not drawn lately, once they take much memory.
   void end_frame();
-  std::size_t texture_count() const { return entries_.size(); }
 
  private:
   struct Entry {

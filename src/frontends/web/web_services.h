@@ -39,7 +39,6 @@ class LocalStorageSettings final : public platform::SettingsStore {
   bool set_int(std::string_view key, int value) override;
   std::string get_text(std::string_view key) override;
   bool set_text(std::string_view key, std::string_view value) override;
-  bool persistent() const { return persistent_; }
 
  private:
   platform::DebugLog& log_;

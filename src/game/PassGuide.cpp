@@ -1,4 +1,4 @@
-#include "game/pass_guide.h"
+#include "game/PassGuide.h"
 
 namespace vantrel::game {
 

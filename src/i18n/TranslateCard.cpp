@@ -1,4 +1,4 @@
-#include "i18n/card_texts.h"
+#include "i18n/TranslateCard.h"
 
 #include <array>
 #include <string_view>

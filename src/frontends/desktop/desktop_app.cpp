@@ -21,6 +21,7 @@
 #include "frontends/desktop/draw_list_renderer.h"
 #include "frontends/desktop/font_finder.h"
 #include "frontends/desktop/input_events.h"
+#include "frontends/desktop/text_input.h"
 #include "frontends/desktop/script_runner.h"
 #include "frontends/desktop/sdl_audio.h"
 #include "frontends/desktop/ttf_fonts.h"
@@ -102,6 +103,7 @@ class Program {
   std::unique_ptr<DrawListRenderer> renderer_;
   std::unique_ptr<ScriptRunner> script_;
   InputGatherer gather_;
+  TextInputFocus text_input_;
   engine::FrameInput input_;
   bool dirty_ = true;
   bool redraw_all_ = true;  // the window lost what it showed (resized, exposed)
@@ -266,6 +268,7 @@ void Program::after_script_frame() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) handle(event, false);
   audio_->poll();
+  text_input_.follow(session_->engine(), window_.viewport(), window_.pixels_per_point());
   dirty_ = dirty_ || session_->engine().draw_list_changed();
   if (now_seconds() - last_present_ >= kFramePeriod) show(false);
 }
@@ -309,6 +312,7 @@ void Program::loop() {
     os_->reap();
     last_frame = now;
     audio_->poll();
+    text_input_.follow(session_->engine(), window_.viewport(), window_.pixels_per_point());
     dirty_ = dirty_ || session_->engine().draw_list_changed();
     show(false);
     double due = std::min(session_->engine().idle_time(), audio_->idle_time());

@@ -33,8 +33,25 @@ EventEffect InputGatherer::add(const SDL_Event& e, const Viewport& viewport, flo
         default:
           return EventEffect::None;
       }
+    case SDL_TEXTINPUT:
+      input.text.push_back({engine::TextInput::Kind::Insert, e.text.text});
+      return EventEffect::Input;
+    case SDL_TEXTEDITING:
+      // The input method's composition so far; SDL sends it again whole at every change.
+      input.text.push_back({engine::TextInput::Kind::Compose, e.edit.text});
+      return EventEffect::Input;
     case SDL_KEYDOWN:
+      // Editing keys repeat while held; they only matter while a text field takes the typing.
+      if (SDL_IsTextInputActive() && e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) {
+        input.text.push_back({engine::TextInput::Kind::Backspace, {}});
+        return EventEffect::Input;
+      }
       if (e.key.repeat) return EventEffect::None;
+      if (SDL_IsTextInputActive() &&
+          (e.key.keysym.scancode == SDL_SCANCODE_RETURN || e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER)) {
+        input.text.push_back({engine::TextInput::Kind::Submit, {}});
+        return EventEffect::Input;
+      }
       if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
         input.back = true;
         return EventEffect::Input;

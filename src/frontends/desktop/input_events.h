@@ -3,6 +3,8 @@
 // Turns SDL events into the engine's frame input: mouse and touch presses, drags and releases in
 // reference coordinates (the letterbox undone), Escape and the phone back key (AC Back) as the back key.
 // Touches do not also arrive as mouse presses: SDL's mouse emulation of touch is ignored.
+// While a text field has the focus, typed text, the input method's composition, Backspace and
+// Enter go to it.
 
 #include <SDL.h>
 

@@ -27,10 +27,10 @@ trap 'kill $xvfb $server 2>/dev/null; rm -rf "$work"' EXIT
 sleep 1
 address=http://127.0.0.1:$port/version
 
-# shot NAME LANG SEED FIRST_SCENE SCRIPT
+# shot NAME LANG SEED FIRST_SCENE SCRIPT, each with settings of its own
 shot() {
   printf '%b' "$5" >"$work/$1.txt"
-  DISPLAY=$display SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=$work/config \
+  DISPLAY=$display SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=$work/config-$1 \
     "$game" --lang "$2" --seed "$3" --scene "$4" --size 540x960 --version 1.1 \
     --version-url "$address" --probe-url "$address" --script "$work/$1.txt" --screenshot "$out/$1.png" >/dev/null 2>"$work/$1.log" || { cat "$work/$1.log" >&2; exit 1; }
   echo "$out/$1.png"
@@ -67,3 +67,9 @@ shot card-vantrel en "$vantrel" Play "${start}${card}"
 shot pass-device-french fr 4 Play "${start}${card}tap button_left_card\nwait 1.5\n"
 shot end-of-game-russian ru 4 Play "${start}${card}${pass}${card}${pass}${card}${pass}wait 1\n"
 shot how-to-play-chinese zh 4 Information 'wait 6.5\n'
+end="${start}${card}${pass}${card}${pass}${card}${pass}wait 1\n"
+shot language-catalan en 4 Language 'wait 1\ntap Lang_ca\nwait 1\n'
+shot own-words-german de 4 Words 'wait 1\ntype "Leuchtturm"\ntap AddWord\ntype "Zitronenbaum"\ntap AddWord\ntype "Fahrrad"\ntap AddWord\ntype "fahrrad"\ntap AddWord\ntap UseOwnWords\ntype "Stra"\nwait 1\n'
+shot reveal-question-turkish tr 4 Play "${end}tap Reveal\nwait 1\n"
+shot reveal-spanish es 4 Play "${end}tap Timer\nwait 0.6\ntap Reveal\nwait 0.6\ntap RevealConfirm\nwait 2.5\n"
+shot timer-up-italian it 4 Play "${end}tap TimerMinus\ntap TimerMinus\ntap TimerMinus\ntap TimerMinus\ntap TimerMinus\ntap Timer\nwait 31\n"

@@ -19,6 +19,7 @@ test('every control of the home screen has its English name and takes the keyboa
     ['NextScene_credits', 'Credits', 0],
     ['shareText', 'Share an invitation', 0],
     ['PuntuarApp', 'Rate the app', 0],
+    ['Language', 'Language', 0],
     ['button_audio_on', 'Music is on: turn it off', 0],
     ['Boton_Sound_Play', 'Sound is on: mute', 0],
   ]);

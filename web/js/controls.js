@@ -42,7 +42,9 @@ VantrelHost.controls = (() => {
 
   function create(control) {
     let element;
-    if (control.kind === 'slider') {
+    if (control.kind === 'text') {
+      element = VantrelHost.textEntry.create(control);
+    } else if (control.kind === 'slider') {
       element = document.createElement('input');
       element.type = 'range';
       element.step = '1';
@@ -52,13 +54,14 @@ VantrelHost.controls = (() => {
       element.type = 'button';
       element.addEventListener('click', () => VantrelHost.input.tap(element.dataset.name));
     }
-    element.className = 'mirror';
+    element.className = control.kind === 'text' ? 'mirror text-entry' : 'mirror';
     element.dataset.name = control.name;
     return element;
   }
 
   function update(element, control) {
     if (element.getAttribute('aria-label') !== control.label) element.setAttribute('aria-label', control.label);
+    if (control.kind === 'text') VantrelHost.textEntry.update(element, control);
     if (control.kind === 'slider') {
       element.min = String(control.min);
       element.max = String(control.max);
@@ -76,6 +79,7 @@ VantrelHost.controls = (() => {
     begin() { incoming = []; },
 
     add(kind, name, label, rect, min, max, value) { incoming.push({ kind, name, label, rect, min, max, value }); },
+    addText(name, label, rect, text, focused) { incoming.push({ kind: 'text', name, label, rect, text, focused }); },
 
     end() {
       const keep = new Set(incoming.map((c) => `${c.kind}:${c.name}`));

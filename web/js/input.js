@@ -75,6 +75,17 @@ VantrelHost.input = (() => {
       VantrelHost.audio.unlock();
       if (game) game.ccall('vantrel_slide', 'number', ['string', 'number'], [name, value]);
     },
+    // A text field's element: it took the focus, its whole text changed, Enter was pressed.
+    focusText(name) {
+      if (game) game.ccall('vantrel_text', 'number', ['string', 'number', 'string'], [name, 0, '']);
+    },
+    replaceText(name, text) {
+      if (game) game.ccall('vantrel_text', 'number', ['string', 'number', 'string'], [name, 1, text]);
+    },
+    submitText(name) {
+      VantrelHost.audio.unlock();
+      if (game) game.ccall('vantrel_text', 'number', ['string', 'number', 'string'], [name, 2, '']);
+    },
     back,
   };
 })();

@@ -42,6 +42,9 @@ void vantrel_host_frame_time(double milliseconds, int drew);
 void vantrel_host_controls_begin();
 void vantrel_host_control(int kind, const char* name, const char* label, float x, float y, float w, float h,
                           float radius, float min, float max, float value);
+// A text field, mirrored by an input element of the page: its text, and whether it has the focus.
+void vantrel_host_text_control(const char* name, const char* label, float x, float y, float w, float h, float radius,
+                               const char* text, int focused);
 void vantrel_host_controls_end();
 void vantrel_host_announce(const char* text);
 void vantrel_host_scene_loaded(const char* name);

@@ -41,6 +41,10 @@ mergeInto(LibraryManager.library, {
     VantrelHost.controls.add(kind === 1 ? 'slider' : 'button', UTF8ToString(name), UTF8ToString(label),
       { x: x, y: y, w: w, h: h, radius: radius }, min, max, value);
   },
+  vantrel_host_text_control: function (name, label, x, y, w, h, radius, text, focused) {
+    VantrelHost.controls.addText(UTF8ToString(name), UTF8ToString(label), { x: x, y: y, w: w, h: h, radius: radius },
+      UTF8ToString(text), focused !== 0);
+  },
   vantrel_host_controls_end: function () { VantrelHost.controls.end(); },
   vantrel_host_announce: function (text) { VantrelHost.controls.announce(UTF8ToString(text)); },
   vantrel_host_scene_loaded: function (name) { VantrelHost.controls.sceneLoaded(UTF8ToString(name)); },

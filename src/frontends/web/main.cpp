@@ -55,6 +55,12 @@ EMSCRIPTEN_KEEPALIVE int vantrel_slide(const char* name, float value) {
   return app && app->queue_slide(name, value) ? 1 : 0;
 }
 
+// A text field's input element: 0 it took the focus, 1 its whole text is now `text`, 2 Enter.
+EMSCRIPTEN_KEEPALIVE int vantrel_text(const char* name, int what, const char* text) {
+  if (!app || !name || what < 0 || what > 2) return 0;
+  return app->queue_text(name, what, text ? text : "") ? 1 : 0;
+}
+
 // How the game fits a text into a box on this page, as JSON: {"size":S,"lines":["...",...]}.
 // The page's tests compare it with the desktop's on the same cases.
 EMSCRIPTEN_KEEPALIVE const char* vantrel_fit_text(const char* text, float w, float h, float size, int bold,

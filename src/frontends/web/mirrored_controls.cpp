@@ -16,6 +16,7 @@ struct NameRow {
 
 // Where one name serves two purposes, the scene tells them apart.
 constexpr NameRow kNames[] = {
+    {"Words", "NextScene_Play", "Back to the number of players"},
     {"", "NextScene_Play", "Play"},
     {"", "NextScene_info", "How to play"},
     {"", "NextScene_credits", "Credits"},
@@ -39,6 +40,32 @@ constexpr NameRow kNames[] = {
     {"", "Link_ulmar", "Ulmar's profile"},
     {"", "Link_kesto", "Kesto's profile"},
     {"", "Link_flaticon", "Icon credit: Freepik"},
+    {"", "Language", "Language"},
+    {"", "Lang_device", "Follow the device's language"},
+    {"", "Lang_en", "English"},
+    {"", "Lang_es", "Español"},
+    {"", "Lang_de", "Deutsch"},
+    {"", "Lang_it", "Italiano"},
+    {"", "Lang_fr", "Français"},
+    {"", "Lang_ru", "Русский"},
+    {"", "Lang_ro", "Română"},
+    {"", "Lang_tr", "Türkçe"},
+    {"", "Lang_uk", "Українська"},
+    {"", "Lang_pt", "Português"},
+    {"", "Lang_zh", "中文"},
+    {"", "Lang_ca", "Català"},
+    {"", "OpenWords", "Own words"},
+    {"", "word_entry", "New word"},
+    {"", "AddWord", "Add the word"},
+    {"", "UseOwnWords", "Play with own words"},
+    {"", "WordsPrevious", "Previous page of words"},
+    {"", "WordsNext", "Next page of words"},
+    {"", "Reveal", "Reveal the Vantrel and the word"},
+    {"", "RevealConfirm", "Show"},
+    {"", "RevealCancel", "Cancel"},
+    {"", "Timer", "Start or stop the discussion timer"},
+    {"", "TimerMinus", "Shorter discussion"},
+    {"", "TimerPlus", "Longer discussion"},
 };
 
 constexpr float kCardCorner = 40;
@@ -77,7 +104,11 @@ std::vector<MirroredControl> pressable_controls(engine::Engine& engine) {
     // The outline follows the control's own shape; a control without one (the card) is a card.
     const engine::ShapeWidget* shape = o.shape();
     control.radius = std::round(shape ? shape->radius * r.w / std::max(1.0f, o.rect().w) : kCardCorner);
-    if (slider && !pressable) {
+    if (engine::TextFieldWidget* field = o.text_field()) {
+      control.kind = MirroredControl::Kind::Text;
+      control.text = field->text();
+      control.focused = engine.focused_field() == &o;
+    } else if (slider && !pressable) {
       control.kind = MirroredControl::Kind::Slider;
       control.min = slider->min();
       control.max = slider->max();
@@ -94,6 +125,11 @@ void MirroredControls::update(engine::Engine& engine) {
     controls_ = std::move(now);
     vantrel_host_controls_begin();
     for (const MirroredControl& c : controls_) {
+      if (c.kind == MirroredControl::Kind::Text) {
+        vantrel_host_text_control(c.name.c_str(), c.label.c_str(), c.rect.x, c.rect.y, c.rect.w, c.rect.h, c.radius,
+                                  c.text.c_str(), c.focused ? 1 : 0);
+        continue;
+      }
       vantrel_host_control(static_cast<int>(c.kind), c.name.c_str(), c.label.c_str(), c.rect.x, c.rect.y, c.rect.w,
                            c.rect.h, c.radius, c.min, c.max, c.value);
     }

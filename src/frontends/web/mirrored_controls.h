@@ -14,12 +14,14 @@
 namespace vantrel::web {
 
 struct MirroredControl {
-  enum class Kind { Button = 0, Slider = 1 } kind = Kind::Button;
+  enum class Kind { Button = 0, Slider = 1, Text = 2 } kind = Kind::Button;
   std::string name;   // the object's name, for data-name
   std::string label;  // the accessible name
   engine::Rect rect;  // reference coordinates, rounded to whole pixels
   float radius = 0;   // of the corners the focus outline follows
   float min = 0, max = 0, value = 0;
+  std::string text;      // a text field's text
+  bool focused = false;  // a text field with the game's focus
   bool operator==(const MirroredControl&) const = default;
 };
 

@@ -54,6 +54,7 @@ void WebApp::frame(double now_ms) {
   input.taps = std::exchange(taps_, {});
   input.slides = std::exchange(slides_, {});
   input.pointer = std::exchange(pointer_, {});
+  input.text = std::exchange(text_, {});
 
   session_.frame(dt, input);
   const bool drew = view_.present(engine().draw_list(), engine().draw_list_changed());
@@ -82,6 +83,15 @@ bool WebApp::queue_slide(const std::string& name, float value) {
   engine::GameObject* o = shown_object(name);
   if (!o || !o->slider()) return false;
   slides_.push_back({name, value});
+  return true;
+}
+
+bool WebApp::queue_text(const std::string& name, int what, const std::string& text) {
+  engine::GameObject* o = shown_object(name);
+  if (!o || !o->text_field()) return false;
+  engine().focus_field(o);
+  if (what == 1) text_.push_back({engine::TextInput::Kind::Replace, text});
+  if (what == 2) text_.push_back({engine::TextInput::Kind::Submit, {}});
   return true;
 }
 

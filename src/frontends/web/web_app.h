@@ -38,6 +38,9 @@ class WebApp {
   // that name has a button (or a slider).
   bool queue_tap(const std::string& name);
   bool queue_slide(const std::string& name, float value);
+  // From a text field's input element: 0 it took the focus, 1 its whole text, 2 Enter. The field
+  // takes the game's focus too; false when no shown text field has that name.
+  bool queue_text(const std::string& name, int what, const std::string& text);
 
   engine::Engine& engine() { return session_.engine(); }
 
@@ -61,6 +64,7 @@ class WebApp {
   std::vector<std::string> taps_;
   std::vector<engine::SliderValue> slides_;
   std::vector<engine::PointerEvent> pointer_;
+  std::vector<engine::TextInput> text_;
   double last_ms_ = -1;
   unsigned frames_since_whole_ = 0;
   bool busy_ = false;

@@ -1,0 +1,105 @@
+// The own-words screen in the browser: its field is a real input element, typed into with the
+// keyboard (Enter adds) and reached with a touch; what the game refuses or keeps shows on the
+// page, the list is kept in localStorage and the deal draws from it. The language choice too.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { test } = require('node:test');
+const { useBrowser } = require('./browser');
+const { openGame, waitScene, waitControl, press, control, centreOf } = require('./game_page');
+
+const env = useBrowser();
+
+// The tests of this file share one browser profile: each starts from no own words.
+async function openWords(page, { fresh = true } = {}) {
+  if (fresh) await page.evaluate(() => ['vantrel.text.own_words', 'vantrel.use_own_words'].forEach((k) => localStorage.removeItem(k)));
+  await press(page, 'NextScene_Play');
+  await waitScene(page, 'Play');
+  await press(page, 'OpenWords');
+  await waitScene(page, 'Words');
+  await waitControl(page, 'word_entry');
+}
+
+const stored = (page) => page.evaluate(() => localStorage.getItem('vantrel.text.own_words'));
+
+test('words typed with the keyboard are added by Enter, refused ones are not, and the deal uses them', { timeout: 120000 }, async () => {
+  const { page, logs, errors } = await openGame(env.browser.context, env.server, { seed: '5' });
+  await openWords(page);
+  const field = control(page, 'word_entry');
+  assert.equal(await field.evaluate((e) => e.tagName + ':' + e.type), 'INPUT:text');
+  await field.focus();
+  await page.keyboard.type('  Leuchtturm ');
+  await page.keyboard.press('Enter');
+  await waitControl(page, 'RemoveWord_1');
+  assert.equal(await stored(page), 'Leuchtturm');
+  assert.equal(await field.inputValue(), '');  // emptied by the game after the addition
+
+  await page.keyboard.type('LEUCHTTURM');  // the same word in another case
+  await page.keyboard.press('Enter');
+  await page.waitForTimeout(300);
+  assert.equal(await stored(page), 'Leuchtturm');
+  assert.equal(await control(page, 'RemoveWord_2').count(), 0);
+
+  await page.keyboard.type('Fahrrad');
+  await press(page, 'AddWord');
+  await waitControl(page, 'RemoveWord_2');
+  assert.equal(await stored(page), 'Leuchtturm\nFahrrad');
+
+  await press(page, 'UseOwnWords');
+  await page.waitForFunction(() => localStorage.getItem('vantrel.use_own_words') === '1');
+  await press(page, 'NextScene_Play');
+  await waitScene(page, 'Play');
+  await page.waitForTimeout(400);
+  await press(page, 'NextScene_word');
+  await waitScene(page, 'Word');
+  // The drawn word follows the drawn index in the log: one of the own words.
+  await page.waitForFunction(() => true);
+  await page.waitForTimeout(300);
+  const start = logs.lastIndexOf('vantrel: own words: 2');
+  assert.ok(start >= 0, logs.join('\n'));
+  assert.ok(['vantrel: Leuchtturm', 'vantrel: Fahrrad'].includes(logs[start + 2]), logs.slice(start).join('\n'));
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('a finger on the field focuses its input element, and the list survives a reload', { timeout: 120000 }, async () => {
+  const { page } = await openGame(env.browser.context, env.server, {});
+  await openWords(page);
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
+  const tap = async (name) => {
+    const at = await centreOf(page, name);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: at.x, y: at.y }] });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  };
+  await page.waitForTimeout(400);
+  await page.evaluate(() => document.activeElement && document.activeElement.blur());
+  await tap('word_entry');
+  await page.waitForFunction(() => document.activeElement && document.activeElement.dataset.name === 'word_entry');
+  await page.keyboard.insertText('駱駝');  // as an input method commits it
+  await page.waitForTimeout(100);
+  await tap('AddWord');
+  await waitControl(page, 'RemoveWord_1');
+  assert.equal(await stored(page), '駱駝');
+  await page.reload();
+  await waitScene(page, 'Main');
+  await openWords(page, { fresh: false });
+  await waitControl(page, 'RemoveWord_1');
+  assert.equal(await stored(page), '駱駝');
+  await page.close();
+});
+
+test('the language is chosen with the keyboard and stored', { timeout: 60000 }, async () => {
+  const { page } = await openGame(env.browser.context, env.server, {});
+  await press(page, 'Language');
+  await waitScene(page, 'Language');
+  await press(page, 'Lang_de');
+  await page.waitForFunction(() => localStorage.getItem('vantrel.language_choice') === '3');
+  await press(page, 'NextScene_Home');
+  await waitScene(page, 'Main');
+  await press(page, 'Language');
+  await waitScene(page, 'Language');
+  await press(page, 'Lang_device');
+  await page.waitForFunction(() => localStorage.getItem('vantrel.language_choice') === '0');
+  await page.close();
+});

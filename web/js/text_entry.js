@@ -1,0 +1,43 @@
+// The game's text fields as real input elements, so that a phone shows its keyboard, an input
+// method composes as it does everywhere, and paste and autocorrect work. The element lies over the
+// field the canvas draws and is itself invisible: what it holds goes to the game whole at every
+// change, and the canvas shows it. Enter adds what was typed, as the game's add control does.
+'use strict';
+
+VantrelHost.textEntry = (() => {
+  function create(control) {
+    const element = document.createElement('input');
+    element.type = 'text';
+    element.className = 'mirror text-entry';
+    element.autocomplete = 'off';
+    element.spellcheck = false;
+    element.enterKeyHint = 'done';
+    element.setAttribute('autocapitalize', 'off');
+    element.maxLength = 200;
+    let composing = false;
+    element.addEventListener('compositionstart', () => { composing = true; });
+    element.addEventListener('compositionend', () => {
+      composing = false;
+      VantrelHost.input.replaceText(element.dataset.name, element.value);
+    });
+    element.addEventListener('focus', () => VantrelHost.input.focusText(element.dataset.name));
+    element.addEventListener('input', () => VantrelHost.input.replaceText(element.dataset.name, element.value));
+    element.addEventListener('keydown', (event) => {
+      if (event.key !== 'Enter' || event.isComposing || composing) return;
+      event.preventDefault();
+      VantrelHost.input.submitText(element.dataset.name);
+    });
+    element.vantrelComposing = () => composing;
+    return element;
+  }
+
+  // The game's text wins when it changed there (emptied after an addition), never mid-composition.
+  function update(element, control) {
+    if (!element.vantrelComposing() && element.value !== control.text) element.value = control.text;
+    // A keyboard user finds the focus where the game put it; a phone opens its keyboard only
+    // when the player touches the field.
+    if (control.focused && document.activeElement === document.body) element.focus({ preventScroll: true });
+  }
+
+  return { create, update };
+})();

@@ -2,6 +2,8 @@
 // and one button per language under its own name, the current choice marked, and the back key to
 // "Main".
 
+#include <cmath>
+
 #include "i18n/ChooseLanguage.h"
 #include "scenes/app.h"
 #include "scenes/ui_kit.h"
@@ -19,13 +21,17 @@ TextButton choice_button(Engine& engine, std::string_view name, Rect rect, std::
   GameObject& o = engine.create(std::string(name), rect);
   o.add_shape({kLightPlum, rect.h / 2});
   o.add_button(std::move(on_press));
-  const float side = rect.h * 0.62f;
-  const float pad = (rect.h - side) / 2;
-  GameObject& caption = label(o, std::string(name) + "_text", Rect{rect.x + rect.h * 0.45f, rect.y, rect.w - rect.h * 0.45f - side - pad * 1.5f, rect.h},
-                              std::move(text), theme::text(rect.h * 0.34f, kCream, true));
+  // Whole reference pixels: a label's box is drawn unscaled only when its numbers are exact.
+  const float side = std::round(rect.h * 0.62f);
+  const float pad = std::round((rect.h - side) / 2);
+  const float inset = std::round(rect.h * 0.45f);
+  GameObject& caption = label(o, std::string(name) + "_text", Rect{rect.x + inset, rect.y, rect.w - inset - side - std::round(pad * 1.5f), rect.h},
+                              std::move(text), theme::text(std::round(rect.h * 0.34f), kCream, true));
   GameObject* mark = &o.add_child(std::string(name) + "_mark", Rect{rect.x + rect.w - pad - side, rect.y + pad, side, side});
   mark->add_shape({kTeal, side / 2});
-  picture(*mark, std::string(name) + "_mark_icon", Rect{mark->rect().x + side * 0.18f, mark->rect().y + side * 0.18f, side * 0.64f, side * 0.64f}, "done");
+  const float icon_inset = std::round(side * 0.18f);
+  picture(*mark, std::string(name) + "_mark_icon",
+          Rect{mark->rect().x + icon_inset, mark->rect().y + icon_inset, side - 2 * icon_inset, side - 2 * icon_inset}, "done");
   mark->set_active(false);
   mark_slot = mark;
   return {o, caption};

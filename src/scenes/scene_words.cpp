@@ -39,8 +39,9 @@ void build_list(Engine& engine, game::OwnWords& words) {
     const float y = kListTop + static_cast<float>(i) * (kRowHeight + kRowGap);
     GameObject& row = engine.create("own_word_row_" + std::to_string(i + 1), Rect{90, y, 900, kRowHeight});
     row.add_shape({kPlum, 30});
+    // Forty wide letters still fit on one line.
     engine::TextStyle style = text(56, kCream, false, engine::TextAlign::Left);
-    style.min_scale = 0.5f;
+    style.min_scale = 0.3f;
     GameObject& word = label(row, "own_word_" + std::to_string(i + 1), Rect{130, y, 690, kRowHeight}, "", style);
     icon_button(row, "RemoveWord_" + std::to_string(i + 1), Rect{845, y + 5, 130, 130}, "cross", kCoral,
                 [&words, i] { words.RemoveWord(i); });

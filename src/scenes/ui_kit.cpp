@@ -66,7 +66,7 @@ GameObject& text_field(Place at, std::string name, Rect rect, std::string hint) 
   const float pad = 36;
   GameObject& o = outer.add_child(name, Rect{rect.x + pad, rect.y, rect.w - 2 * pad, rect.h});
   engine::TextStyle style = theme::text(rect.h * 0.4f, kCream, false, engine::TextAlign::Left);
-  style.min_scale = 0.5f;
+  style.min_scale = 0.3f;  // a long word stays on one line
   engine::LabelWidget& shown = o.add_label("", style);
   GameObject& hint_object = label(o, name + "_hint", o.rect(), std::move(hint), theme::text(rect.h * 0.38f, kLilac, false, engine::TextAlign::Left));
   engine::TextFieldWidget& field = o.add_text_field();

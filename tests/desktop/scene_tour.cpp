@@ -131,6 +131,49 @@ void tour_information(const std::string& tag, std::string& problems, std::vector
   }
 }
 
+void tour_language(const std::string& tag, std::string& problems, std::vector<SceneState>& states) {
+  Run run(tag, "Language", problems);
+  run.run("wait 0.5");
+  states.push_back(run.capture("Language"));
+}
+
+// Own words with every message the screen can give (but the one of a failed write), and a long
+// word in the list.
+void tour_words(const std::string& tag, std::string& problems, std::vector<SceneState>& states) {
+  Run run(tag, "Words", problems);
+  run.run("wait 0.5");
+  states.push_back(run.capture("Words: empty"));
+  run.run("tap UseOwnWords");
+  states.push_back(run.capture("Words: switch on, no words"));
+  const std::pair<const char*, const char*> refusals[] = {
+      {"type \"   \"\ntap AddWord", "empty"},
+      {"type \"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\"\ntap AddWord", "too long"},
+      {"type \"a\\tb\"\ntap AddWord", "control character"},
+  };
+  for (const auto& [lines, what] : refusals) {
+    run.run(lines);
+    states.push_back(run.capture(std::string("Words: refused, ") + what));
+  }
+  run.run("type \"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\"\ntap AddWord\ntype \"wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww\"\ntap AddWord");
+  states.push_back(run.capture("Words: refused, duplicate"));
+  std::string fill;
+  for (int i = 2; i <= 500; ++i) fill += "type \"w" + std::to_string(i) + "\"\ntap AddWord\n";
+  run.run(fill + "type \"one more\"\ntap AddWord");
+  states.push_back(run.capture("Words: refused, full"));
+}
+
+void tour_end_of_game(const std::string& tag, std::string& problems, std::vector<SceneState>& states) {
+  Run run(tag, "Play", problems);
+  run.run("wait 1\nslide OnValueChanged 3\ntap NextScene_word\nwait 2");
+  for (int player = 1; player <= 3; ++player) run.run("tap button_flip_card\nwait 0.6\ntap button_left_card\nwait 4.6");
+  run.run("wait 1\ntap Reveal\nwait 0.5");
+  run.expect_shown("RevealConfirm", "the reveal's question");
+  states.push_back(run.capture("Word: the reveal's question"));
+  run.run("tap RevealConfirm\nwait 0.5\ntap TimerMinus\ntap TimerMinus\ntap TimerMinus\ntap TimerMinus\ntap TimerMinus\ntap Timer\nwait 31");
+  run.expect_shown("reveal_player", "revealed");
+  states.push_back(run.capture("Word: revealed, time is up"));
+}
+
 }  // namespace
 
 std::vector<SceneState> tour_scenes(const std::string& tag, std::string& problems) {
@@ -138,6 +181,9 @@ std::vector<SceneState> tour_scenes(const std::string& tag, std::string& problem
   tour_main(tag, problems, states);
   tour_game(tag, problems, states);
   tour_information(tag, problems, states);
+  tour_language(tag, problems, states);
+  tour_words(tag, problems, states);
+  tour_end_of_game(tag, problems, states);
   for (const char* scene : {"Credits", "Update_App"}) {
     Run run(tag, scene, problems);
     run.run("wait 0.5");

@@ -41,7 +41,6 @@ void Engine::launch(std::string_view scene) {
   load(scene);
   carry_out_pending_loads();
   transition_.finish();  // the first screen appears as it is
-  note_controls_in_view();
   rebuild_draw_list();
 }
 
@@ -74,7 +73,6 @@ void Engine::frame(float dt, const FrameInput& input) {
     flush_destroys();
     carry_out_pending_loads();
   }
-  note_controls_in_view();
   rebuild_draw_list();
   back_down_ = false;
 }
@@ -112,7 +110,6 @@ void Engine::frame_held() {
     flush_destroys();
     carry_out_pending_loads();
   }
-  note_controls_in_view();
   rebuild_draw_list();
 }
 
@@ -200,15 +197,12 @@ void Engine::process_input(const FrameInput& input) {
 }
 
 // An overlay is a control over the whole screen, which takes every press meant for what lies
-// below: when one comes into view, a press right after is not taken, as on a new screen.
-void Engine::note_controls_in_view() {
-  for_each_object([this](GameObject& o) {
-    if (!o.button() && !o.slider()) return;
-    const Rect r = o.screen_rect();
-    const bool whole = r.x <= 0 && r.y <= 0 && r.x + r.w >= kReferenceWidth && r.y + r.h >= kReferenceHeight;
-    if (o.note_in_view(o.shown() && o.screen_alpha() > 0) && whole) overlay_since_ = time_;
-  });
-  pointer_.check_shown();
+// below: when one comes into view, a press right after is not taken, as on a new screen. Called
+// for every shown button and slider of a drawing pass.
+void Engine::note_control_in_view(GameObject& o) {
+  if (o.screen_alpha() <= 0 || !o.note_in_view(draw_pass_)) return;
+  const Rect r = o.screen_rect();
+  if (r.x <= 0 && r.y <= 0 && r.x + r.w >= kReferenceWidth && r.y + r.h >= kReferenceHeight) overlay_since_ = time_;
 }
 
 GameObject* Engine::focused_field() {
@@ -438,19 +432,22 @@ void Engine::set_master_volume(float volume) {
   device_.audio.set_master_volume(volume);
 }
 
+void Engine::draw_object(GameObject& o, DrawList& out) {
+  if (!o.active_self() || o.destroyed()) return;
+  if (o.button() || o.slider()) note_control_in_view(o);
+  const std::size_t first = out.size();
+  append_draw_commands(o, out);
+  for (const auto& child : o.children()) draw_object(*child, out);
+  // A button held down is drawn pressed with everything on it.
+  if (const ButtonWidget* b = o.button(); b && b->pressed) apply_pressed_look(out, first, o.screen_rect());
+}
+
 void Engine::rebuild_draw_list() {
   DrawList next;
   next.reserve(draw_list_.size());
-  std::function<void(GameObject&)> draw = [&](GameObject& o) {
-    if (!o.active_self() || o.destroyed()) return;
-    const std::size_t first = next.size();
-    append_draw_commands(o, next);
-    for (const auto& child : o.children()) draw(*child);
-    // A button held down is drawn pressed with everything on it.
-    if (const ButtonWidget* b = o.button(); b && b->pressed) apply_pressed_look(next, first, o.screen_rect());
-  };
-  for (const auto& root : kept_) draw(*root);
-  for (const auto& root : scene_) draw(*root);
+  ++draw_pass_;
+  for (const auto& root : kept_) draw_object(*root, next);
+  for (const auto& root : scene_) draw_object(*root, next);
   animating_ = transition_.running();
   if (animating_) next.push_back(transition_.veil());
   for_each_object([&](GameObject& o) {
@@ -458,6 +455,7 @@ void Engine::rebuild_draw_list() {
   });
   draw_list_changed_ = next != draw_list_;
   draw_list_ = std::move(next);
+  pointer_.check_shown();
 }
 
 }  // namespace vantrel::engine

@@ -113,7 +113,9 @@ class Engine final : public platform::SceneManager,
   void flush_destroys();
   void carry_out_pending_loads();
   void carry_out_load(const std::string& name);
-  void note_controls_in_view();
+  void note_control_in_view(GameObject& control);
+  // Appends the commands of a shown object and of its shown children.
+  void draw_object(GameObject& object, DrawList& out);
   void rebuild_draw_list();
   // Runs a step of a component; an exception ends the step and goes to the error log.
   void guarded(const char* what, const GameObject& object, const std::function<void()>& step);
@@ -135,6 +137,7 @@ class Engine final : public platform::SceneManager,
   PointerInput pointer_;
   double screen_since_ = 0;   // the game time at which the current scene was loaded
   double overlay_since_ = 0;  // and at which the latest overlay came into view
+  std::uint64_t draw_pass_ = 0;  // drawing passes so far, which note the controls in view
   GameObject* focused_ = nullptr;  // a text field
   GameObject* stepping_ = nullptr;  // the object whose component step is running
   bool back_down_ = false;

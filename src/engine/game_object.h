@@ -3,6 +3,7 @@
 // A scene object: name, tag, active flag, rectangle in the reference space, transform, children,
 // components and the widgets it carries.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -94,11 +95,11 @@ class GameObject final : public platform::Object {
   TextFieldWidget* text_field() { return text_field_.get(); }
   bool has_contact_area() const { return contact_area_; }
 
-  // Whether the object is in view (shown and not fully transparent), as the engine notes it at the
-  // end of every frame for buttons and sliders; true when it has just come into view.
-  bool note_in_view(bool in_view) {
-    const bool came = in_view && !in_view_;
-    in_view_ = in_view;
+  // The engine notes a button or slider in view (shown, not fully transparent) in every drawing
+  // pass that finds it so; true when it was not in view at the pass before (passes count from 1).
+  bool note_in_view(std::uint64_t pass) {
+    const bool came = in_view_pass_ + 1 != pass;
+    in_view_pass_ = pass;
     return came;
   }
 
@@ -138,7 +139,7 @@ class GameObject final : public platform::Object {
   std::unique_ptr<AnimationWidget> animation_;
   std::unique_ptr<TextFieldWidget> text_field_;
   bool contact_area_ = false;
-  bool in_view_ = false;
+  std::uint64_t in_view_pass_ = 0;  // the last drawing pass that found it in view; 0: none
 };
 
 }  // namespace vantrel::engine

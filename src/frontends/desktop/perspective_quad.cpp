@@ -1,10 +1,13 @@
 #include "frontends/desktop/perspective_quad.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vantrel::desktop {
 namespace {
 
-// Enough strips that the texture's interpolation inside each one is below a pixel at any size.
-constexpr int kStrips = 24;
+// About one strip every six pixels: the interpolation inside a strip stays below a pixel.
+int strips_for(float width) { return std::clamp(static_cast<int>(std::ceil(width / 6)), 8, 128); }
 
 }  // namespace
 
@@ -49,7 +52,7 @@ void draw_texture(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect&
   SDL_GetTextureAlphaMod(texture, &a);
   static thread_local std::vector<SDL_Vertex> vertices;
   static thread_local std::vector<int> indices;
-  texture_strips(dst, p, SDL_Color{r, g, b, a}, kStrips, vertices, indices);
+  texture_strips(dst, p, SDL_Color{r, g, b, a}, strips_for(dst.w), vertices, indices);
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),

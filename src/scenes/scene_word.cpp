@@ -143,8 +143,21 @@ void build_pass_hint(Engine& engine, game::PassGuide& guide, i18n::TranslateCard
 }
 
 void build_end_of_game(Engine& engine, game::Off_word& game) {
+  // The game hides the card at once at its end; a picture of it stays a moment and fades as it
+  // sinks, so the last card leaves rather than vanishes.
+  GameObject& leaving = engine.create("card_leaving", kCard);
+  GameObject& last_back = picture(leaving, "card_leaving_back", kCard, "card_back");
+  leaving.set_active(false);
+
   GameObject& glass = picture(engine, "glass", Rect{340, 330, 400, 400}, "glass");
-  enter_when_shown(glass, 0, 0.4f, 0);
+  engine::Clip enter = entry_clip(0, 0.4f, 0);
+  constexpr float kLeave = 0.3f;
+  enter.tracks.push_back({&leaving, engine::Channel::Active, {{0, 1}, {kLeave, 0}}});
+  enter.tracks.push_back({&leaving, engine::Channel::Alpha, {{0, 1}, {kLeave, 0, engine::Ease::Out}}});
+  const std::vector<engine::Keyframe> sink{{0, 1}, {kLeave, 0.82f, engine::Ease::Out}};
+  enter.tracks.push_back({&last_back, engine::Channel::ScaleX, sink});
+  enter.tracks.push_back({&last_back, engine::Channel::ScaleY, sink});
+  play_when_shown(glass, std::move(enter));
   game.glass = &glass;
   GameObject& note = engine.create("note", Rect{90, 800, 900, 300});
   note.add_shape({kPlum, 48, kLightPlum, 5});
@@ -174,7 +187,7 @@ void build_end_of_game(Engine& engine, game::Off_word& game) {
 void build_word(Engine& engine) {
   background(engine);
   GameObject& backdrop = engine.create("black_background", Rect{0, 0, 1080, 1920});
-  backdrop.add_shape({rgb(0x140B26)});
+  backdrop.add_shape({kBackdrop});
 
   auto& game = holder(engine, "Off_word").add<game::Off_word>();
   auto& guide = holder(engine, "PassGuide").add<game::PassGuide>();

@@ -20,6 +20,7 @@ inline constexpr Color kCream = rgb(0xFFF1DC);
 inline constexpr Color kLilac = rgb(0xB7A3D6);
 inline constexpr Color kTeal = rgb(0x3CC9A7);
 inline constexpr Color kInk = rgb(0x2C1B47);
+inline constexpr Color kBackdrop = rgb(0x140B26);  // behind the card while it is dealt
 inline constexpr Color kInkSoft = rgb(0x5A3B82);  // captions on the card's face
 inline constexpr Color kGlyphDark = rgb(0x1B1030);  // pictures on the light fills (amber, teal)
 inline constexpr Color kShadow = rgb(0x05020C, 150);

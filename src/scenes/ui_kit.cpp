@@ -88,7 +88,7 @@ GameObject& sound(Place at, std::string name, std::string clip) {
   return o;
 }
 
-void enter_when_shown(GameObject& object, float delay, float from, float rise) {
+engine::Clip entry_clip(float delay, float from, float rise) {
   using engine::Ease;
   constexpr float kLength = 0.4f;
   engine::Clip clip{"enter", delay + kLength, false, {}, {}};
@@ -97,6 +97,10 @@ void enter_when_shown(GameObject& object, float delay, float from, float rise) {
   clip.tracks.push_back({nullptr, engine::Channel::ScaleY, grow});
   clip.tracks.push_back({nullptr, engine::Channel::OffsetY, {{0, rise}, {delay, rise}, {delay + kLength, 0, Ease::Out}}});
   clip.tracks.push_back({nullptr, engine::Channel::Alpha, {{0, 0}, {delay, 0}, {delay + kLength * 0.6f, 1}}});
+  return clip;
+}
+
+void play_when_shown(GameObject& object, engine::Clip clip) {
   engine::AnimationWidget& animation = object.add_animation(false);
   animation.add_clip(std::move(clip));
   animation.set_play_on_show(true);

@@ -48,9 +48,14 @@ TextButton text_button(Place at, std::string name, Rect rect, std::string icon, 
 // while it is empty, a brighter border while it has the focus; a press gives it the focus.
 GameObject& text_field(Place at, std::string name, Rect rect, std::string hint);
 GameObject& sound(Place at, std::string name, std::string clip);
-// Each time the object shows, it comes in after `delay` seconds: it grows from `from` of its size
-// with a little overshoot, rises by `rise` reference pixels and fades in.
-void enter_when_shown(GameObject& object, float delay, float from, float rise);
+// An entrance after `delay` seconds: the object grows from `from` of its size with a little
+// overshoot, rises by `rise` reference pixels and fades in.
+engine::Clip entry_clip(float delay, float from, float rise);
+// Plays the clip each time the object shows.
+void play_when_shown(GameObject& object, engine::Clip clip);
+inline void enter_when_shown(GameObject& object, float delay, float from, float rise) {
+  play_when_shown(object, entry_clip(delay, from, rise));
+}
 // The background music: tagged "Musica", surviving scene loads through its component.
 GameObject& music_object(Place at);
 

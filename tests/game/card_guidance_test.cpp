@@ -89,10 +89,14 @@ TEST_F(CardGuidance, ThePassRequestShowsBetweenTwoPlayersOnly) {
   // After the last card there is no one to pass the device to.
   ASSERT_NO_FATAL_FAILURE(flip_card());
   ASSERT_NO_FATAL_FAILURE(pass_card());
-  frame(2.7f);
+  for (int i = 0; i < 200 && !shown("replay"); ++i) frame();
   ASSERT_TRUE(shown("replay"));
+  EXPECT_FALSE(shown("card"));
+  EXPECT_TRUE(shown("card_leaving")) << "a picture of the last card fades where it was";
   frame();
   EXPECT_FALSE(shown("pass_device"));
+  frames(20);
+  EXPECT_FALSE(shown("card_leaving"));
 }
 
 TEST_F(CardGuidance, EveryLanguageHasItsOwnTextsAndAnotherKeepsTheScenesOwn) {

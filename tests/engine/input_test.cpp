@@ -105,6 +105,17 @@ TEST_F(ButtonsTest, ATapByNameGoesToTheShownObjectOfThatNameWhenItsTurnComes) {
   EXPECT_THAT(journal.entries, ElementsAre("second", "first"));
 }
 
+// A button faded out entirely is not there for a finger: the press goes to what lies below. The
+// least trace of it takes the press again.
+TEST_F(ButtonsTest, AFullyTransparentButtonLetsThePressThrough) {
+  for (const auto& [alpha, expected] : {std::pair{0.0f, "under"}, std::pair{0.02f, "over"}, std::pair{1.0f, "over"}}) {
+    journal.clear();
+    object("over").transform().alpha = alpha;
+    touch(150, 150);
+    EXPECT_THAT(journal.entries, ElementsAre(expected)) << "alpha " << alpha;
+  }
+}
+
 TEST_F(ButtonsTest, ANonInteractableButtonTakesNothing) {
   object("far").button()->interactable = false;
   tap("far");

@@ -44,6 +44,16 @@ TEST(SeededRandomTest, TheSameSeedGivesTheSameSequence) {
   EXPECT_NE(draws(42, 100, 1, 1000), draws(43, 100, 1, 1000));
 }
 
+// A seed replays the same games on every standard library and in the browser: the sequence is
+// pinned. The generator is the standard's 64-bit Mersenne twister, whose 10000th output from the
+// default seed 5489 the standard itself gives (9981545732273789042); a range of 2^31 values takes
+// it modulo 2^31. The short sequences were recorded once and are what old scripts replay.
+TEST(SeededRandomTest, TheSequenceOfASeedIsPinned) {
+  EXPECT_EQ(draws(5489, 10000, 0, INT_MAX).back(), static_cast<int>(9981545732273789042ULL % (1ULL << 31)));
+  EXPECT_THAT(draws(42, 12, 1, 6), ::testing::ElementsAre(1, 3, 5, 1, 6, 3, 5, 1, 5, 2, 2, 1));
+  EXPECT_THAT(draws(7, 6, 0, 452), ::testing::ElementsAre(405, 450, 384, 48, 94, 243));
+}
+
 TEST(SeededRandomTest, ASingleValueRangeAndTheWholeIntRangeWork) {
   EXPECT_EQ(draws(1, 5, 7, 7), std::vector<int>(5, 7));
   const std::vector<int> wide = draws(1, 200, INT_MIN, INT_MAX);

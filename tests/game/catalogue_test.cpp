@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <set>
 #include <span>
@@ -109,6 +110,25 @@ TEST_F(Catalogue, EnglishListIsExactEntryByEntry) {
   ASSERT_EQ(english.size(), kEnglish.size());
   for (std::size_t i = 0; i < kEnglish.size(); ++i) {
     EXPECT_EQ(english[i], kEnglish[i]) << "index " << i << ": " << json_string(english[i]);
+  }
+}
+
+// Every entry of every list against its reviewed copy (tests/game/word_lists/TAG.txt, written once
+// by `vantrel-headless --list-words TAG` and read by a person): a typo anywhere fails, and names
+// the entry.
+TEST_F(Catalogue, EveryListIsExactEntryByEntryAgainstItsReviewedCopy) {
+  const char* const tags[] = {"en", "es", "de", "it", "fr", "ru", "ro", "tr", "uk", "pt", "ca"};
+  for (int lang = En; lang <= Ca; ++lang) {
+    SCOPED_TRACE(kLists[lang].name);
+    std::ifstream file(std::string(VANTREL_WORD_LISTS_DIR) + "/" + tags[lang] + ".txt");
+    ASSERT_TRUE(file) << "no reviewed copy for " << tags[lang];
+    std::vector<std::string> expected;
+    for (std::string line; std::getline(file, line);) expected.push_back(line);
+    const words::WordList& words = list(static_cast<Lang>(lang));
+    ASSERT_EQ(words.size(), expected.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      EXPECT_EQ(std::to_string(i) + "\t" + json_string(words[i]), expected[i]);
+    }
   }
 }
 

@@ -65,6 +65,10 @@ TEST(DriverCommandsTest, EachCommandRunsTheRightNumberOfFrames) {
       {"wait 0.5", 30, 0.5},
       {"wait 2.6", 156, 2.6},
       {"wait 0.01", 1, 1.0 / 60},  // a part of a frame is a whole frame
+      {"wait 0.0167", 2, 2.0 / 60},  // just over one frame: rounded up, not to the nearest
+      // 4.15 s is 249 frames, which the division gives as 249.00000000000003: rounding error
+      // does not make a frame of its own.
+      {"wait 4.15", 249, 249.0 / 60},
       {"wait 0", 0, 0},
       {"wait 1\nwait 1", 120, 2},
       {"frame", 1, 1.0 / 60},

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a target needs, and only those that are missing.
-#   scripts/install-deps.sh build|desktop|web|browser
+#   scripts/install-deps.sh build|desktop|web|browser|fuzz|locale
+# The locale group also generates the locales the tests switch to (a decimal comma: de_DE.UTF-8).
 set -euo pipefail
 
 packages_for() {
@@ -11,6 +12,7 @@ packages_for() {
     # npm fetches playwright-core; a node that ships its own npm conflicts with Debian's.
     browser) echo "chromium fonts-noto-core fonts-noto-cjk"; command -v npm >/dev/null || echo "npm" ;;
     fuzz)    echo "clang libclang-rt-14-dev" ;;
+    locale)  echo "locales" ;;
     *) echo "unknown package group: $1" >&2; exit 2 ;;
   esac
 }
@@ -22,14 +24,21 @@ for group in "$@"; do
     [[ "$status" == "install ok installed" ]] || missing+=("$p")
   done
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
-
-echo "installing: ${missing[*]}"
 sudo=""
 if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-# A fresh machine has no package lists yet; refresh them once, then only when an install fails.
-if ! $sudo apt-get install -y --no-install-recommends "${missing[@]}"; then
-  $sudo apt-get update
-  $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  # A fresh machine has no package lists yet; refresh them once, then only when an install fails.
+  if ! $sudo apt-get install -y --no-install-recommends "${missing[@]}"; then
+    $sudo apt-get update
+    $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+  fi
+fi
+
+# Locales are compiled from the sources the locales package ships; only the missing ones.
+if [[ " $* " == *" locale "* ]] && ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+  echo "generating the locale de_DE.UTF-8"
+  $sudo localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
 fi

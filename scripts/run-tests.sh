@@ -114,8 +114,9 @@ web_stage() {
   rm -f "$log"
 }
 
-# The presets build the desktop program: its tests need SDL2, the font and Xvfb.
-scripts/install-deps.sh build desktop || exit 1
+# The presets build the desktop program: its tests need SDL2, the font and Xvfb; the number
+# parser is tested under a locale with a decimal comma.
+scripts/install-deps.sh build desktop locale || exit 1
 stage "debug" debug
 stage "sanitizers" asan
 hardening_stage

@@ -155,7 +155,9 @@ class LocaleGuard {
 TEST(ParseInvariantFloat, IgnoresAProcessLocaleWithDecimalComma) {
   LocaleGuard guard;
   if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-    GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed";
+    // make test installs it; CI must not pass by skipping.
+    if (std::getenv("CI")) FAIL() << "the locale de_DE.UTF-8 is missing: scripts/install-deps.sh locale generates it";
+    GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed (scripts/install-deps.sh locale generates it)";
   }
   std::locale::global(std::locale("de_DE.UTF-8"));
   // Proves the locale is really in force: the C library now reads ',' as the decimal point.

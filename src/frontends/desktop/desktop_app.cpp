@@ -20,6 +20,7 @@
 #include "frontends/desktop/desktop_window.h"
 #include "frontends/desktop/draw_list_renderer.h"
 #include "frontends/desktop/font_finder.h"
+#include "frontends/desktop/frame_clock.h"
 #include "frontends/desktop/input_events.h"
 #include "frontends/desktop/text_input.h"
 #include "frontends/desktop/script_runner.h"
@@ -30,8 +31,6 @@ namespace vantrel::desktop {
 namespace {
 
 constexpr double kFramePeriod = 1.0 / 60;
-// A long stall (the window dragged, the machine asleep) counts as this much game time at most.
-constexpr double kMaxFrameTime = 0.25;
 // While an address opener runs, the loop looks this often whether it has ended.
 constexpr double kReapPeriod = 0.5;
 
@@ -305,10 +304,7 @@ void Program::loop() {
     const double now = now_seconds();
     if (now < next_frame - 0.0005) continue;
     wants_frame_ = false;
-    // A long stall (the window dragged, the machine asleep) counts as little game time; a planned
-    // sleep counts whole, since nothing was due before its end.
-    const double planned = std::isinf(next_frame) ? 0 : next_frame - last_frame;
-    session_->frame(std::min(now - last_frame, planned + kMaxFrameTime), input_);
+    session_->frame(frame_seconds(last_frame, next_frame, now), input_);
     os_->reap();
     last_frame = now;
     audio_->poll();

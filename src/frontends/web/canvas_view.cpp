@@ -1,5 +1,7 @@
 #include "frontends/web/canvas_view.h"
 
+#include <cmath>
+
 #include "frontends/web/host.h"
 
 namespace vantrel::web {
@@ -31,9 +33,10 @@ bool CanvasView::present(const engine::DrawList& list, bool list_changed) {
         break;
       case engine::DrawKind::Text: {
         if (c.text.empty() || c.color.a == 0 || c.scale_x < 0.01f || c.scale_y < 0.01f || r.w <= 0 || r.h <= 0) break;
-        // Laid out in the label's own, unsqueezed box; the page squeezes the drawn lines.
-        const frontends::FittedText& fitted =
-            text_.fit(c.text, r.w / c.scale_x, r.h / c.scale_y, c.font_size, c.bold, c.min_scale);
+        // Laid out in the label's own, unsqueezed box (on whole reference pixels, so a squeeze
+        // that changes every frame keeps one layout); the page squeezes the drawn lines.
+        const frontends::FittedText& fitted = text_.fit(c.text, std::round(r.w / c.scale_x), std::round(r.h / c.scale_y),
+                                                        c.font_size, c.bold, c.min_scale);
         if (fitted.lines.empty()) break;
         vantrel_host_text(joined_lines(fitted).c_str(), r.x, r.y, r.w, r.h, packed_color(c.color), fitted.size,
                           fitted.line_height, static_cast<int>(c.align), c.bold ? 1 : 0, c.scale_x, c.scale_y);

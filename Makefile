@@ -57,9 +57,9 @@ test:
 	@scripts/run-tests.sh
 
 # The release preset with the benchmarks, in a folder of its own so that the release build keeps
-# its options; the benchmarks need neither the desktop program nor the tests. Three repetitions,
-# compared by their medians.
-BENCH_ARGS ?= --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+# its options; the benchmarks need neither the desktop program nor the tests. Five repetitions,
+# each subject interleaved with its baseline (the ratio table gives the spread).
+BENCH_ARGS ?= --benchmark_repetitions=5
 bench: deps-build
 	@cmake --preset release -B build/bench -DVANTREL_BENCHMARKS=ON -DVANTREL_DESKTOP=OFF >/dev/null
 	@cmake --build build/bench -j $(JOBS) --target vantrel-bench

@@ -5,8 +5,9 @@
 
 namespace vantrel::bench {
 
-QuietEngine::QuietEngine(bool with_scenes)
-    : engine(engine::DeviceServices{settings, random, log, device, os, os, http, audio}) {
+QuietEngine::QuietEngine(bool with_scenes, bool network_answers)
+    : engine(engine::DeviceServices{settings, random, log, device, os, os,
+                                    network_answers ? static_cast<platform::HttpClient&>(answering) : no_network, audio}) {
   device.set_version("1.1");
   scenes::reset_process_state();
   if (with_scenes) {
@@ -21,12 +22,11 @@ void QuietEngine::frames(int count, float dt) {
   for (int i = 0; i < count; ++i) engine.frame(dt, nothing);
 }
 
-void measure_frames(benchmark::State& state, QuietEngine& quiet) {
-  const engine::FrameInput nothing;
-  const AllocationMeter meter;
-  for (auto _ : state) quiet.engine.frame(1.0f / 60, nothing);
-  state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(meter.taken().count), benchmark::Counter::kAvgIterations);
+std::function<void(std::int64_t)> frame_runner(std::shared_ptr<QuietEngine> quiet) {
+  return [quiet](std::int64_t count) {
+    const engine::FrameInput nothing;
+    for (std::int64_t i = 0; i < count; ++i) quiet->engine.frame(1.0f / 60, nothing);
+  };
 }
 
 frontends::App game_app() {

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <streambuf>
@@ -47,9 +49,22 @@ class Discard final : public std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
+// A network that answers at once: the published version is the installed one ("1.1") and the
+// probe succeeds, so the home screen shows as players see it, without the no-connection overlay.
+class AnsweringNetwork final : public platform::HttpClient {
+ public:
+  platform::HttpResult get_text(std::string_view) override { return {true, "1.1", {}}; }
+  std::shared_ptr<platform::PendingRequest> get_async(std::string_view) override {
+    auto request = std::make_shared<platform::CompletableRequest>();
+    request->complete();
+    return request;
+  }
+};
+
 struct QuietEngine {
-  // with_scenes: the six scenes of the game; otherwise one empty scene named "Empty".
-  explicit QuietEngine(bool with_scenes = true);
+  // with_scenes: the scenes of the game; otherwise one empty scene named "Empty". Without
+  // `network_answers` every request fails (the home screen shows its no-connection overlay).
+  explicit QuietEngine(bool with_scenes = true, bool network_answers = false);
   void launch(const std::string& scene) { engine.launch(scene); }
   void frames(int count, float dt = 1.0f / 60);
 
@@ -58,13 +73,14 @@ struct QuietEngine {
   QuietLog log;
   frontends::FixedDevice device;
   QuietOs os;
-  frontends::NoNetwork http;
+  frontends::NoNetwork no_network;
+  AnsweringNetwork answering;
   QuietAudio audio;
   engine::Engine engine;
 };
 
-// Measures frames of the engine one at a time, with the frame rate and the allocations per frame.
-void measure_frames(benchmark::State& state, QuietEngine& quiet);
+// Runs frames of the engine, `count` at a time, for paired benchmarks.
+std::function<void(std::int64_t)> frame_runner(std::shared_ptr<QuietEngine> quiet);
 
 // The application as vantrel-headless runs it, for the driver.
 frontends::App game_app();

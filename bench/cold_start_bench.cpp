@@ -11,11 +11,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "benchmarks.h"
-#include "ratio_reporter.h"
+#include "paired.h"
 
 extern char** environ;
 
@@ -50,29 +51,23 @@ const std::string& one_frame_script() {
   return path;
 }
 
-void start_program(benchmark::State& state, const std::vector<std::string>& args) {
-  for (auto _ : state) {
-    if (!run_program(args, one_frame_script())) {
-      state.SkipWithError(("\"" + args.front() + "\" did not start and end cleanly").c_str());
-      break;
+// Starts the program `count` times; the first that does not start and end cleanly stops the run.
+Runner starts(std::vector<std::string> args) {
+  return [args](std::int64_t count) {
+    for (std::int64_t i = 0; i < count; ++i) {
+      if (!run_program(args, one_frame_script())) throw std::runtime_error("\"" + args.front() + "\" did not start and end cleanly");
     }
-  }
+  };
 }
-
-void cold_start_headless(benchmark::State& state) {
-  start_program(state, {VANTREL_HEADLESS_PATH, "--seed", "1", "--version-url", "http://127.0.0.1:1/version",
-                        "--probe-url", "http://127.0.0.1:1/probe", "-"});
-}
-
-void start_true(benchmark::State& state) { start_program(state, {"true"}); }
 
 }  // namespace
 
 void register_cold_start_benchmarks() {
-  register_compared("cold_start/true", {}, start_true)->UseRealTime()->Unit(benchmark::kMillisecond);
-  register_compared("cold_start/vantrel_headless_first_frame", {"cold_start/true"}, cold_start_headless)
-      ->UseRealTime()
-      ->Unit(benchmark::kMillisecond);
+  register_paired("cold_start/vantrel_headless_first_frame", "starting true", [] {
+    return Paired{starts({VANTREL_HEADLESS_PATH, "--seed", "1", "--version-url", "http://127.0.0.1:1/version",
+                          "--probe-url", "http://127.0.0.1:1/probe", "-"}),
+                  starts({"true"})};
+  })->Unit(benchmark::kMillisecond);
   // The script's path exists before the exit handler is registered, so it outlives the handler.
   one_frame_script();
   std::atexit([] { std::filesystem::remove(one_frame_script()); });

@@ -1,61 +1,69 @@
 // The cost of one frame of every scene: the scene's frame steps alone (every shown component's
-// step, in the engine's order), and the whole frame, against an empty scene's whole frame.
+// step, in the engine's order), and the whole frame, each against an empty scene's whole frame
+// measured in the same repetitions. "Main" is the home screen with every request failing, so the
+// no-connection overlay covers it; "Main_answered" is the home screen as players see it, the
+// version check answered and the overlay gone.
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench_app.h"
 #include "benchmarks.h"
-#include "ratio_reporter.h"
+#include "paired.h"
 
 namespace vantrel::bench {
 
 namespace {
 
-constexpr std::array<const char*, 6> kScenes = {"Main", "Play", "Word", "Information", "Credits", "Update_App"};
+constexpr std::array<const char*, 7> kScenes = {"Main", "Play", "Word", "Information", "Credits", "Update_App", "Language"};
+constexpr const char* kBaseline = "empty scene's frame";
 
 // Three seconds in, past every entry delay and transition.
-void settle(QuietEngine& quiet, const std::string& scene) {
-  quiet.launch(scene);
-  quiet.frames(180);
+std::shared_ptr<QuietEngine> settled(const std::string& scene, bool network_answers = false) {
+  auto quiet = std::make_shared<QuietEngine>(true, network_answers);
+  quiet->launch(scene);
+  quiet->frames(180);
+  return quiet;
 }
 
-void frame_steps(benchmark::State& state, const std::string& scene) {
-  QuietEngine quiet;
-  settle(quiet, scene);
-  if (quiet.engine.current_name() != scene) return state.SkipWithError(("the scene is " + quiet.engine.current_name()).c_str());
-  std::vector<platform::Component*> steps;
-  quiet.engine.for_each_object([&](engine::GameObject& o) {
+std::shared_ptr<QuietEngine> empty_engine() {
+  auto quiet = std::make_shared<QuietEngine>(false);
+  quiet->launch("Empty");
+  return quiet;
+}
+
+Paired frame_steps(const std::string& scene) {
+  auto quiet = settled(scene);
+  auto steps = std::make_shared<std::vector<platform::Component*>>();
+  quiet->engine.for_each_object([&](engine::GameObject& o) {
     if (!o.shown()) return;
-    for (auto& slot : o.components()) steps.push_back(slot.component.get());
+    for (auto& slot : o.components()) steps->push_back(slot.component.get());
   });
-  for (auto _ : state) {
-    for (platform::Component* c : steps) c->update(1.0f / 60);
-  }
-  state.counters["steps"] = static_cast<double>(steps.size());
-}
-
-void whole_frame(benchmark::State& state, const std::string& scene) {
-  QuietEngine quiet;
-  settle(quiet, scene);
-  if (quiet.engine.current_name() != scene) return state.SkipWithError(("the scene is " + quiet.engine.current_name()).c_str());
-  measure_frames(state, quiet);
+  return {[quiet, steps](std::int64_t count) {
+            for (std::int64_t i = 0; i < count; ++i) {
+              for (platform::Component* c : *steps) c->update(1.0f / 60);
+            }
+          },
+          frame_runner(empty_engine())};
 }
 
 }  // namespace
 
 void register_frame_benchmarks() {
   for (const std::string scene : kScenes) {
-    register_compared("frame_steps/" + scene, {"frames/empty_scene"},
-                      [scene](benchmark::State& state) { frame_steps(state, scene); });
+    register_paired("frame_steps/" + scene, kBaseline, [scene] { return frame_steps(scene); });
   }
   for (const std::string scene : kScenes) {
-    register_compared("frames/" + scene, {"frames/empty_scene"},
-                      [scene](benchmark::State& state) { whole_frame(state, scene); });
+    register_paired("frames/" + scene, kBaseline, [scene] { return Paired{frame_runner(settled(scene)), frame_runner(empty_engine())}; });
   }
+  register_paired("frames/Main_answered", kBaseline, [] {
+    auto quiet = settled("Main", true);
+    return Paired{frame_runner(quiet), frame_runner(empty_engine())};
+  });
 }
 
 }  // namespace vantrel::bench

@@ -4,12 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "bench_app.h"
 #include "benchmarks.h"
-#include "ratio_reporter.h"
+#include "paired.h"
 
 namespace vantrel::bench {
 namespace {
@@ -47,60 +49,50 @@ std::uint64_t frames_of_a_game() {
   return frames;
 }
 
-void whole_game(benchmark::State& state) {
-  std::uint64_t frames = 0, seed = 1;
-  double game_seconds = 0;
-  for (auto _ : state) {
-    double seconds = 0;
-    const std::uint64_t n = play_game(seed++, &seconds);
-    if (n == 0) {
-      state.SkipWithError("the game of twenty players did not reach its end");
-      break;
-    }
-    frames += n;
-    game_seconds += seconds;
-  }
-  state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-  state.counters["x_real_time"] = benchmark::Counter(game_seconds, benchmark::Counter::kIsRate);
-  state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+// Whole games, a new seed each.
+Runner games() {
+  auto seed = std::make_shared<std::uint64_t>(1);
+  return [seed](std::int64_t count) {
+    for (std::int64_t i = 0; i < count; ++i) benchmark::DoNotOptimize(play_game((*seed)++));
+  };
 }
 
-void empty_frames_of_a_game(benchmark::State& state) {
+std::shared_ptr<QuietEngine> empty_engine() {
+  auto quiet = std::make_shared<QuietEngine>(false);
+  quiet->launch("Empty");
+  return quiet;
+}
+
+// The same number of frames of an empty scene as a game takes, as one unit.
+Runner empty_frames_of_a_game() {
+  auto quiet = empty_engine();
   const auto frames = static_cast<int>(frames_of_a_game());
-  if (frames == 0) return state.SkipWithError("the game of twenty players did not reach its end");
-  QuietEngine quiet(false);
-  quiet.launch("Empty");
-  for (auto _ : state) quiet.frames(frames);
-  state.counters["frames"] = frames;
+  return [quiet, frames](std::int64_t count) {
+    for (std::int64_t i = 0; i < count; ++i) quiet->frames(frames);
+  };
 }
 
-void word_all_active(benchmark::State& state) {
-  QuietEngine quiet;
-  quiet.launch("Word");
-  quiet.frames(150);
-  quiet.engine.for_each_object([](engine::GameObject& o) {
+std::shared_ptr<QuietEngine> word_all_active() {
+  auto quiet = std::make_shared<QuietEngine>();
+  quiet->launch("Word");
+  quiet->frames(150);
+  quiet->engine.for_each_object([](engine::GameObject& o) {
     o.set_active(true);
     if (engine::AnimationWidget* a = o.animation_widget()) a->set_enabled(true);
   });
-  quiet.frames(10);
-  measure_frames(state, quiet);
-}
-
-void empty_scene(benchmark::State& state) {
-  QuietEngine quiet(false);
-  quiet.launch("Empty");
-  measure_frames(state, quiet);
+  quiet->frames(10);
+  return quiet;
 }
 
 }  // namespace
 
 void register_game_benchmarks() {
-  register_compared("frames/empty_scene", {}, empty_scene);
-  register_compared("game/empty_frames_of_a_game", {}, empty_frames_of_a_game)->Unit(benchmark::kMillisecond);
-  register_compared("game/whole_game_20_players", {"game/empty_frames_of_a_game"}, whole_game)
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
-  register_compared("frames/Word_all_active", {"frames/empty_scene"}, word_all_active);
+  register_paired("game/whole_game_20_players", "the same frames of an empty scene", [] {
+    if (frames_of_a_game() == 0) throw std::runtime_error("the game of twenty players did not reach its end");
+    return Paired{games(), empty_frames_of_a_game()};
+  })->Unit(benchmark::kMillisecond);
+  register_paired("frames/Word_all_active", "empty scene's frame",
+                  [] { return Paired{frame_runner(word_all_active()), frame_runner(empty_engine())}; });
 }
 
 }  // namespace vantrel::bench

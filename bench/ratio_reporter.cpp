@@ -1,5 +1,6 @@
 #include "ratio_reporter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 
@@ -22,52 +23,64 @@ std::string duration(double ns) {
   return number(ns) + " ns";
 }
 
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 }  // namespace
 
-std::map<std::string, std::vector<std::string>>& baselines() {
-  static std::map<std::string, std::vector<std::string>> table;
+std::map<std::string, std::string>& paired_baselines() {
+  static std::map<std::string, std::string> table;
   return table;
 }
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
   for (const Run& run : runs) {
-    // With repetitions, the median stands for the benchmark; without, its one run.
-    const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-    if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median)) continue;
-    // The registered name, without the suffixes the library adds ("/real_time").
+    if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+    // The registered name, without the suffixes the library adds ("/manual_time").
     const std::string name = run.run_name.function_name;
-    if (!median && measured_.count(name) && measured_[name].from_median) continue;
-    Measured m;
-    m.nanoseconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
-    m.from_median = median;
-    for (const auto& [key, counter] : run.counters) m.counters[key] = counter.value;
     if (!measured_.count(name)) order_.push_back(name);
-    measured_[name] = m;
+    std::map<std::string, double> counters;
+    for (const auto& [key, counter] : run.counters) counters[key] = counter.value;
+    counters["time_ns"] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+    measured_[name].counters.push_back(std::move(counters));
   }
 }
 
 void RatioReporter::Finalize() {
   ConsoleReporter::Finalize();
   std::ostream& out = GetOutputStream();
-  out << "\n| benchmark | time | baseline | baseline time | ratio |\n|---|---|---|---|---|\n";
+  out << "\n| benchmark | best time | baseline | baseline's best | ratio (median) | lowest - highest | spread | repetitions |\n"
+         "|---|---|---|---|---|---|---|---|\n";
   for (const std::string& name : order_) {
-    const auto against = baselines().find(name);
-    if (against == baselines().end()) continue;
-    for (const std::string& baseline : against->second) {
-      const auto base = measured_.find(baseline);
-      if (base == measured_.end() || base->second.nanoseconds <= 0) continue;
-      const double ns = measured_[name].nanoseconds;
-      out << "| " << name << " | " << duration(ns) << " | " << baseline << " | " << duration(base->second.nanoseconds)
-          << " | " << number(ns / base->second.nanoseconds) << " |\n";
+    const auto baseline = paired_baselines().find(name);
+    if (baseline == paired_baselines().end()) continue;
+    std::vector<double> ratios, subject, base;
+    for (const auto& c : measured_[name].counters) {
+      if (!c.count("ratio")) continue;
+      ratios.push_back(c.at("ratio"));
+      subject.push_back(c.at("min_ns"));
+      base.push_back(c.at("baseline_min_ns"));
     }
+    if (ratios.empty()) continue;
+    const double mid = median(ratios);
+    const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+    out << "| " << name << " | " << duration(median(subject)) << " | " << baseline->second << " | "
+        << duration(median(base)) << " | " << number(mid) << " | " << number(*low) << " - " << number(*high) << " | "
+        << number(mid > 0 ? (*high - *low) * 100 / mid : 0) << "% | " << ratios.size() << " |\n";
   }
-  out << "\n| benchmark | counters |\n|---|---|\n";
+  out << "\n| benchmark | counters (medians over the repetitions) |\n|---|---|\n";
   for (const std::string& name : order_) {
-    const Measured& m = measured_[name];
-    if (m.counters.empty()) continue;
+    std::map<std::string, std::vector<double>> by_key;
+    for (const auto& c : measured_[name].counters) {
+      for (const auto& [key, value] : c) by_key[key].push_back(value);
+    }
     out << "| " << name << " |";
-    for (const auto& [key, value] : m.counters) out << " " << key << " " << number(value);
+    for (const auto& [key, values] : by_key) out << " " << key << " " << number(median(values));
     out << " |\n";
   }
   out.flush();

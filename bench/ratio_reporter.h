@@ -1,14 +1,14 @@
 #pragma once
 
-// Ratios against baselines measured in the same run. A benchmark names its baseline when it is
-// registered; after the run the reporter prints, besides the usual table, one line per
-// benchmark with its time, the baseline's time and the ratio of the two, as a Markdown table.
-// With --benchmark_repetitions the medians are compared.
+// Ratios against baselines measured in the same repetitions (paired.h). After the run the
+// reporter prints, besides the usual table, one line per paired benchmark: the subject's and the
+// baseline's best time per unit (medians over the repetitions), the ratio's median, and its spread
+// over the repetitions (lowest and highest, and their distance in percent of the median), as a
+// Markdown table; then the counters.
 
 #include <benchmark/benchmark.h>
 
 #include <map>
-#include <utility>
 #include <string>
 #include <vector>
 
@@ -21,24 +21,14 @@ class RatioReporter final : public benchmark::ConsoleReporter {
   void Finalize() override;
 
  private:
-  struct Measured {
-    double nanoseconds = 0;
-    bool from_median = false;
-    std::map<std::string, double> counters;
+  struct Repetitions {
+    std::vector<std::map<std::string, double>> counters;  // one entry per repetition
   };
   std::vector<std::string> order_;
-  std::map<std::string, Measured> measured_;
+  std::map<std::string, Repetitions> measured_;
 };
 
-// The baselines each benchmark is compared with, by name.
-std::map<std::string, std::vector<std::string>>& baselines();
-
-// Registers a benchmark whose ratio against each of `against` (other benchmarks' names) is
-// reported; a baseline itself is registered against nothing.
-template <typename Fn>
-benchmark::internal::Benchmark* register_compared(const std::string& name, std::vector<std::string> against, Fn&& fn) {
-  baselines()[name] = std::move(against);
-  return benchmark::RegisterBenchmark(name.c_str(), std::forward<Fn>(fn));
-}
+// The baseline of each paired benchmark, by name.
+std::map<std::string, std::string>& paired_baselines();
 
 }  // namespace vantrel::bench

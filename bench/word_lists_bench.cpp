@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +15,7 @@
 #include "benchmarks.h"
 #include "game/Off_word.h"
 #include "game/words/catalogue.h"
-#include "ratio_reporter.h"
+#include "paired.h"
 
 namespace vantrel::bench {
 namespace {
@@ -39,61 +41,52 @@ std::size_t entries() {
   return n;
 }
 
-void report_allocations(benchmark::State& state, const AllocationMeter& meter) {
-  const Allocations a = meter.taken();
-  state.counters["bytes"] = benchmark::Counter(static_cast<double>(a.bytes), benchmark::Counter::kAvgIterations);
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(a.count), benchmark::Counter::kAvgIterations);
+Runner off_word_awake() {
+  return [](std::int64_t count) {
+    for (std::int64_t i = 0; i < count; ++i) {
+      game::Off_word controller;
+      controller.awake();
+      benchmark::DoNotOptimize(controller.words_catalan->data());
+    }
+  };
 }
 
-bool check_entries(benchmark::State& state) {
-  if (entries() == kEntries) return true;
-  state.SkipWithError(("the lists hold " + std::to_string(entries()) + " entries, not 4971").c_str());
-  return false;
+Runner copy_texts() {
+  return [](std::int64_t count) {
+    for (std::int64_t i = 0; i < count; ++i) {
+      std::array<std::vector<std::string>, words::kListCount> copies;
+      for (std::size_t l = 0; l < copies.size(); ++l) copies[l].assign(lists()[l].begin(), lists()[l].end());
+      benchmark::DoNotOptimize(copies.back().data());
+    }
+  };
 }
 
-void off_word_awake(benchmark::State& state) {
-  if (!check_entries(state)) return;
-  const AllocationMeter meter;
-  for (auto _ : state) {
-    game::Off_word controller;
-    controller.awake();
-    benchmark::DoNotOptimize(controller.words_catalan->data());
-  }
-  report_allocations(state, meter);
-}
-
-void copy_texts(benchmark::State& state) {
-  if (!check_entries(state)) return;
-  const AllocationMeter meter;
-  for (auto _ : state) {
-    std::array<std::vector<std::string>, words::kListCount> copies;
-    for (std::size_t i = 0; i < copies.size(); ++i) copies[i].assign(lists()[i].begin(), lists()[i].end());
-    benchmark::DoNotOptimize(copies.back().data());
-  }
-  report_allocations(state, meter);
-}
-
-void copy_pointers(benchmark::State& state) {
-  if (!check_entries(state)) return;
-  std::vector<const char*> pointers;
+Runner copy_pointers() {
+  auto pointers = std::make_shared<std::vector<const char*>>();
   for (const auto& list : lists()) {
-    for (const std::string_view text : list) pointers.push_back(text.data());
+    for (const std::string_view text : list) pointers->push_back(text.data());
   }
-  const AllocationMeter meter;
-  for (auto _ : state) {
-    std::vector<const char*> copy(pointers);
-    benchmark::DoNotOptimize(copy.data());
-  }
-  report_allocations(state, meter);
+  return [pointers](std::int64_t count) {
+    for (std::int64_t i = 0; i < count; ++i) {
+      std::vector<const char*> copy(*pointers);
+      benchmark::DoNotOptimize(copy.data());
+    }
+  };
+}
+
+// The lists must hold what the figures say.
+Paired checked(Paired paired) {
+  if (entries() != kEntries) throw std::runtime_error("the lists hold " + std::to_string(entries()) + " entries, not 4971");
+  return paired;
 }
 
 }  // namespace
 
 void register_word_list_benchmarks() {
-  register_compared("word_lists/copy_4971_pointers", {}, copy_pointers);
-  register_compared("word_lists/copy_4971_texts", {"word_lists/copy_4971_pointers"}, copy_texts);
-  register_compared("word_lists/Off_word_awake", {"word_lists/copy_4971_texts", "word_lists/copy_4971_pointers"},
-                    off_word_awake);
+  register_paired("word_lists/copy_4971_texts", "copy of 4,971 pointers", [] { return checked({copy_texts(), copy_pointers()}); });
+  register_paired("word_lists/Off_word_awake", "copy of the texts", [] { return checked({off_word_awake(), copy_texts()}); });
+  register_paired("word_lists/Off_word_awake_vs_pointers", "copy of 4,971 pointers (the floor)",
+                  [] { return checked({off_word_awake(), copy_pointers()}); });
 }
 
 }  // namespace vantrel::bench

@@ -1,21 +1,29 @@
 #!/usr/bin/env bash
-# Measures the desktop program on a virtual display of its own: the time from launch to the first
-# drawn frame, the processor time of the idle home screen, and the resident memory.
-#   tests/desktop/measure_desktop.sh [PROGRAM] [RUNS]
-# PROGRAM defaults to the release build (make release builds it); RUNS (default 20) launches are
-# timed. Needs Xvfb (scripts/install-deps.sh desktop). Audio goes to SDL's dummy device, which
-# mixes as a sound card would.
+# Measures the desktop program on a virtual display of its own, side by side with sdl-baseline (the
+# least an SDL2 window costs): launch to the first frame; wakeups and processor time of the still
+# home screen (music off, then on) and of the end of game at 1080 x 1920; resident memory after
+# start and after REPLAYS games replayed by a script; the time from the last frame to the exit.
+#   tests/desktop/measure_desktop.sh [PROGRAM] [RUNS] [REPLAYS]
+# PROGRAM defaults to the release build (make release builds it, sdl-baseline beside it); RUNS
+# (default 20) launches are timed; REPLAYS defaults to 1500. Needs Xvfb (scripts/install-deps.sh
+# desktop). Audio goes to SDL's dummy device, whose thread wakes once a buffer as a sound card's
+# would. Wakeups are the context switches of all the process's threads, processor time fields 14
+# and 15 of /proc/PID/stat, both over 10 s.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 program=${1:-build/release/src/frontends/desktop/vantrel}
 runs=${2:-20}
+replays=${3:-1500}
+baseline=$(dirname "$program")/sdl-baseline
 [[ -x $program ]] || { echo "no program at $program: run make release first" >&2; exit 2; }
+[[ -x $baseline ]] || { echo "no sdl-baseline beside $program: run make release first" >&2; exit 2; }
 command -v Xvfb >/dev/null || { echo "Xvfb is missing: scripts/install-deps.sh desktop" >&2; exit 2; }
 
 work=$(mktemp -d)
 xvfb_pid="" game_pid="" server_pid=""
 cleanup() {
   for pid in $game_pid $server_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -53,29 +61,92 @@ run() {
     --version-url "$version_url" --probe-url "$probe_url" "$@"
 }
 
-# Launch to first frame: --timing prints the wall clock when the first frame is presented.
-times=()
+run_game() {  # SETTINGS-FILE ARGS...: the game in the background; its pid in game_pid
+  local settings=$1
+  shift
+  (exec env DISPLAY="$display" SDL_AUDIODRIVER=dummy "$program" --seed 1 --lang en --settings "$settings" \
+    --version-url "$version_url" --probe-url "$probe_url" "$@" >"$work/out" 2>&1) &
+  game_pid=$!
+}
+run_baseline() {
+  (exec env DISPLAY="$display" "$baseline" "$@" >"$work/out" 2>&1) &
+  game_pid=$!
+}
+switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^(non)?voluntary_ctxt_switches/ { s += $2 } END { print s + 0 }'; }
+main_switches() { awk '/^(non)?voluntary_ctxt_switches/ { s += $2 } END { print s + 0 }' /proc/"$1"/status; }
+ticks() { awk '{ print $14 + $15 }' /proc/"$1"/stat; }
+# LABEL SETTLE: wakeups a second (all threads, and the main thread), processor share over 10 s.
+sample() {
+  sleep "$2"
+  local s0 m0 t0 s1 m1 t1
+  s0=$(switches "$game_pid") m0=$(main_switches "$game_pid") t0=$(ticks "$game_pid")
+  sleep 10
+  s1=$(switches "$game_pid") m1=$(main_switches "$game_pid") t1=$(ticks "$game_pid")
+  awk -v l="$1" -v s=$((s1 - s0)) -v m=$((m1 - m0)) -v t=$((t1 - t0)) -v hz="$(getconf CLK_TCK)" -v th="$(ls /proc/"$game_pid"/task | wc -l)" \
+    'BEGIN { printf "%-44s %6.1f wakeups/s (main thread %5.1f, %d threads), %5.2f%% of a core\n", l, s / 10, m / 10, th, t * 100 / (hz * 10) }'
+}
+stop() { kill "$game_pid" 2>/dev/null || true; wait "$game_pid" 2>/dev/null || true; game_pid=""; }
+rss() { awk '/VmRSS/ { r = $2 } /VmHWM/ { h = $2 } END { printf "%.1f MB (peak %.1f MB)", r / 1024, h / 1024 }' /proc/"$game_pid"/status; }
+
+printf 'AudioSource_app=1\n' >"$work/music_off"
+printf 'AudioSource_app=0\n' >"$work/music_on"
+# The end of game of a three-player game; REPLAYS more games after it, each begun by "replay".
+turn='tap button_flip_card\nwait 1\ntap button_left_card\nwait 5\n'
+printf "tap NextScene_Play\nslide OnValueChanged 3\ntap NextScene_word\nwait 2\n$turn$turn${turn}wait 4\n" >"$work/end"
+{ cat "$work/end"; for _ in $(seq "$replays"); do printf "tap replay\nwait 2\n$turn$turn${turn}wait 4\n"; done; echo 'visible replay'; } >"$work/replays"
+
+echo "== launch to first frame ($runs launches each, interleaved)"
+game_times=() base_times=()
 for _ in $(seq "$runs"); do
   start=$(date +%s%N)
-  shown=$(run --timing --screenshot "$work/shot.png" 2>/dev/null | awk '$1 == "first-frame" { print $2 }')
-  times+=($(( (shown - start) / 1000 )))
+  shown=$(env DISPLAY="$display" SDL_AUDIODRIVER=dummy "$program" --seed 1 --lang en --settings "$work/music_off" \
+    --version-url "$version_url" --probe-url "$probe_url" --timing --screenshot "$work/shot.png" 2>/dev/null | awk '$1 == "first-frame" { print $2 }')
+  game_times+=($(( (shown - start) / 1000 )))
+  start=$(date +%s%N)
+  env DISPLAY="$display" "$baseline" --timing >"$work/base" 2>&1 &
+  pid=$!
+  for _ in $(seq 200); do grep -q first-frame "$work/base" && break; sleep 0.01; done
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  shown=$(awk '$1 == "first-frame" { print $2 }' "$work/base")
+  base_times+=($(( (shown - start) / 1000 )))
 done
-sorted=($(printf '%s\n' "${times[@]}" | sort -n))
-median=${sorted[$(( runs / 2 ))]} worst=${sorted[$(( runs - 1 ))]} best=${sorted[0]}
-awk -v n="$runs" -v m="$median" -v b="$best" -v w="$worst" \
-  'BEGIN { printf "launch to first frame (%d runs): median %.1f ms, best %.1f ms, worst %.1f ms\n", n, m / 1000, b / 1000, w / 1000 }'
+summary() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { printf "median %.1f ms, best %.1f ms, worst %.1f ms", v[int((NR + 1) / 2)] / 1000, v[1] / 1000, v[NR] / 1000 }'; }
+echo "vantrel:      $(summary "${game_times[@]}")"
+echo "sdl-baseline: $(summary "${base_times[@]}")"
 
-# The idle home screen: processor time over 10 s once it has settled, and the memory.
-# exec, so that $! is the game itself.
-(exec env DISPLAY="$display" SDL_AUDIODRIVER=dummy "$program" --seed 1 --lang en --settings "$work/settings" \
-  --version-url "$version_url" --probe-url "$probe_url" >/dev/null 2>&1) &
-game_pid=$!
-sleep 3
-ticks() { awk '{ print $14 + $15 }' "/proc/$game_pid/stat"; }
-before=$(ticks)
-sleep 10
-after=$(ticks)
-hz=$(getconf CLK_TCK)
-awk -v t="$((after - before))" -v hz="$hz" 'BEGIN { printf "idle home screen: %.2f%% of one core over 10 s\n", t * 100 / (hz * 10) }'
-awk '/VmRSS|VmHWM/ { printf "%s %.1f MB\n", ($1 == "VmRSS:" ? "resident memory:" : "peak resident memory:"), $2 / 1024 }' \
-  "/proc/$game_pid/status"
+echo "== still and animated screens (10 s each)"
+run_game "$work/music_off"; sample "home, music off, 540x960" 3; echo "  resident memory after start: $(rss)"; stop
+run_game "$work/music_on"; sample "home, music on, 540x960" 3; stop
+run_baseline; sample "sdl-baseline waiting for events, 540x960" 2; stop
+run_game "$work/music_off" --script "$work/end" --size 1080x1920; sample "end of game, music off, 1080x1920" 8; stop
+run_baseline --redraw --size 1080x1920; sample "sdl-baseline redrawn at 60 Hz, 1080x1920" 2; stop
+
+echo "== quitting: last frame to exit (SIGTERM, which SDL makes a quit), 10 runs each"
+# The last-frame line of $work/out against the time the process was reaped, in quit_us (not in a
+# command substitution: only this shell can wait for its child).
+quit_time() {
+  kill -TERM "$game_pid"
+  wait "$game_pid" 2>/dev/null || true
+  local ended
+  ended=$(date +%s%N)
+  quit_us=$(awk -v e="$ended" '$1 == "last-frame" { print int((e - $2) / 1000) }' "$work/out")
+}
+for what in music_off music_on baseline; do
+  times=()
+  for _ in $(seq 10); do
+    if [[ $what == baseline ]]; then run_baseline --timing; else run_game "$work/$what" --timing; fi
+    sleep 1.5
+    quit_time
+    times+=("$quit_us")
+  done
+  game_pid=""
+  echo "$what: $(summary "${times[@]}")"
+done
+
+echo "== resident memory over $replays replays (540x960)"
+run_game "$work/music_off" --script "$work/replays"
+while kill -0 "$game_pid" 2>/dev/null && ! grep -q '^visible' "$work/out" 2>/dev/null; do sleep 1; done
+sleep 1
+games=$(grep -c '^log number_player' "$work/out" || true)
+echo "after $replays replays ($((games / 3)) games reached their end): $(rss)"
+stop

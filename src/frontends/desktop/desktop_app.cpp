@@ -66,6 +66,7 @@ class Program {
   Program(const DesktopOptions& options, std::future<LoadedFonts> fonts, std::ostream& out, std::ostream& err)
       : options_(options), loading_fonts_(std::move(fonts)), out_(out), err_(err), log_(err) {}
   int run();
+  void leave_window_to_exit() { window_.leave_to_exit(); }
 
  private:
   // 0 when the game runs; else the exit status (1: the window, 2: no such first scene).
@@ -358,7 +359,7 @@ bool has_visible_video(const char* driver, const char* requested) {
   return requested && name == requested;
 }
 
-int run_desktop(const DesktopOptions& options, std::ostream& out, std::ostream& err) {
+int run_desktop(const DesktopOptions& options, std::ostream& out, std::ostream& err, bool ending_process) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_APP_NAME, "Vantrel");
@@ -384,8 +385,9 @@ int run_desktop(const DesktopOptions& options, std::ostream& out, std::ostream& 
   {
     Program program(options, std::move(fonts), out, err);
     status = program.run();
+    if (ending_process) program.leave_window_to_exit();
   }
-  SDL_Quit();
+  if (!ending_process) SDL_Quit();
   return status;
 }
 

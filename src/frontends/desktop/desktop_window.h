@@ -33,6 +33,9 @@ class DesktopWindow {
   // Writes what has been drawn since the last present as a PNG file (call before present()).
   bool save_png(const std::string& path, std::string& error) const;
   void present() { SDL_RenderPresent(renderer_); }
+  // Leaves the window to the end of the process, which closes it with the display connection:
+  // destroying it would wait for the display server to confirm (tens of milliseconds).
+  void leave_to_exit() { window_ = nullptr, renderer_ = nullptr; }
   // Whether what is drawn stays in the window between frames, so that parts can be drawn over it
   // (the software renderer draws straight into the window's pixels).
   bool keeps_pixels() const { return keeps_pixels_; }

@@ -1,5 +1,6 @@
 // vantrel: the game in a desktop window.
 
+#include <cstdlib>
 #include <iostream>
 
 #include "frontends/desktop/desktop_app.h"
@@ -17,5 +18,15 @@ int main(int argc, char** argv) {
     std::cout << kDesktopUsage;
     return 0;
   }
-  return run_desktop(*options, std::cout, std::cerr);
+#if defined(__SANITIZE_ADDRESS__)
+  return run_desktop(*options, std::cout, std::cerr);  // everything torn down for the leak check
+#else
+  // Quit at once: the game's own state is closed and written (settings are written as they change,
+  // the audio device is closed); the window, SDL and the libraries' exit handlers would only delay
+  // the end by tens of milliseconds, and the system releases all of it.
+  const int status = run_desktop(*options, std::cout, std::cerr, true);
+  std::cout.flush();
+  std::cerr.flush();
+  std::_Exit(status);
+#endif
 }

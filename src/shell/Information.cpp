@@ -19,8 +19,10 @@ void Information::start() {
   show_extras(false);
 }
 
-// The slides change only at the thresholds of the timeline below.
+// The slides change only at the thresholds of the timeline below, and in the frame after the
+// timeline starts again (the one that starts it hides every slide).
 double Information::frame_step_due_in() const {
+  if (targetTime == 0) return 0;
   for (const float threshold : {3.0f, 6.0f, 9.0f, 12.0f, 16.0f}) {
     if (targetTime < threshold) return static_cast<double>(threshold - targetTime);
   }

@@ -175,7 +175,9 @@ TEST_F(IdleTimeTest, SleepingUntilTheDeadlineMissesNothing) {
     const char* how = sleep ? "sleeping" : "every frame";
     EXPECT_EQ(marker->state, 1) << how;
     EXPECT_NEAR(time, 2.5, sleep ? 1e-3 : kFrame) << how;
-    if (sleep) EXPECT_LE(frames, 3) << how;
+    if (sleep) {
+      EXPECT_LE(frames, 3) << how;
+    }
   }
 }
 

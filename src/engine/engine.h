@@ -59,7 +59,8 @@ class Engine final : public platform::SceneManager,
   // Game time that may pass, when no input comes, before the next frame changes anything: 0 asks
   // for the next frame at the display rate, infinity means that only input changes the game. The
   // soonest of the shown components' frame steps, the tasks, the playing animations and one-shot
-  // sounds; 0 while a scene transition fades. A front end may sleep that long; a frame that comes later sees the whole time passed.
+  // sounds; 0 while a scene transition fades. A front end may sleep that long; a frame that comes
+  // later sees the whole time passed.
   double idle_time() const;
   // While a task waits for a request under way, the game looks for its end this often.
   static constexpr double kRequestPoll = 1.0 / 30;

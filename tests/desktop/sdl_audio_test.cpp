@@ -121,6 +121,19 @@ TEST_F(AudioTest, MutedNothingSoundsAndTheDeviceRests) {
   EXPECT_TRUE(audio_->looping(&music_));
 }
 
+// At the end of the process the music stops at once and the object goes without waiting for
+// the device's thread; nothing of it is called again.
+TEST_F(AudioTest, LeftToTheEndOfTheProcessTheDeviceFallsSilent) {
+  audio_->poll(true);
+  audio_->play(&music_, "Musica", "music", true);
+  ASSERT_TRUE(audio_->device_running());
+  audio_->leave_to_exit();
+  EXPECT_FALSE(audio_->device_running());
+  audio_.reset();
+  SDL_Delay(30);  // a few of the device's periods: its thread would call into freed memory now
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);  // what the process's end would do: the device closes
+}
+
 TEST_F(AudioTest, AnUnknownClipIsReported) {
   audio_->poll(true);
   audio_->play(&chime_, "x", "no such clip", false);

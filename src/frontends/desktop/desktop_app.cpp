@@ -66,7 +66,11 @@ class Program {
   Program(const DesktopOptions& options, std::future<LoadedFonts> fonts, std::ostream& out, std::ostream& err)
       : options_(options), loading_fonts_(std::move(fonts)), out_(out), err_(err), log_(err) {}
   int run();
-  void leave_window_to_exit() { window_.leave_to_exit(); }
+  // For a process that ends right after: what only waits for other threads is left to its end.
+  void leave_to_exit() {
+    window_.leave_to_exit();
+    if (audio_) audio_->leave_to_exit();
+  }
 
  private:
   // 0 when the game runs; else the exit status (1: the window, 2: no such first scene).
@@ -385,7 +389,7 @@ int run_desktop(const DesktopOptions& options, std::ostream& out, std::ostream& 
   {
     Program program(options, std::move(fonts), out, err);
     status = program.run();
-    if (ending_process) program.leave_window_to_exit();
+    if (ending_process) program.leave_to_exit();
   }
   if (!ending_process) SDL_Quit();
   return status;

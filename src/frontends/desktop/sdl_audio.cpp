@@ -74,7 +74,14 @@ SdlAudio::~SdlAudio() {
   if (!available_) return;
   if (closing_.joinable()) closing_.join();
   if (device_ != 0) SDL_CloseAudioDevice(device_);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (!left_to_exit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::leave_to_exit() {
+  if (device_ == 0) return;
+  SDL_PauseAudioDevice(device_, 1);  // returns once no callback runs: none will reach this object again
+  device_ = 0;
+  left_to_exit_ = true;
 }
 
 void SdlAudio::callback(void* self, Uint8* stream, int bytes) {

@@ -36,6 +36,9 @@ class SdlAudio final : public engine::AudioOut {
   // Takes the clips once they are synthesized and starts what was asked for meanwhile; closes the
   // device once it has been silent long enough. Call once a frame; waits for the clips when `wait`.
   void poll(bool wait = false);
+  // Silences the device and leaves it to the end of the process (closing it waits for the device's
+  // thread): for a process that ends right after.
+  void leave_to_exit();
   // Seconds until poll() has something to do: the end of the sounds that play and the silence
   // after them; infinity while a loop plays or the device is closed.
   double idle_time() const;
@@ -74,6 +77,7 @@ class SdlAudio final : public engine::AudioOut {
   SDL_AudioDeviceID device_ = 0;
   std::thread closing_;  // closes the last device
   bool muted_ = false;
+  bool left_to_exit_ = false;
   double silent_since_ = -1;  // seconds (SDL's clock) since all went silent, while the device runs
   std::future<Clips> synthesis_;
   Clips clips_;

@@ -4,65 +4,19 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/utf8.h"
+
 namespace vantrel::game {
 namespace {
-
-// One code point at `at`, advancing it; nullopt for a malformed or overlong sequence.
-std::optional<char32_t> next_code_point(std::string_view s, std::size_t& at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-  const unsigned char lead = byte(at);
-  int extra = 0;
-  char32_t cp = 0;
-  if (lead < 0x80) {
-    ++at;
-    return lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    extra = 1, cp = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2, cp = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3, cp = lead & 0x07;
-  } else {
-    return std::nullopt;
-  }
-  if (at + static_cast<std::size_t>(extra) >= s.size()) return std::nullopt;
-  for (int i = 1; i <= extra; ++i) {
-    const unsigned char c = byte(at + static_cast<std::size_t>(i));
-    if ((c & 0xC0) != 0x80) return std::nullopt;
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
-  if (cp < kLeast[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
-  at += static_cast<std::size_t>(extra) + 1;
-  return cp;
-}
 
 std::optional<std::u32string> decode(std::string_view s) {
   std::u32string out;
   for (std::size_t at = 0; at < s.size();) {
-    const auto cp = next_code_point(s, at);
+    const auto cp = platform::decode_code_point(s, at);
     if (!cp) return std::nullopt;
     out += *cp;
   }
   return out;
-}
-
-void append_utf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 bool is_space(char32_t c) {
@@ -123,7 +77,7 @@ std::string trim_word(std::string_view word) {
   while (first < last && is_space((*text)[first])) ++first;
   while (last > first && is_space((*text)[last - 1])) --last;
   std::string out;
-  for (std::size_t i = first; i < last; ++i) append_utf8(out, (*text)[i]);
+  for (std::size_t i = first; i < last; ++i) platform::append_utf8(out, (*text)[i]);
   return out;
 }
 
@@ -131,7 +85,7 @@ std::string fold_case(std::string_view word) {
   const auto text = decode(word);
   if (!text) return std::string(word);
   std::string out;
-  for (const char32_t c : *text) append_utf8(out, fold(c));
+  for (const char32_t c : *text) platform::append_utf8(out, fold(c));
   return out;
 }
 

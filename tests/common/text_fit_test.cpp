@@ -9,10 +9,14 @@
 #include <vector>
 
 #include "frontends/common/text_fit.h"
-#include "frontends/common/utf8.h"
+#include "platform/utf8.h"
 
 namespace vantrel::frontends {
 namespace {
+
+using platform::for_each_code_point;
+using platform::kReplacementCharacter;
+using platform::next_code_point;
 
 bool is_wide(char32_t c) { return is_ideograph(c) || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFFEF); }
 

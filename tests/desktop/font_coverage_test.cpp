@@ -12,7 +12,7 @@
 #include <string>
 
 #include "frontends/common/text_fit.h"
-#include "frontends/common/utf8.h"
+#include "platform/utf8.h"
 #include "frontends/desktop/font_finder.h"
 #include "frontends/desktop/ttf_fonts.h"
 
@@ -81,7 +81,7 @@ TEST(FontCoverage, EveryCharacterOfTheScreenSourcesHasAGlyphFromTheRightFace) {
       std::ifstream in(entry.path());
       std::stringstream text;
       text << in.rdbuf();
-      frontends::for_each_code_point(literal_characters(text.str()), [&](char32_t c) { characters.insert(c); });
+      platform::for_each_code_point(literal_characters(text.str()), [&](char32_t c) { characters.insert(c); });
       ++files;
     }
   }

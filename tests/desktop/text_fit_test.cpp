@@ -12,7 +12,7 @@
 #include "frontends/common/text_fit.h"
 #include "frontends/desktop/ttf_fonts.h"
 #include "frontends/desktop/unicode_line_breaker.h"
-#include "frontends/common/utf8.h"
+#include "platform/utf8.h"
 #include "game/words/catalogue.h"
 #include "i18n/language_rows.h"
 #include "scene_tour.h"
@@ -21,7 +21,7 @@ namespace vantrel::desktop {
 namespace {
 
 using frontends::FittedText;
-using frontends::for_each_code_point;
+using platform::for_each_code_point;
 using frontends::is_ideograph;
 using testing::DrawnText;
 using testing::SceneState;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/utf8.h"
+
 namespace vantrel::frontends {
 namespace {
 
@@ -44,24 +46,6 @@ constexpr Form kForms[] = {
     {"current", Command::Kind::Current, 0, 0, false}, {"visible", Command::Kind::Visible, 1, 0, false},
     {"text", Command::Kind::Text, 1, 0, false},     {"dump", Command::Kind::Dump, 0, 0, false},
 };
-
-void append_utf8(std::string& out, unsigned cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 std::optional<unsigned> hex4(std::string_view text, std::size_t at) {
   if (at + 4 > text.size()) return std::nullopt;
@@ -124,7 +108,7 @@ std::variant<std::string, ParseError> parse_json_string(std::string_view literal
         } else if (*cp >= 0xDC00 && *cp <= 0xDFFF) {
           return ParseError{"a low surrogate \\u escape without a high one before it"};
         }
-        append_utf8(out, *cp);
+        platform::append_utf8(out, static_cast<char32_t>(*cp));
         break;
       }
       default: return ParseError{std::string("unknown escape \\") + literal[i]};

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <limits>
 
-#include "frontends/common/utf8.h"
+#include "platform/utf8.h"
 
 namespace vantrel::frontends {
 namespace {
+
+using platform::next_code_point;
 
 // Measurements come from rounded glyph metrics: allow for float noise when comparing with a box.
 constexpr float kTolerance = 1e-3f;

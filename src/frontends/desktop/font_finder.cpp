@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "frontends/common/utf8.h"
+#include "platform/utf8.h"
 
 namespace vantrel::desktop {
 
-using frontends::for_each_code_point;
-using frontends::next_code_point;
+using platform::for_each_code_point;
+using platform::next_code_point;
 
 const char* const kCoverageSample =
     "AÁáÀàÂâÃãÄäÅåÇçÉéÈèÊêËëÍíÎîÏïÑñÓóÒòÔôÕõÖöÚúÙùÛûÜüßăĂşŞţŢșȘțȚğĞıİ"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frontends/common/utf8.h"
+#include "platform/utf8.h"
 
 namespace vantrel::desktop {
 namespace {
 
-using frontends::next_code_point;
+using platform::next_code_point;
 
 // Opened at this size; every use sets its own size first.
 constexpr int kOpenSize = 32;

@@ -10,11 +10,12 @@
 #include <string_view>
 
 #include "frontends/common/text_fit.h"
-#include "frontends/common/utf8.h"
+#include "platform/utf8.h"
 
 namespace {
 
 using namespace vantrel::frontends;
+using vantrel::platform::for_each_code_point;
 
 [[noreturn]] void fail(const char* what, std::string_view text) {
   std::fprintf(stderr, "text fit: %s for the text \"%.*s\"\n", what, static_cast<int>(text.size()), text.data());

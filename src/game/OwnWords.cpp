@@ -81,30 +81,21 @@ void OwnWords::AddWord() {
     word_entry->set_text("");
     return;
   }
-  std::vector<std::string> next = list_;
-  next.push_back(word);
-  if (!store_own_words(s.settings, next)) {
-    words_message->set_text(texts.not_saved);
-    return;
-  }
-  list_ = std::move(next);
+  list_.push_back(word);
+  // A store that cannot write keeps the list for this session; the player is told it is not kept.
+  const bool saved = store_own_words(s.settings, list_);
   word_entry->set_text("");
-  words_message->set_text("");
+  words_message->set_text(saved ? std::string_view() : texts.not_saved);
   show_page(pages() - 1);
 }
 
 void OwnWords::RemoveWord(std::size_t row) {
   const std::size_t index = page_ * kPageSize + row;
   if (index >= list_.size()) return;
-  std::vector<std::string> next = list_;
-  next.erase(next.begin() + static_cast<std::ptrdiff_t>(index));
+  list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(index));
   const Row& texts = kRows[row_ < 0 ? kSceneRow : static_cast<std::size_t>(row_)];
-  if (!store_own_words(services().settings, next)) {
-    words_message->set_text(texts.not_saved);
-    return;
-  }
-  list_ = std::move(next);
-  words_message->set_text("");
+  const bool saved = store_own_words(services().settings, list_);
+  words_message->set_text(saved ? std::string_view() : texts.not_saved);
   show_page(std::min(page_, pages() - 1));
 }
 

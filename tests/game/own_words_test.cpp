@@ -201,6 +201,21 @@ TEST_F(WordsScreenTest, BackKeyAndTheBackButtonReturnToPlay) {
   EXPECT_EQ(app.scene(), "Play");
 }
 
+TEST(WordsKeptTest, AStoreThatCannotWriteKeepsTheWordForTheSessionAndSaysSo) {
+  App app;
+  app.use_settings_file(::testing::TempDir() + "/no-such-folder/settings");
+  app.launch("Words");
+  engine::FrameInput input;
+  input.text.push_back({engine::TextInput::Kind::Insert, "Zug"});
+  app.engine().frame(1.0f / 60, input);
+  ASSERT_TRUE(app.tap("AddWord"));
+  EXPECT_EQ(app.text("words_message"), "Your words could not be saved.");
+  EXPECT_EQ(app.text("own_word_1"), "Zug");
+  ASSERT_TRUE(app.tap("RemoveWord_1"));
+  EXPECT_EQ(app.text("words_message"), "Your words could not be saved.");
+  EXPECT_FALSE(app.shown("own_word_row_1"));
+}
+
 TEST(WordsKeptTest, TheListAndTheSwitchSurviveARestart) {
   const std::string path = ::testing::TempDir() + "/own_words_settings";
   std::filesystem::remove(path);

@@ -40,10 +40,20 @@ test('words typed with the keyboard are added by Enter, refused ones are not, an
   assert.equal(await stored(page), 'Leuchtturm');
   assert.equal(await control(page, 'RemoveWord_2').count(), 0);
 
+  // Typed at once after Enter, before the game has emptied the field: the next word alone.
+  await page.keyboard.type('Fahr');
+  await page.keyboard.press('Enter');
+  await page.keyboard.type('rad');
+  await page.waitForTimeout(300);
+  assert.equal(await field.inputValue(), 'rad');
+  assert.equal(await stored(page), 'Leuchtturm\nFahr');
+  await page.keyboard.press('Backspace');
+  await page.keyboard.press('Backspace');
+  await page.keyboard.press('Backspace');
   await page.keyboard.type('Fahrrad');
   await press(page, 'AddWord');
-  await waitControl(page, 'RemoveWord_2');
-  assert.equal(await stored(page), 'Leuchtturm\nFahrrad');
+  await waitControl(page, 'RemoveWord_3');
+  assert.equal(await stored(page), 'Leuchtturm\nFahr\nFahrrad');
 
   await press(page, 'UseOwnWords');
   await page.waitForFunction(() => localStorage.getItem('vantrel.use_own_words') === '1');
@@ -55,9 +65,9 @@ test('words typed with the keyboard are added by Enter, refused ones are not, an
   // The drawn word follows the drawn index in the log: one of the own words.
   await page.waitForFunction(() => true);
   await page.waitForTimeout(300);
-  const start = logs.lastIndexOf('vantrel: own words: 2');
+  const start = logs.lastIndexOf('vantrel: own words: 3');
   assert.ok(start >= 0, logs.join('\n'));
-  assert.ok(['vantrel: Leuchtturm', 'vantrel: Fahrrad'].includes(logs[start + 2]), logs.slice(start).join('\n'));
+  assert.ok(['vantrel: Leuchtturm', 'vantrel: Fahr', 'vantrel: Fahrrad'].includes(logs[start + 2]), logs.slice(start).join('\n'));
   assert.deepEqual(errors, []);
   await page.close();
 });

@@ -75,9 +75,13 @@ VantrelHost.input = (() => {
       VantrelHost.audio.unlock();
       if (game) game.ccall('vantrel_slide', 'number', ['string', 'number'], [name, value]);
     },
-    // A text field's element: it took the focus, its whole text changed, Enter was pressed.
+    // A text field's element: it took the focus, text was added at its end, its whole text
+    // changed, Enter was pressed.
     focusText(name) {
       if (game) game.ccall('vantrel_text', 'number', ['string', 'number', 'string'], [name, 0, '']);
+    },
+    insertText(name, text) {
+      if (game && text !== '') game.ccall('vantrel_text', 'number', ['string', 'number', 'string'], [name, 3, text]);
     },
     replaceText(name, text) {
       if (game) game.ccall('vantrel_text', 'number', ['string', 'number', 'string'], [name, 1, text]);

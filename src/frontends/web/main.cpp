@@ -55,9 +55,10 @@ EMSCRIPTEN_KEEPALIVE int vantrel_slide(const char* name, float value) {
   return app && app->queue_slide(name, value) ? 1 : 0;
 }
 
-// A text field's input element: 0 it took the focus, 1 its whole text is now `text`, 2 Enter.
+// A text field's input element: 0 it took the focus, 1 its whole text is now `text`, 2 Enter,
+// 3 `text` was added at its end.
 EMSCRIPTEN_KEEPALIVE int vantrel_text(const char* name, int what, const char* text) {
-  if (!app || !name || what < 0 || what > 2) return 0;
+  if (!app || !name || what < 0 || what > 3) return 0;
   return app->queue_text(name, what, text ? text : "") ? 1 : 0;
 }
 

@@ -92,6 +92,7 @@ bool WebApp::queue_text(const std::string& name, int what, const std::string& te
   engine().focus_field(o);
   if (what == 1) text_.push_back({engine::TextInput::Kind::Replace, text});
   if (what == 2) text_.push_back({engine::TextInput::Kind::Submit, {}});
+  if (what == 3) text_.push_back({engine::TextInput::Kind::Insert, text});
   return true;
 }
 

@@ -38,7 +38,8 @@ class WebApp {
   // that name has a button (or a slider).
   bool queue_tap(const std::string& name);
   bool queue_slide(const std::string& name, float value);
-  // From a text field's input element: 0 it took the focus, 1 its whole text, 2 Enter. The field
+  // From a text field's input element: 0 it took the focus, 1 its whole text, 2 Enter, 3 text
+  // added at its end. The field
   // takes the game's focus too; false when no shown text field has that name.
   bool queue_text(const std::string& name, int what, const std::string& text);
 

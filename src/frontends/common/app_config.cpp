@@ -5,10 +5,6 @@
 
 namespace vantrel::frontends {
 
-const char* process_getenv(const char* name) { return std::getenv(name); }
-
-const char* no_environment(const char*) { return nullptr; }
-
 App game_app(const scenes::AppConfig& config) {
   return {scenes::kLaunchScene, [config](engine::Engine& engine) { scenes::register_scenes(engine, config); },
           scenes::reset_process_state};

@@ -44,7 +44,7 @@ long long realtime_ns() {
   return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
 
-const char* env(const char* name) { return std::getenv(name); }
+constexpr auto env = frontends::process_getenv;
 
 // The faces found and opened, with what went wrong on the way.
 struct LoadedFonts {

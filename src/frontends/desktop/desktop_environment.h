@@ -3,14 +3,14 @@
 // What the desktop says about the user: the interface language and where settings live. Pure
 // functions over the locale list and the environment, so that tests can give them any values.
 
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "frontends/common/environment.h"
+
 namespace vantrel::desktop {
 
-// Reads an environment variable; nullptr when it is unset.
-using Getenv = std::function<const char*(const char*)>;
+using frontends::Getenv;
 
 // The language tag of the user's interface: the first of the desktop's preferred locales, else
 // the first non-empty of LC_ALL, LC_MESSAGES and LANG; "und" when none says anything.

@@ -63,6 +63,7 @@ void measure_pairs(benchmark::State& state, const std::function<Paired()>& setup
   // The median pair: a burst of other work slows one pair, not the middle of them.
   std::sort(ratios.begin(), ratios.end());
   state.counters["ratio"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
+  state.counters["best_ratio"] = best_subject / best_baseline;
   const double per_unit = 1.0 / static_cast<double>(std::max<std::int64_t>(units, 1));
   state.counters["allocs"] = static_cast<double>(subject_allocations.count) * per_unit;
   state.counters["bytes"] = static_cast<double>(subject_allocations.bytes) * per_unit;

@@ -54,24 +54,27 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
 void RatioReporter::Finalize() {
   ConsoleReporter::Finalize();
   std::ostream& out = GetOutputStream();
-  out << "\n| benchmark | best time | baseline | baseline's best | ratio (median) | lowest - highest | spread | repetitions |\n"
-         "|---|---|---|---|---|---|---|---|\n";
+  out << "\n| benchmark | best time | baseline | baseline's best | ratio (median) | lowest - highest | spread | "
+         "ratio of the bests | spread | repetitions |\n|---|---|---|---|---|---|---|---|---|---|\n";
   for (const std::string& name : order_) {
     const auto baseline = paired_baselines().find(name);
     if (baseline == paired_baselines().end()) continue;
-    std::vector<double> ratios, subject, base;
+    std::vector<double> ratios, bests, subject, base;
     for (const auto& c : measured_[name].counters) {
       if (!c.count("ratio")) continue;
       ratios.push_back(c.at("ratio"));
+      bests.push_back(c.at("best_ratio"));
       subject.push_back(c.at("min_ns"));
       base.push_back(c.at("baseline_min_ns"));
     }
     if (ratios.empty()) continue;
-    const double mid = median(ratios);
+    const double mid = median(ratios), best_mid = median(bests);
     const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+    const auto [best_low, best_high] = std::minmax_element(bests.begin(), bests.end());
     out << "| " << name << " | " << duration(median(subject)) << " | " << baseline->second << " | "
         << duration(median(base)) << " | " << number(mid) << " | " << number(*low) << " - " << number(*high) << " | "
-        << number(mid > 0 ? (*high - *low) * 100 / mid : 0) << "% | " << ratios.size() << " |\n";
+        << number(mid > 0 ? (*high - *low) * 100 / mid : 0) << "% | " << number(best_mid) << " | "
+        << number(best_mid > 0 ? (*best_high - *best_low) * 100 / best_mid : 0) << "% | " << ratios.size() << " |\n";
   }
   out << "\n| benchmark | counters (medians over the repetitions) |\n|---|---|\n";
   for (const std::string& name : order_) {

@@ -1,6 +1,7 @@
 #include "frontends/desktop/desktop_app.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cmath>
@@ -80,6 +81,7 @@ class Program {
   void show(bool force, const std::string& screenshot = {});
   void handle(const SDL_Event& event, bool take_input);
   void after_script_frame();
+  void after_scene_change();
   int run_script();
   void loop();
   // While the version file downloads: the window stays drawn and a close request is heard at
@@ -113,7 +115,8 @@ class Program {
   bool redraw_all_ = true;  // the window lost what it showed (resized, exposed)
   engine::DrawList drawn_;  // the list last drawn, and for which viewport
   Viewport drawn_viewport_;
-  bool wants_frame_ = false;  // an event asks for a frame before the next deadline
+  bool wants_frame_ = false;
+  std::string last_scene_;  // an event asks for a frame before the next deadline
   bool closed_ = false;
   bool shown_once_ = false;
   bool screenshot_failed_ = false;
@@ -267,11 +270,21 @@ void Program::handle(const SDL_Event& event, bool take_input) {
 
 // A script runs in game time as fast as it goes; the window shows at most one frame a display
 // refresh of it, and stays responsive to closing.
+// A scene load frees the old scene's objects all at once: that memory goes back to the system
+// (the allocator would keep it for the program), so replay after replay the program stays lean.
+void Program::after_scene_change() {
+  const std::string& scene = session_->engine().current_name();
+  if (scene == last_scene_) return;
+  last_scene_ = scene;
+  malloc_trim(0);
+}
+
 void Program::after_script_frame() {
   os_->reap();
   SDL_Event event;
   while (SDL_PollEvent(&event)) handle(event, false);
   audio_->poll();
+  after_scene_change();
   text_input_.follow(session_->engine(), window_.viewport(), window_.pixels_per_point());
   dirty_ = dirty_ || session_->engine().draw_list_changed();
   if (now_seconds() - last_present_ >= kFramePeriod) show(false);
@@ -313,6 +326,7 @@ void Program::loop() {
     os_->reap();
     last_frame = now;
     audio_->poll();
+    after_scene_change();
     text_input_.follow(session_->engine(), window_.viewport(), window_.pixels_per_point());
     dirty_ = dirty_ || session_->engine().draw_list_changed();
     show(false);

@@ -11,7 +11,7 @@ namespace {
 // Textures not drawn for this many frames are dropped once all of them take more than this.
 // A screen's texts take a few megabytes even at 1080 x 1920; a game's words, turn after turn,
 // would otherwise pile up. Only whole frames count: the window draws parts of a frame too.
-constexpr std::size_t kMaxBytes = 8u << 20;
+constexpr std::size_t kMaxBytes = 4u << 20;
 constexpr std::uint64_t kKeepFrames = 2;
 // Room above and below the lines, in em, for glyphs that reach past the line spacing.
 constexpr float kMargin = 0.35f;

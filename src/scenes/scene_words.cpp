@@ -2,6 +2,9 @@
 // built-in words and the own words, the text field with its add control, the reason of a refusal,
 // the list in pages with a remove control per word, and the back key to "Play".
 
+#include <string>
+#include <vector>
+
 #include "game/OwnWords.h"
 #include "scenes/app.h"
 #include "scenes/ui_kit.h"
@@ -35,6 +38,12 @@ GameObject& build_switch(Engine& engine, game::OwnWords& words) {
 }
 
 void build_list(Engine& engine, game::OwnWords& words) {
+  // The objects of each row that are named after the entry they show, kept for the renaming.
+  struct RowNames {
+    GameObject* word = nullptr;
+    GameObject* remove = nullptr;
+  };
+  std::vector<RowNames> names(game::OwnWords::kPageSize);
   for (std::size_t i = 0; i < game::OwnWords::kPageSize; ++i) {
     const float y = kListTop + static_cast<float>(i) * (kRowHeight + kRowGap);
     GameObject& row = engine.create("own_word_row_" + std::to_string(i + 1), Rect{90, y, 900, kRowHeight});
@@ -43,22 +52,19 @@ void build_list(Engine& engine, game::OwnWords& words) {
     engine::TextStyle style = text(56, kCream, false, engine::TextAlign::Left);
     style.min_scale = 0.3f;
     GameObject& word = label(row, "own_word_" + std::to_string(i + 1), Rect{130, y, 690, kRowHeight}, "", style);
-    icon_button(row, "RemoveWord_" + std::to_string(i + 1), Rect{845, y + 5, 130, 130}, "cross", kCoral,
-                [&words, i] { words.RemoveWord(i); });
+    GameObject& remove = icon_button(row, "RemoveWord_" + std::to_string(i + 1), Rect{845, y + 5, 130, 130}, "cross",
+                                     kCoral, [&words, i] { words.RemoveWord(i); });
+    names[i] = {&word, &remove};
     row.set_active(false);
     words.rows[i] = &row;
     words.row_words[i] = word.label();
   }
   // Renames a row's objects after the entry they show.
-  words.number_row = [&engine](std::size_t row, std::size_t number) {
+  words.number_row = [names = std::move(names)](std::size_t row, std::size_t number) {
+    if (row >= names.size()) return;
     const std::string n = std::to_string(number);
-    GameObject* r = engine.find_by_name("own_word_row_" + std::to_string(row + 1));
-    if (!r) return;
-    for (const auto& child : r->children()) {
-      const std::string& name = child->name();
-      if (name.rfind("own_word_", 0) == 0) child->set_name("own_word_" + n);
-      if (name.rfind("RemoveWord_", 0) == 0 && name.find("_icon") == std::string::npos) child->set_name("RemoveWord_" + n);
-    }
+    names[row].word->set_name("own_word_" + n);
+    names[row].remove->set_name("RemoveWord_" + n);
   };
 }
 

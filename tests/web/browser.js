@@ -27,16 +27,23 @@ function chromiumPath() {
 }
 
 // A browser with a fresh profile; close() also removes the profile.
-async function launch({ serviceWorkers = 'allow', viewport = PHONE, deviceScaleFactor = 2 } = {}) {
+// autoplay: 'user-activation' is a phone's policy (audio starts only at a press the browser counts
+// as the user's), 'free' lets any audio start; by default, whatever this Chromium does.
+const AUTOPLAY = {
+  'user-activation': '--autoplay-policy=document-user-activation-required',
+  free: '--autoplay-policy=no-user-gesture-required',
+};
+async function launch({ serviceWorkers = 'allow', viewport = PHONE, deviceScaleFactor = 2, hasTouch = false, autoplay = null } = {}) {
   if (!fs.existsSync(path.join(SITE, 'index.html'))) throw new Error(`${SITE} has no index.html: run make web first`);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vantrel-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath(),
-    args: FLAGS,
+    args: autoplay ? [...FLAGS, AUTOPLAY[autoplay]] : FLAGS,
+    ignoreDefaultArgs: autoplay === 'user-activation' ? [AUTOPLAY.free] : [],
     headless: true,
     viewport,
     deviceScaleFactor,
-    hasTouch: false,
+    hasTouch,
     serviceWorkers,
   });
   return {

@@ -19,7 +19,7 @@ VantrelHost.audio = (() => {
   }
   const buffers = new Map();  // clip -> AudioBuffer
   const playing = new Map();  // source id -> AudioBufferSourceNode
-  let unlocked = false;
+  let resumeWhenShown = false;
 
   function stopNode(source) {
     const node = playing.get(source);
@@ -32,10 +32,17 @@ VantrelHost.audio = (() => {
     }
   }
 
+  // A hidden page is silent, however its audio started (a press, or a browser that needs none);
+  // it sounds again when shown if it sounded when hidden.
   document.addEventListener('visibilitychange', () => {
-    if (!context || !unlocked) return;
-    if (document.hidden) context.suspend();
-    else context.resume();
+    if (!context || context.state === 'closed') return;
+    if (document.hidden) {
+      resumeWhenShown = resumeWhenShown || context.state === 'running';
+      context.suspend();
+    } else if (resumeWhenShown) {
+      resumeWhenShown = false;
+      context.resume();
+    }
   });
 
   return {
@@ -79,10 +86,8 @@ VantrelHost.audio = (() => {
 
     // Called by every press until the context runs; a press is what the browser waits for.
     unlock() {
-      if (!context || context.state === 'running' || document.hidden) return;
-      context.resume().then(() => {
-        unlocked = true;
-      }, (error) => console.warn('vantrel: audio:', error));
+      if (!context || context.state === 'running' || context.state === 'closed' || document.hidden) return;
+      context.resume().catch((error) => console.warn('vantrel: audio:', error));
     },
 
     // What plays now, for tests: the context's state, the sources playing, the master volume.

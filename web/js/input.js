@@ -19,8 +19,14 @@ VantrelHost.input = (() => {
     game._vantrel_pointer(kind, p.x, p.y);
   }
 
+  // A browser lets audio start at a press it counts as the user's: a touch counts only as it
+  // ends (pointerup, touchend, click), a key as it goes down. Every one of them asks, anywhere on
+  // the page, until the audio runs.
+  for (const type of ['pointerdown', 'pointerup', 'touchend', 'click', 'keydown']) {
+    document.addEventListener(type, () => VantrelHost.audio.unlock(), { capture: true, passive: true });
+  }
+
   canvas.addEventListener('pointerdown', (event) => {
-    VantrelHost.audio.unlock();
     if (pressing !== null || (event.pointerType === 'mouse' && event.button !== 0)) return;
     pressing = event.pointerId;
     canvas.setPointerCapture(event.pointerId);
@@ -45,7 +51,6 @@ VantrelHost.input = (() => {
   }
 
   document.addEventListener('keydown', (event) => {
-    VantrelHost.audio.unlock();
     if (event.key === 'Escape' && !event.repeat) {
       event.preventDefault();
       back();

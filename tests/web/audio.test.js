@@ -1,0 +1,81 @@
+// Sound under a phone's real autoplay policy: the first touch starts it (the browser counts the
+// touch as the user's only as it ends), and a hidden page is silent however its audio started.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { test } = require('node:test');
+const { launch, gameUrl, serve, SITE } = require('./browser');
+
+// Evaluated through the DevTools protocol without a user gesture: Playwright's own evaluate
+// counts as the user's press, which would hide what the policy does.
+async function inPage(cdp, expression) {
+  const { result } = await cdp.send('Runtime.evaluate', { expression, returnByValue: true });
+  return result.value;
+}
+
+async function until(cdp, expression, what) {
+  const deadline = Date.now() + 10000;
+  while (!(await inPage(cdp, expression))) {
+    if (Date.now() > deadline) throw new Error(`gave up waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+// The page as the browser shows or hides it (a tab in the background, the phone's screen off).
+function setHidden(cdp, hidden) {
+  return inPage(cdp, `(() => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => ${hidden} });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => '${hidden ? 'hidden' : 'visible'}' });
+    document.dispatchEvent(new Event('visibilitychange'));
+  })()`);
+}
+
+const state = (cdp) => inPage(cdp, 'VantrelHost.audio.state()');
+const stateIs = (cdp, wanted) => until(cdp, `VantrelHost.audio.state() === '${wanted}'`, `audio ${wanted}`);
+
+test('the first touch starts the sound, as it ends; a hidden page is silent', { timeout: 60000 }, async () => {
+  const server = await serve(SITE);
+  const browser = await launch({ autoplay: 'user-activation', hasTouch: true });
+  try {
+    const page = await browser.context.newPage();
+    const cdp = await browser.context.newCDPSession(page);
+    await page.goto(gameUrl(server, { lang: 'en' }));
+    await until(cdp, "document.querySelector('[data-name=\"NextScene_Play\"]') !== null", 'the home screen');
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    assert.equal(await state(cdp), 'suspended', 'audio started without a press');
+
+    // A finger goes down on the title (no control there) and stays: not yet the user's press.
+    const point = { x: 206, y: 200 };
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    assert.equal(await state(cdp), 'suspended');
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await stateIs(cdp, 'running');
+
+    await setHidden(cdp, true);
+    await stateIs(cdp, 'suspended');
+    await setHidden(cdp, false);
+    await stateIs(cdp, 'running');
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+});
+
+test('audio that started without a press is silent too while the page is hidden', { timeout: 60000 }, async () => {
+  const server = await serve(SITE);
+  const browser = await launch({ autoplay: 'free' });
+  try {
+    const page = await browser.context.newPage();
+    const cdp = await browser.context.newCDPSession(page);
+    await page.goto(gameUrl(server, { lang: 'en' }));
+    await stateIs(cdp, 'running');
+    await setHidden(cdp, true);
+    await stateIs(cdp, 'suspended');
+    await setHidden(cdp, false);
+    await stateIs(cdp, 'running');
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+});

@@ -95,7 +95,7 @@ web_stage() {
     status=1
     return
   fi
-  if [[ ! -d tests/web/node_modules/playwright-core ]] && ! (cd tests/web && npm ci --no-audit --no-fund); then
+  if [[ ! -d tests/web/node_modules/playwright-core || ! -d tests/web/node_modules/axe-core ]] && ! (cd tests/web && npm ci --no-audit --no-fund); then
     summary+=("web: npm ci failed")
     status=1
     return

@@ -31,7 +31,7 @@ test('every control of the home screen has its English name and takes the keyboa
   await page.keyboard.press('Enter');
   await waitScene(page, 'Credits');
   await waitControl(page, 'Link_flaticon');
-  assert.equal(await control(page, 'Link_flaticon').getAttribute('aria-label'), 'Icon credit: Freepik');
+  assert.equal(await control(page, 'Link_flaticon').getAttribute('aria-label'), 'Icons: Freepik');  // its caption
   await page.close();
 });
 

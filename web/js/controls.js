@@ -111,6 +111,21 @@ VantrelHost.controls = (() => {
       }
     },
 
+    // The screen's texts, as paragraphs in the order they are drawn.
+    texts(list) {
+      const box = document.getElementById('texts');
+      while (box.children.length > list.length) box.lastChild.remove();
+      list.forEach((text, i) => {
+        let p = box.children[i];
+        if (!p) p = box.appendChild(document.createElement('p'));
+        if (p.textContent !== text) p.textContent = text;
+      });
+    },
+
+    language(tag) {
+      document.documentElement.lang = tag;
+    },
+
     announce(text) {
       if (announcer.textContent !== text) announcer.textContent = text;
     },

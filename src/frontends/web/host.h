@@ -47,6 +47,9 @@ void vantrel_host_text_control(const char* name, const char* label, float x, flo
                                const char* text, int focused);
 void vantrel_host_controls_end();
 void vantrel_host_announce(const char* text);
+// The texts of the screen, each ended by U+001F, and the language they are in (a BCP 47 tag).
+void vantrel_host_texts(const char* texts);
+void vantrel_host_document_language(const char* tag);
 void vantrel_host_scene_loaded(const char* name);
 // 1 while the game waits for the version download (the screen stands still), 0 once it goes on.
 void vantrel_host_busy(int busy);

@@ -3,70 +3,48 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontends/web/accessible_names.h"
 #include "frontends/web/host.h"
 
 namespace vantrel::web {
 namespace {
 
-struct NameRow {
-  std::string_view scene;  // empty: any scene
-  std::string_view object;
-  std::string_view label;
-};
+// Texts that only the canvas may show: the card's face tells the word or the Vantrel apart, and
+// the reveal names them. The player label goes to the live region instead.
+constexpr std::string_view kNotMirrored[] = {"texto_palabra", "word_caption", "vantrel_caption", "reveal_word",
+                                             "reveal_player", "number_player"};
 
-// Where one name serves two purposes, the scene tells them apart.
-constexpr NameRow kNames[] = {
-    {"Words", "NextScene_Play", "Back to the number of players"},
-    {"", "NextScene_Play", "Play"},
-    {"", "NextScene_info", "How to play"},
-    {"", "NextScene_credits", "Credits"},
-    {"", "shareText", "Share an invitation"},
-    {"Update_App", "PuntuarApp", "Download the update"},
-    {"", "PuntuarApp", "Rate the app"},
-    {"", "button_audio_on", "Music is on: turn it off"},
-    {"", "button_audio_off", "Music is off: turn it on"},
-    {"", "Boton_Sound_Play", "Sound is on: mute"},
-    {"", "Boton_Sound_Mute", "Sound is muted: unmute"},
-    {"", "Retry", "Retry"},
-    {"", "OnValueChanged", "Number of players"},
-    {"", "NextScene_word", "Start the game"},
-    {"", "NextScene_Home", "Home"},
-    {"", "button_flip_card", "Flip the card"},
-    {"", "button_left_card", "Done"},
-    {"", "replay", "Replay"},
-    {"", "reset", "Change the number of players"},
-    {"", "home", "Home"},
-    {"", "Link_brennavik", "Brennavik's page"},
-    {"", "Link_ulmar", "Ulmar's profile"},
-    {"", "Link_kesto", "Kesto's profile"},
-    {"", "Link_flaticon", "Icon credit: Freepik"},
-    {"", "Language", "Language"},
-    {"", "Lang_device", "Follow the device's language"},
-    {"", "Lang_en", "English"},
-    {"", "Lang_es", "Español"},
-    {"", "Lang_de", "Deutsch"},
-    {"", "Lang_it", "Italiano"},
-    {"", "Lang_fr", "Français"},
-    {"", "Lang_ru", "Русский"},
-    {"", "Lang_ro", "Română"},
-    {"", "Lang_tr", "Türkçe"},
-    {"", "Lang_uk", "Українська"},
-    {"", "Lang_pt", "Português"},
-    {"", "Lang_zh", "中文"},
-    {"", "Lang_ca", "Català"},
-    {"", "OpenWords", "Own words"},
-    {"", "word_entry", "New word"},
-    {"", "AddWord", "Add the word"},
-    {"", "UseOwnWords", "Play with own words"},
-    {"", "WordsPrevious", "Previous page of words"},
-    {"", "WordsNext", "Next page of words"},
-    {"", "Reveal", "Reveal the Vantrel and the word"},
-    {"", "RevealConfirm", "Show"},
-    {"", "RevealCancel", "Cancel"},
-    {"", "Timer", "Start or stop the discussion timer"},
-    {"", "TimerMinus", "Shorter discussion"},
-    {"", "TimerPlus", "Longer discussion"},
-};
+bool mirrored_text(std::string_view name) {
+  for (std::string_view secret : kNotMirrored) {
+    if (secret == name) return false;
+  }
+  return true;
+}
+
+bool covers_screen(const engine::Rect& r) {
+  return r.x <= 0 && r.y <= 0 && r.x + r.w >= engine::kReferenceWidth && r.y + r.h >= engine::kReferenceHeight;
+}
+
+// The caption of a control: the text of the first shown label on it.
+std::string caption_of(engine::GameObject& o) {
+  if (engine::LabelWidget* label = o.label_widget(); label && label->drawing_enabled() && !label->text().empty()) {
+    return label->text();
+  }
+  for (const auto& child : o.children()) {
+    if (!child->shown()) continue;
+    if (std::string text = caption_of(*child); !text.empty()) return text;
+  }
+  return {};
+}
+
+// A label on a control (its caption, its name) or in a text field (the field shows it itself).
+bool inside_control(engine::GameObject& o) {
+  if (o.text_field()) return true;
+  for (engine::GameObject* p = o.parent(); p; p = p->parent()) {
+    if ((p->button() && p->button()->on_press) || p->text_field()) return true;
+  }
+  return false;
+}
 
 constexpr float kCardCorner = 40;
 
@@ -76,10 +54,8 @@ engine::Rect rounded(const engine::Rect& r) {
 
 }  // namespace
 
-std::string accessible_name(std::string_view scene, std::string_view object_name) {
-  for (const NameRow& row : kNames) {
-    if (row.object == object_name && (row.scene.empty() || row.scene == scene)) return std::string(row.label);
-  }
+std::string accessible_name(std::string_view scene, std::string_view object_name, platform::DeviceLanguage language) {
+  if (std::string_view name = picture_control_name(scene, object_name, language); !name.empty()) return std::string(name);
   std::string label(object_name);
   for (char& c : label) {
     if (c == '_') c = ' ';
@@ -87,8 +63,22 @@ std::string accessible_name(std::string_view scene, std::string_view object_name
   return label;
 }
 
+std::vector<std::string> shown_texts(engine::Engine& engine) {
+  std::vector<std::string> out;
+  engine.for_each_object([&](engine::GameObject& o) {
+    if (o.destroyed() || !o.shown() || o.screen_alpha() <= 0) return;
+    // What lies below an overlay is hidden by it.
+    if (o.button() && covers_screen(o.screen_rect())) out.clear();
+    const engine::LabelWidget* label = o.label_widget();
+    if (!label || !label->drawing_enabled() || label->text().empty() || !mirrored_text(o.name()) || inside_control(o)) return;
+    out.push_back(label->text());
+  });
+  return out;
+}
+
 std::vector<MirroredControl> pressable_controls(engine::Engine& engine) {
   std::vector<MirroredControl> out;
+  const platform::DeviceLanguage language = engine.services().device.language();
   engine.for_each_object([&](engine::GameObject& o) {
     const engine::ButtonWidget* button = o.button();
     const engine::SliderWidget* slider = o.slider();
@@ -99,7 +89,10 @@ std::vector<MirroredControl> pressable_controls(engine::Engine& engine) {
     if (r.w <= 0 || r.h <= 0 || engine.hit_test(r.center_x(), r.center_y()) != &o) return;
     MirroredControl control;
     control.name = o.name();
-    control.label = accessible_name(engine.current_name(), o.name());
+    // A name of its own in the current language, else its caption, else the object's name.
+    const std::string_view own = picture_control_name(engine.current_name(), o.name(), language);
+    control.label = own.empty() ? caption_of(o) : std::string(own);
+    if (control.label.empty()) control.label = accessible_name(engine.current_name(), o.name(), language);
     control.rect = rounded(r);
     // The outline follows the control's own shape; a control without one (the card) is a card.
     const engine::ShapeWidget* shape = o.shape();
@@ -134,6 +127,18 @@ void MirroredControls::update(engine::Engine& engine) {
                            c.rect.h, c.radius, c.min, c.max, c.value);
     }
     vantrel_host_controls_end();
+  }
+  const std::string tag(document_language(engine.services().device.language()));
+  if (!sent_ || tag != language_) {
+    language_ = tag;
+    vantrel_host_document_language(language_.c_str());
+  }
+  std::vector<std::string> texts = shown_texts(engine);
+  if (!sent_ || texts != texts_) {
+    texts_ = std::move(texts);
+    std::string joined;
+    for (const std::string& t : texts_) joined += t + '\x1f';
+    vantrel_host_texts(joined.c_str());
   }
   std::string text;
   if (engine::GameObject* player = engine.find_by_name("number_player"); player && player->shown()) {

@@ -1,15 +1,17 @@
 #pragma once
 
-// The controls of the screen mirrored as DOM elements over the canvas, so that a keyboard can
-// play the game and a screen reader can name its controls: every shown button (and the slider)
-// that nothing covers, with an English accessible name, and the player label for a polite live
-// region. Only names and rectangles cross over; the word and the Vantrel icon stay on the canvas.
+// The screen mirrored in the DOM over the canvas, so that a keyboard can play the game and a
+// screen reader can read it in the player's language: every shown button (and the slider) that
+// nothing covers, named by its caption or, for a picture, by a name in the current language; every
+// shown text; the player label for a polite live region; and the document's language. The word,
+// the captions of the card's face and the reveal stay on the canvas.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/engine.h"
+#include "platform/device_language.h"
 
 namespace vantrel::web {
 
@@ -25,9 +27,13 @@ struct MirroredControl {
   bool operator==(const MirroredControl&) const = default;
 };
 
-// The English accessible name of a control of a scene: its own entry, else the object's name
-// with spaces for underscores.
-std::string accessible_name(std::string_view scene, std::string_view object_name);
+// The accessible name of a picture control of a scene in a language: its own entry, else the
+// object's name with spaces for underscores.
+std::string accessible_name(std::string_view scene, std::string_view object_name, platform::DeviceLanguage language);
+
+// The texts shown now, in tree order, but those only the canvas may show and the captions of
+// controls (their names); nothing below an overlay.
+std::vector<std::string> shown_texts(engine::Engine& engine);
 
 // The controls a person can press now, in tree order: shown, visible, pressable, and topmost at
 // their centre (a press there would reach them).
@@ -40,6 +46,8 @@ class MirroredControls {
 
  private:
   std::vector<MirroredControl> controls_;
+  std::vector<std::string> texts_;
+  std::string language_;
   std::string announced_;
   bool sent_ = false;
 };

@@ -7,7 +7,7 @@ const assert = require('node:assert/strict');
 const fs = require('fs');
 const { test } = require('node:test');
 const { useBrowser } = require('./browser');
-const { openGame, waitScene, waitControl, press } = require('./game_page');
+const { openGame, waitScene, waitControl, press, control } = require('./game_page');
 
 const env = useBrowser();
 const AXE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
@@ -44,7 +44,7 @@ test('the no-connection message, its retry and the back hint are read in the pla
     const shown = await texts(page);
     assert.equal(shown.length, 1, `only the overlay's message, not what lies below it: ${shown}`);
     const retry = (await names(page)).Retry;
-    assert.ok(retry && retry !== 'Retry' && retry !== 'RETRY', retry);
+    assert.equal(retry, 'Reintentar');
     await page.close();
   } finally {
     env.server.setProbe(true);
@@ -89,12 +89,17 @@ test('axe-core finds nothing on any scene, and the card never reaches the DOM', 
   found.push(...await violations(page, 'Words'));
   await page.keyboard.press('Escape');
   await waitScene(page, 'Play');
+  // Three players: the slider's mirror, two steps down from five.
+  await waitControl(page, 'OnValueChanged');
+  await control(page, 'OnValueChanged').press('ArrowLeft');
+  await control(page, 'OnValueChanged').press('ArrowLeft');
+  await page.waitForFunction(() => document.querySelector('[data-name="OnValueChanged"]').value === '3');
   await press(page, 'NextScene_word');
   await waitScene(page, 'Word');
   const start = logs.lastIndexOf('vantrel: scene Word');
   const index = logs.findIndex((line, i) => i > start && /^vantrel: \d+$/.test(line));
   const word = logs[index + 1].replace(/^vantrel: /, '');
-  for (let card = 0; card < 5; ++card) {
+  for (let card = 0; card < 3; ++card) {
     await waitControl(page, 'button_flip_card');
     found.push(...await violations(page, `Word, card ${card + 1}`));
     await press(page, 'button_flip_card');

@@ -62,17 +62,52 @@ test('a mouse press at a mirror\'s centre presses the control drawn there', { ti
 test('after the window turns, the mirrors lie over their controls again', { timeout: 60000 }, async () => {
   const { page } = await openGame(env.browser.context, env.server);
   const portrait = await centreOf(page, 'NextScene_info');
-  await page.setViewportSize({ width: 915, height: 412 });
+  // A tablet held sideways: wide, and tall enough for the controls.
+  await page.setViewportSize({ width: 1280, height: 800 });
   await page.waitForFunction((y) => {
     const box = document.querySelector('[data-name="NextScene_info"]').getBoundingClientRect();
     return box.top + box.height / 2 < y;
   }, portrait.y);
   const canvas = await page.evaluate(() => [document.getElementById('screen').width, document.getElementById('screen').height]);
-  assert.deepEqual(canvas, [915 * 2, 412 * 2]);
+  assert.deepEqual(canvas, [1280 * 2, 800 * 2]);
+  assert.equal(await page.evaluate(() => document.getElementById('turn').hidden), true);
   const landscape = await centreOf(page, 'NextScene_info');
   await page.mouse.click(landscape.x, landscape.y);
   await waitScene(page, 'Information');
   assert.ok((await controlNames(page)).includes('NextScene_Home'));
   await page.setViewportSize({ width: 412, height: 915 });
+  await page.close();
+});
+
+// The smallest control, in CSS pixels, and whether the turn notice covers the screen.
+async function fit(page) {
+  return page.evaluate(() => ({
+    smallest: Math.min(...[...document.querySelectorAll('#controls [data-name]')].map((e) => {
+      const box = e.getBoundingClientRect();
+      return Math.min(box.width, box.height);
+    })),
+    turn: !document.getElementById('turn').hidden,
+    text: document.getElementById('turn').textContent,
+    inert: document.getElementById('controls').inert,
+  }));
+}
+
+test('a phone held sideways is asked to turn upright; upright, every control is at least 44 px', { timeout: 60000 }, async () => {
+  const { page } = await openGame(env.browser.context, env.server, { lang: 'de' });
+  const upright = await fit(page);
+  assert.ok(upright.smallest >= 44 && !upright.turn, JSON.stringify(upright));
+  await page.setViewportSize({ width: 915, height: 412 });
+  await page.waitForFunction(() => !document.getElementById('turn').hidden);
+  const sideways = await fit(page);
+  assert.ok(sideways.smallest < 44, JSON.stringify(sideways));
+  assert.equal(sideways.text, 'Halte das Handy hochkant, um zu spielen');
+  assert.equal(sideways.inert, true);
+  // The notice takes the presses: none reaches the play button below it.
+  await page.mouse.click(457, 206);
+  await page.waitForTimeout(300);
+  assert.equal(await page.evaluate(() => document.documentElement.dataset.scene), 'Main');
+  await page.setViewportSize({ width: 412, height: 915 });
+  await page.waitForFunction(() => document.getElementById('turn').hidden);
+  assert.equal((await fit(page)).inert, false);
   await page.close();
 });

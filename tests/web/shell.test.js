@@ -241,9 +241,15 @@ test('the back key on Main closes an installed app\'s window and leaves a tab as
       },
       initArg: installed,
     });
+    // Installed, the home screen leaves the system's back key to the system (which closes the
+    // app); elsewhere the page keeps its own entry on top of the history.
+    await page.waitForFunction((i) => Boolean(history.state && history.state.vantrel) === !i, installed);
     await page.keyboard.press('Escape');
     await page.waitForTimeout(400);
     assert.equal(await page.evaluate(() => window.__closed), installed ? 1 : 0, `installed: ${installed}`);
+    await press(page, 'NextScene_Play');
+    await waitScene(page, 'Play');
+    await page.waitForFunction(() => Boolean(history.state && history.state.vantrel));
     if (!installed) assert.ok(logs.some((l) => l.includes('quit: the page is not an installed app')), logs.join('\n'));
     await page.close();
   }

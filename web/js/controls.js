@@ -71,8 +71,26 @@ VantrelHost.controls = (() => {
     place(element, control.rect);
   }
 
+  // A short, wide screen (a phone held sideways) draws the controls too small to touch: below
+  // MIN_TOUCH CSS pixels, the page asks for the phone to be turned upright and the controls wait.
+  const MIN_TOUCH = 44;
+  const turn = document.getElementById('turn');
+  function checkFit() {
+    let smallest = Infinity;
+    for (const element of elements.values()) {
+      const box = VantrelHost.view.toPage(element.vantrelRect);
+      smallest = Math.min(smallest, box.width, box.height);
+    }
+    const tooSmall = smallest < MIN_TOUCH && window.innerWidth > window.innerHeight;
+    if (turn.hidden === !tooSmall) return;
+    turn.hidden = !tooSmall;
+    layer.inert = tooSmall;
+    document.documentElement.dataset.turn = tooSmall ? 'shown' : '';
+  }
+
   VantrelHost.view.onResize(() => {
     for (const element of elements.values()) place(element, element.vantrelRect);
+    checkFit();
   });
 
   return {
@@ -105,6 +123,7 @@ VantrelHost.controls = (() => {
         if (layer.children[i] !== element) layer.insertBefore(element, layer.children[i] || null);
       });
       shown = incoming;
+      checkFit();
       if (focusWanted && order.length > 0) {
         nearest(order, focusWanted.near).focus({ preventScroll: true });
         focusWanted = false;
@@ -122,8 +141,9 @@ VantrelHost.controls = (() => {
       });
     },
 
-    language(tag) {
+    language(tag, turnText) {
       document.documentElement.lang = tag;
+      turn.textContent = turnText;
     },
 
     announce(text) {

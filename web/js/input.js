@@ -58,11 +58,30 @@ VantrelHost.input = (() => {
   });
 
   // The page keeps one entry of its own on top of the history: going back from it is the back
-  // key, and the entry is put back at once for the next press.
+  // key, and the entry is put back at once for the next press. An installed app whose back key
+  // quits here (its home screen) lets the system have the back key instead, which closes the
+  // app, as a script may not; Escape still reaches the game.
+  let releasing = false;
+  let releaseHistory = false;
+  function standalone() {
+    return (window.matchMedia && window.matchMedia('(display-mode: standalone)').matches) || navigator.standalone === true;
+  }
   function holdHistory() {
+    if (releaseHistory) {
+      if (history.state && history.state.vantrel && !releasing) {
+        releasing = true;
+        history.back();
+      }
+      return;
+    }
     if (!history.state || !history.state.vantrel) history.pushState({ vantrel: true }, '');
   }
   window.addEventListener('popstate', () => {
+    if (releasing) {
+      releasing = false;
+      holdHistory();
+      return;
+    }
     back();
     holdHistory();
   });
@@ -96,5 +115,9 @@ VantrelHost.input = (() => {
       if (game) game.ccall('vantrel_text', 'number', ['string', 'number', 'string'], [name, 2, '']);
     },
     back,
+    backQuits(quits) {
+      releaseHistory = quits && standalone();
+      if (game) holdHistory();
+    },
   };
 })();

@@ -49,7 +49,10 @@ void vantrel_host_controls_end();
 void vantrel_host_announce(const char* text);
 // The texts of the screen, each ended by U+001F, and the language they are in (a BCP 47 tag).
 void vantrel_host_texts(const char* texts);
-void vantrel_host_document_language(const char* tag);
+// turn_text: the notice for a screen too short for the controls, in that language.
+void vantrel_host_document_language(const char* tag, const char* turn_text);
+// 1 when the back key quits on the current scene (the home screen), else 0.
+void vantrel_host_back_quits(int quits);
 void vantrel_host_scene_loaded(const char* name);
 // 1 while the game waits for the version download (the screen stands still), 0 once it goes on.
 void vantrel_host_busy(int busy);

@@ -48,7 +48,8 @@ mergeInto(LibraryManager.library, {
   vantrel_host_controls_end: function () { VantrelHost.controls.end(); },
   vantrel_host_announce: function (text) { VantrelHost.controls.announce(UTF8ToString(text)); },
   vantrel_host_texts: function (texts) { VantrelHost.controls.texts(UTF8ToString(texts).split('\x1f').slice(0, -1)); },
-  vantrel_host_document_language: function (tag) { VantrelHost.controls.language(UTF8ToString(tag)); },
+  vantrel_host_document_language: function (tag, turnText) { VantrelHost.controls.language(UTF8ToString(tag), UTF8ToString(turnText)); },
+  vantrel_host_back_quits: function (quits) { VantrelHost.input.backQuits(quits !== 0); },
   vantrel_host_scene_loaded: function (name) { VantrelHost.controls.sceneLoaded(UTF8ToString(name)); },
   vantrel_host_busy: function (busy) { VantrelHost.controls.busy(busy !== 0); },
 

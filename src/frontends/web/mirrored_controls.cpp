@@ -128,10 +128,17 @@ void MirroredControls::update(engine::Engine& engine) {
     }
     vantrel_host_controls_end();
   }
-  const std::string tag(document_language(engine.services().device.language()));
+  const platform::DeviceLanguage language = engine.services().device.language();
+  const std::string tag(document_language(language));
   if (!sent_ || tag != language_) {
     language_ = tag;
-    vantrel_host_document_language(language_.c_str());
+    vantrel_host_document_language(language_.c_str(), std::string(turn_upright_text(language)).c_str());
+  }
+  // The back key quits where the scene's back-key handler does (an object named after it).
+  const bool back_quits = engine.find_by_name("ExitApp") != nullptr;
+  if (!sent_ || back_quits != back_quits_) {
+    back_quits_ = back_quits;
+    vantrel_host_back_quits(back_quits_ ? 1 : 0);
   }
   std::vector<std::string> texts = shown_texts(engine);
   if (!sent_ || texts != texts_) {

@@ -48,6 +48,7 @@ class MirroredControls {
   std::vector<MirroredControl> controls_;
   std::vector<std::string> texts_;
   std::string language_;
+  bool back_quits_ = false;
   std::string announced_;
   bool sent_ = false;
 };

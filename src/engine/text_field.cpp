@@ -20,12 +20,14 @@ void TextFieldWidget::set_text(std::string_view text) {
   text_ = std::string(utf8_prefix(text, kMaxBytes));
   composition_.clear();
   refresh();
+  if (on_change_) on_change_();
 }
 
 void TextFieldWidget::insert(std::string_view typed) {
   composition_.clear();
   text_ = std::string(utf8_prefix(text_ + std::string(typed), kMaxBytes));
   refresh();
+  if (on_change_) on_change_();
 }
 
 void TextFieldWidget::backspace() {
@@ -35,6 +37,7 @@ void TextFieldWidget::backspace() {
   if (end > 0) --end;
   text_.resize(end);
   refresh();
+  if (on_change_) on_change_();
 }
 
 void TextFieldWidget::compose(std::string_view composition) {

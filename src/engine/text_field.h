@@ -24,6 +24,7 @@ class TextFieldWidget final : public platform::TextField {
   const std::string& text() const override { return text_; }
   void set_text(std::string_view text) override;
   void focus() override { request_focus_(); }
+  void set_on_change(std::function<void()> on_change) override { on_change_ = std::move(on_change); }
 
   // Typing, from the engine's input.
   void insert(std::string_view typed);
@@ -44,6 +45,7 @@ class TextFieldWidget final : public platform::TextField {
   void refresh();
 
   std::function<void()> request_focus_;
+  std::function<void()> on_change_;
   std::string text_;
   std::string composition_;
   bool focused_ = false;

@@ -66,6 +66,10 @@ void OwnWords::start() {
   use_on->set_active(in_use_);
   use_off->set_active(!in_use_);
   words_message->set_text("");
+  // The reason of a refusal stays until the next word is being typed.
+  word_entry->set_on_change([this] {
+    if (!word_entry->text().empty()) words_message->set_text("");
+  });
   show_page(0);
   word_entry->focus();
 }

@@ -131,8 +131,14 @@ TEST_F(WordsScreenTest, AddedWordsAreTrimmedStoredAndListedAndRefusalsStoreNothi
     EXPECT_EQ(app.text("word_entry"), "") << word;  // ready for the next word
     EXPECT_EQ(stored(), (std::vector<std::string>{"Apfel", "Birne"})) << word;
   }
-  add("Kirsche");
-  EXPECT_EQ(app.text("words_message"), "");
+  add("apfel");
+  ASSERT_NE(app.text("words_message"), "");
+  engine::FrameInput input;
+  input.text.push_back({engine::TextInput::Kind::Insert, "K"});
+  app.engine().frame(1.0f / 60, input);
+  EXPECT_EQ(app.text("words_message"), "");  // the next word is being typed
+  add("irsche");
+  EXPECT_EQ(stored().back(), "Kirsche");
 }
 
 TEST_F(WordsScreenTest, TheMessagesSpeakTheCurrentLanguage) {

@@ -31,7 +31,7 @@ GameObject& build_switch(Engine& engine, game::OwnWords& words) {
   off.add_child("UseOwnWords_off_knob", Rect{r.x + 12, r.y + 12, knob, knob}).add_shape({kLilac, knob / 2});
   GameObject& on = use.add_child("UseOwnWords_on", r);
   on.add_shape({kTeal, r.h / 2});
-  on.add_child("UseOwnWords_on_knob", Rect{r.x + r.w - 12 - knob, r.y + 12, knob, knob}).add_shape({kCream, knob / 2});
+  on.add_child("UseOwnWords_on_knob", Rect{r.x + r.w - 12 - knob, r.y + 12, knob, knob}).add_shape({kNight, knob / 2});
   words.use_off = &off;
   words.use_on = &on;
   return use;
@@ -52,7 +52,7 @@ void build_list(Engine& engine, game::OwnWords& words) {
     engine::TextStyle style = text(56, kCream, false, engine::TextAlign::Left);
     style.min_scale = 0.3f;
     GameObject& word = label(row, "own_word_" + std::to_string(i + 1), Rect{130, y, 690, kRowHeight}, "", style);
-    GameObject& remove = icon_button(row, "RemoveWord_" + std::to_string(i + 1), Rect{845, y + 5, 130, 130}, "cross",
+    GameObject& remove = icon_button(row, "RemoveWord_" + std::to_string(i + 1), Rect{845, y + 5, 130, 130}, "cross_dark",
                                      kCoral, [&words, i] { words.RemoveWord(i); });
     names[i] = {&word, &remove};
     row.set_active(false);
@@ -99,7 +99,7 @@ void build_words(Engine& engine) {
   words.word_entry = entry.text_field();
   words.word_entry_hint = entry.children().front()->label();
   entry.text_field()->on_submit = [&words] { words.AddWord(); };
-  icon_button(engine, "AddWord", Rect{840, 455, 150, 140}, "plus", kAmber, [&words] { words.AddWord(); });
+  icon_button(engine, "AddWord", Rect{840, 455, 150, 140}, "plus_dark", kAmber, [&words] { words.AddWord(); });
 
   engine::TextStyle message = text(44, kCoral, false);
   message.min_scale = 0.6f;

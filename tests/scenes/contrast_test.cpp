@@ -109,6 +109,16 @@ class SceneContrast : public ::testing::Test {
     }
     return screen_background();
   }
+  // A shape on a control that does not cover the fill under it (a switch's knob) is something the
+  // control shows; one that covers it (an idle look laid over a button) is a fill of its own.
+  bool smaller_than_fill(GameObject& o) {
+    for (GameObject* p = o.parent(); p; p = p->parent()) {
+      if (!p->shape()) continue;
+      const engine::Rect a = o.rect(), b = p->rect();
+      return a.w < b.w - 0.5f || a.h < b.h - 0.5f;
+    }
+    return false;
+  }
   // What lies under a translucent shape: its parent's backdrop, or the screen's background.
   Color backdrop_below(GameObject& o) { return o.parent() ? backdrop_of(*o.parent()) : screen_background(); }
   Color screen_background() {
@@ -133,6 +143,13 @@ class SceneContrast : public ::testing::Test {
     std::function<void(GameObject&)> visit = [&](GameObject& o) {
       for (const auto& child : o.children()) {
         if (!child->shown()) continue;
+        if (const engine::ShapeWidget* mark = child->shape(); mark && mark->fill.a > 0 && smaller_than_fill(*child)) {
+          const Color fill = backdrop_below(*child);
+          const Color drawn = over(mark->fill, fill);
+          EXPECT_GE(contrast_ratio(drawn, fill), kControlContrast)
+              << state << ": the mark " << child->name() << " (" << hex(drawn) << ") on the fill " << hex(fill) << " of "
+              << control.name();
+        }
         if (const engine::PictureWidget* p = child->picture()) {
           const Color fill = backdrop_of(*child);
           for (Color c : picture_colours(p->name)) {
@@ -207,15 +224,30 @@ TEST_F(SceneContrast, EveryScreenInEveryState) {
   ASSERT_TRUE(app.shown("replay"));
   check_state("Word: end of game");
 
-  for (const char* scene : {"Information", "Credits", "Update_App", "Language"}) {
+  for (const char* scene : {"Information", "Credits", "Update_App", "Language", "Words"}) {
     if (!app.engine().has_scene(scene)) continue;
     app.launch(scene);
     settle();
     check_state(scene);
   }
+  // The own words with a word in the list and the switch on.
+  if (app.engine().has_scene("Words")) {
+    app.launch("Words");
+    settle();
+    if (app.engine().focused_field() || app.tap("word_entry")) {
+      engine::FrameInput typed;
+      typed.text.push_back({engine::TextInput::Kind::Insert, "lantern"});
+      app.engine().frame(1.0f / 60, typed);
+      EXPECT_TRUE(app.tap("AddWord"));
+    }
+    if (app.find("UseOwnWords")) EXPECT_TRUE(app.tap("UseOwnWords"));
+    settle();
+    check_state("Words: a word, the switch on");
+  }
 
   // The walk reached the controls that had the faintest glyphs.
-  for (const char* name : {"NextScene_Play", "NextScene_word", "Retry", "replay", "button_left_card", "button_flip_card", "OnValueChanged"}) {
+  for (const char* name : {"NextScene_Play", "NextScene_word", "Retry", "replay", "button_left_card", "button_flip_card",
+                           "OnValueChanged", "RemoveWord_1", "UseOwnWords"}) {
     EXPECT_TRUE(checked_controls.count(name)) << name << " was never checked";
   }
 }

@@ -2,6 +2,7 @@
 // the printed events checked.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -195,6 +196,42 @@ TEST(HeadlessGameBackKey, PressesApartStayAndTheHintComesAndGoes) {
   EXPECT_EQ(count(run.lines, "visible text_back_button no"), 1);
   EXPECT_EQ(count(run.lines, "scene Main"), 0);
   EXPECT_EQ(run.lines.back(), "current Word");
+}
+
+}  // namespace
+}  // namespace vantrel::game_tests
+
+namespace vantrel::game_tests {
+namespace {
+
+// The own words through the driver program, as a script outside the project drives them: typed,
+// refused, removed, dealt, and kept in the settings file across a restart.
+TEST(HeadlessOwnWords, TypedRefusedRemovedDealtAndKept) {
+  const std::string settings = ::testing::TempDir() + "headless_own_words_" + std::to_string(getpid());
+  std::remove(settings.c_str());
+  const DriverRun run = run_driver("--seed 3 --lang en --settings " + settings + " --scene Words" + kOffline,
+                                   "type \"Lighthouse\"\ntap AddWord\ntype \"LIGHTHOUSE\"\ntap AddWord\n"
+                                   "text words_message\ntype \"Bicycle\"\ntap AddWord\ntype \"Zebra\"\ntap AddWord\n"
+                                   "tap RemoveWord_2\ntap UseOwnWords\nrestart\ntap NextScene_Play\nwait 0.5\n"
+                                   "tap OpenWords\ntext own_word_1\ntext own_word_2\ntap NextScene_Play\nwait 0.5\n"
+                                   "tap NextScene_word\ntext texto_palabra\n");
+  std::remove(settings.c_str());
+  ASSERT_EQ(run.status, 0);
+  std::ostringstream all;
+  for (const std::string& l : run.lines) all << l << '\n';
+  EXPECT_EQ(count(run.lines, "text words_message \"That word is already in your list.\""), 1) << all.str();
+  EXPECT_EQ(count(run.lines, "text own_word_1 \"Lighthouse\""), 1) << all.str();
+  EXPECT_EQ(count(run.lines, "text own_word_2 \"Zebra\""), 1) << all.str();
+  const bool own = count(run.lines, "text texto_palabra \"Lighthouse\"") + count(run.lines, "text texto_palabra \"Zebra\"") == 1;
+  EXPECT_TRUE(own) << all.str();
+}
+
+TEST(HeadlessOwnWords, TypingWithoutAFocusedFieldIsALineError) {
+  const DriverRun run = run_driver("--seed 3 --scene Play" + std::string(kOffline), "wait 0.5\ntype \"word\"\n");
+  EXPECT_EQ(WEXITSTATUS(run.status), 2);
+  std::ostringstream all;
+  for (const std::string& l : run.lines) all << l << '\n';
+  EXPECT_NE(all.str().find("driver: line 2: no text field has the focus"), std::string::npos) << all.str();
 }
 
 }  // namespace

@@ -67,7 +67,6 @@ bool DesktopWindow::open(const std::string& title, int width, int height, std::s
   }
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     keeps_pixels_ = std::string(info.name) == "software";
   }
   return true;

@@ -26,7 +26,6 @@ class DesktopWindow {
   bool set_icon(const std::string& svg_path, std::string& error);
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
-  bool vsync() const { return vsync_; }
   // Drawable pixels per window coordinate.
   float pixels_per_point() const;
   Viewport viewport() const;
@@ -45,7 +44,6 @@ class DesktopWindow {
  private:
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  bool vsync_ = false;
   bool keeps_pixels_ = false;
 };
 

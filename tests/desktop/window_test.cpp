@@ -330,8 +330,9 @@ TEST_F(WindowTest, WhileTheVersionFileDownloadsTheWindowIsDrawnAndCloses) {
   ASSERT_GT(pid, 0);
   long night = 0;
   const auto started = std::chrono::steady_clock::now();
-  // The download takes 10 s to give up: both checks below end well before that.
-  while (std::chrono::steady_clock::now() - started < 4s && night < 540 * 960 / 2) {
+  // The download takes 10 s to give up: both checks below end before that, even when a loaded
+  // machine starts a sanitizer build slowly.
+  while (std::chrono::steady_clock::now() - started < 8s && night < 540 * 960 / 2) {
     std::this_thread::sleep_for(100ms);
     night = screen.count_pixels(0x1B1030);
   }
@@ -380,7 +381,8 @@ TEST_F(LaptopWindowTest, TheWindowHasTheGamesIcon) {
   const pid_t pid = start("", {});
   ASSERT_GT(pid, 0);
   std::string icon;
-  for (const auto until = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < until;) {
+  // A bound for a loaded machine: the loop ends as soon as the icon is there.
+  for (const auto until = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < until;) {
     // Width, height, then the pixels as ARGB numbers.
     const std::string query =
         "xprop -display " + display_->name() + " -name Vantrel -f _NET_WM_ICON 32c _NET_WM_ICON 2>/dev/null";

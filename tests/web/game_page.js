@@ -38,8 +38,11 @@ function control(page, name) {
   return page.locator(`#controls [data-name="${name}"]`);
 }
 
+// Until the control is there and answers: while the game waits for its version download the
+// controls are shown but take no press (#controls is aria-busy).
 async function waitControl(page, name) {
   await control(page, name).waitFor({ state: 'attached', timeout: WAIT_MS });
+  await page.waitForFunction(() => !document.getElementById('controls').hasAttribute('aria-busy'), null, { timeout: WAIT_MS });
 }
 
 // A press of a mirrored control with the keyboard: focus, then Enter.

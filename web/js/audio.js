@@ -7,15 +7,25 @@ VantrelHost.audio = (() => {
   const Context = window.AudioContext || window.webkitAudioContext;
   let context = null;
   let master = null;
-  try {
-    if (Context) {
-      context = new Context({ latencyHint: 'interactive' });
-      master = context.createGain();
-      master.connect(context.destination);
+  let volume = 1;
+  // Made when first needed (the sounds come after the first screen answers, or a press comes
+  // first): opening the audio output is slow on a phone, and nothing plays before.
+  let tried = false;
+  function open() {
+    if (tried) return context;
+    tried = true;
+    try {
+      if (Context) {
+        context = new Context({ latencyHint: 'interactive' });
+        master = context.createGain();
+        master.gain.value = volume;
+        master.connect(context.destination);
+      }
+    } catch (error) {
+      console.warn('vantrel: audio: Web Audio cannot start:', error);
+      context = null;
     }
-  } catch (error) {
-    console.warn('vantrel: audio: Web Audio cannot start:', error);
-    context = null;
+    return context;
   }
   const buffers = new Map();  // clip -> AudioBuffer
   const playing = new Map();  // source id -> AudioBufferSourceNode
@@ -46,7 +56,7 @@ VantrelHost.audio = (() => {
   });
 
   return {
-    sampleRate: () => (context ? context.sampleRate : 0),
+    sampleRate: () => (open() ? context.sampleRate : 0),
 
     addBuffer(clip, rate, samples) {
       if (!context) return;
@@ -80,19 +90,20 @@ VantrelHost.audio = (() => {
       else playing.delete(source);
     },
 
-    setVolume(volume) {
-      if (master) master.gain.value = volume;
+    setVolume(value) {
+      volume = value;
+      if (master) master.gain.value = value;
     },
 
     // Called by every press until the context runs; a press is what the browser waits for.
     unlock() {
-      if (!context || context.state === 'running' || context.state === 'closed' || document.hidden) return;
+      if (!open() || context.state === 'running' || context.state === 'closed' || document.hidden) return;
       context.resume().catch((error) => console.warn('vantrel: audio:', error));
     },
 
     // What plays now, for tests: the context's state, the sources playing, the master volume.
     state: () => (context ? context.state : 'none'),
     playingCount: () => playing.size,
-    volume: () => (master ? master.gain.value : 0),
+    volume: () => (master ? master.gain.value : volume),
   };
 })();

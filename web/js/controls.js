@@ -158,8 +158,16 @@ VantrelHost.controls = (() => {
 
     // While the game waits for its version download, the controls are there but do nothing yet.
     busy(waiting) {
-      if (waiting) layer.setAttribute('aria-busy', 'true');
-      else layer.removeAttribute('aria-busy');
+      if (waiting) {
+        layer.setAttribute('aria-busy', 'true');
+        return;
+      }
+      layer.removeAttribute('aria-busy');
+      // The first time the screen answers: what a player waits for at start.
+      if (performance.getEntriesByName('vantrel-usable').length === 0) {
+        performance.mark('vantrel-usable');
+        VantrelHost.pictures.decodeRest();
+      }
     },
 
     names: () => shown.map((c) => c.name),

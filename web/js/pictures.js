@@ -1,5 +1,5 @@
-// The game's pictures: SVG texts from pictures.json, decoded one by one in the background as soon
-// as they arrive, and at once when a frame needs one that is not decoded yet; and a bitmap
+// The game's pictures: SVG texts from pictures.json, decoded at once when a frame needs one that
+// is not decoded yet, and the others one by one while the page is idle; and a bitmap
 // of each at the largest size it was drawn at, so that a picture that animates (the card's turn)
 // is not rasterized again every frame.
 'use strict';
@@ -27,14 +27,23 @@ VantrelHost.pictures = (() => {
   }
 
   return {
-    // Fetches the pictures and starts decoding them in the background, one after another.
+    // Fetches the pictures; each is decoded when a frame first needs it.
     async load(url) {
       const response = await fetch(url);
       if (!response.ok) throw new Error(`${url}: HTTP status ${response.status}`);
       for (const [name, svg] of Object.entries(await response.json())) sources.set(name, svg);
-      (async () => {
-        for (const name of sources.keys()) await decode(name);
-      })();
+    },
+
+    // The others, one after another while the page is idle, once the first screen answers: on a
+    // slow phone their decoding would hold up the start.
+    decodeRest() {
+      const idle = window.requestIdleCallback || ((f) => setTimeout(f, 1));
+      const names = [...sources.keys()];
+      const next = () => {
+        while (names.length > 0 && (images.has(names[0]) || broken.has(names[0]))) names.shift();
+        if (names.length > 0) idle(() => decode(names.shift()).then(next));
+      };
+      next();
     },
 
     // Whether a frame must wait for the picture: it exists, and it is not decoded yet.

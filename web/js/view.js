@@ -290,6 +290,8 @@ VantrelHost.view = (() => {
       if (!waiting && !wholeFrameShown) {
         wholeFrameShown = true;
         performance.mark('vantrel-first-frame');
+        const splash = document.getElementById('splash');
+        if (splash) splash.remove();
         document.documentElement.dataset.firstFrame = String(Math.round(performance.now()));
       }
     },

@@ -20,7 +20,9 @@ function siteFiles(siteDir) {
       else files.push(path.relative(siteDir, full).split(path.sep).join('/'));
     }
   })(siteDir);
-  return files.filter((name) => name !== 'sw.js').sort();
+  // The icons of the manifest are fetched by the browser when it installs the app, not by the
+  // page: caching them would add their bytes to every first visit.
+  return files.filter((name) => name !== 'sw.js' && !/^icons\/icon-.*\.png$/.test(name)).sort();
 }
 
 // Writes SITE_DIR/sw.js from the template; returns the files it caches.

@@ -63,10 +63,14 @@ void WebApp::frame(double now_ms) {
   show_busy();
   vantrel_host_frame_time(emscripten_get_now() - now_ms, drew ? 1 : 0);
 
-  // The sounds are made once the first whole picture is on the screen, so they do not delay it:
-  // the browser paints it after the animation frame that drew it, before the next one.
-  if (!audio_.sounds_ready() && vantrel_host_view_whole() == 1 && ++frames_since_whole_ == 2) {
-    log_.log("audio: sounds synthesized in " + platform::format_number(static_cast<float>(audio_.synthesize_sounds())) + " ms");
+  // The sounds are made once the first whole picture is on the screen and the screen answers, so
+  // that they delay neither (the browser paints a frame after the animation frame that drew it,
+  // before the next one), one sound a frame.
+  if (!audio_.sounds_ready() && vantrel_host_view_whole() == 1 && !engine().holding() && ++frames_since_whole_ >= 2) {
+    synthesis_ms_ += audio_.synthesize_next();
+    if (audio_.sounds_ready()) {
+      log_.log("audio: sounds synthesized in " + platform::format_number(static_cast<float>(synthesis_ms_)) + " ms");
+    }
   }
 }
 

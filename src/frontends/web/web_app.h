@@ -68,6 +68,7 @@ class WebApp {
   std::vector<engine::TextInput> text_;
   double last_ms_ = -1;
   unsigned frames_since_whole_ = 0;
+  double synthesis_ms_ = 0;
   bool busy_ = false;
 };
 

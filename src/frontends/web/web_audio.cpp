@@ -13,29 +13,37 @@ int synthesis_rate(int output_rate) { return output_rate == 44100 ? 44100 : 4800
 
 }  // namespace
 
-double WebAudioOut::synthesize_sounds() {
+double WebAudioOut::synthesize_next() {
   const double start = emscripten_get_now();
+  if (ready_) return 0;
   const int output_rate = vantrel_host_audio_rate();
-  ready_ = true;
   if (output_rate <= 0) {
+    ready_ = true;
     log_.log("audio: Web Audio is unavailable; the game runs without sound");
     waiting_loops_.clear();
     return 0;
   }
-  const int rate = synthesis_rate(output_rate);
-  for (const std::string_view name : scenes::sound_names()) {
-    const scenes::SoundBuffer sound = scenes::synthesize_sound(name, rate);
-    const std::string clip(name);
-    vantrel_host_audio_buffer(clip.c_str(), sound.sample_rate, sound.samples.data(), static_cast<int>(sound.samples.size()));
-    clips_.insert(clip);
+  const auto names = scenes::sound_names();
+  const std::string clip(names[next_]);
+  const scenes::SoundBuffer sound = scenes::synthesize_sound(clip, synthesis_rate(output_rate));
+  vantrel_host_audio_buffer(clip.c_str(), sound.sample_rate, sound.samples.data(), static_cast<int>(sound.samples.size()));
+  clips_.insert(clip);
+  // A loop that waited for this sound plays now.
+  for (auto it = waiting_loops_.begin(); it != waiting_loops_.end();) {
+    if (it->second == clip) {
+      vantrel_host_audio_play(it->first, clip.c_str(), 1);
+      it = waiting_loops_.erase(it);
+    } else {
+      ++it;
+    }
   }
-  for (const auto& [source, clip] : waiting_loops_) vantrel_host_audio_play(source, clip.c_str(), 1);
-  waiting_loops_.clear();
+  ready_ = ++next_ == names.size();
+  if (ready_) waiting_loops_.clear();
   return emscripten_get_now() - start;
 }
 
 void WebAudioOut::play(const void* source, const std::string& object_name, const std::string& clip, bool loop) {
-  if (!ready_) {
+  if (!ready_ && !clips_.count(clip)) {
     if (loop) waiting_loops_[id_of(source)] = clip;
     return;
   }

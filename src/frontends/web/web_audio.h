@@ -4,6 +4,7 @@
 // first frame has been drawn, at the output's own sample rate, and handed to the page as buffers;
 // until then a looping clip that was started waits for its buffer and a one-shot is dropped.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -18,8 +19,9 @@ class WebAudioOut final : public engine::AudioOut {
  public:
   explicit WebAudioOut(platform::DebugLog& log) : log_(log) {}
 
-  // Synthesizes every sound and hands it to the page; returns the milliseconds it took.
-  double synthesize_sounds();
+  // Synthesizes the next sound and hands it to the page; returns the milliseconds it took. One a
+  // frame keeps every frame short on a slow phone.
+  double synthesize_next();
   bool sounds_ready() const { return ready_; }
 
   void play(const void* source, const std::string& object_name, const std::string& clip, bool loop) override;
@@ -32,6 +34,7 @@ class WebAudioOut final : public engine::AudioOut {
 
   platform::DebugLog& log_;
   bool ready_ = false;
+  std::size_t next_ = 0;  // the next of scenes::sound_names() to make
   std::map<int, std::string> waiting_loops_;  // source id -> clip
   std::set<std::string> clips_;
 };

@@ -55,11 +55,13 @@ void Engine::frame(float dt, const FrameInput& input) {
   ++frame_count_;
   transition_.advance(dt);
   advance_sounds(dt);
+  // The clock runs on while a step waits: the screen is in view all along, so a press once the
+  // wait is over is not taken for one made before the screen appeared.
+  time_ += dt;
   if (holding()) {
     frame_held();
     return;
   }
-  time_ += dt;
   back_down_ = input.back;
   // Each pass stops where a step begins to wait for a download; what is left of the frame but
   // its drawing waits with it (frame_held).
@@ -97,8 +99,8 @@ double Engine::idle_time() const {
   return due;
 }
 
-// A frame while a step waits for its download as if it blocked: the scene stands still (its game
-// time too), input is dropped as a blocked program would not have seen it, a press in progress
+// A frame while a step waits for its download as if it blocked: the scene stands still (no step,
+// task or animation sees the time pass), input is dropped as a blocked program would not have seen it, a press in progress
 // ends without effect, and the screen is drawn as it is. Once the download has ended, the waiting
 // step goes on, then the start-up steps and the scene load that it held; the next frame is an
 // ordinary one.

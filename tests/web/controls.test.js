@@ -38,6 +38,7 @@ test('every control of the home screen has its English name and takes the keyboa
 test('a mouse press at a mirror\'s centre presses the control drawn there', { timeout: 60000 }, async () => {
   const { page } = await openGame(env.browser.context, env.server);
   const play = await centreOf(page, 'NextScene_Play');
+  await page.waitForTimeout(400);  // a press within 0.3 s of a screen appearing is not taken
   await page.mouse.click(play.x, play.y);
   await waitScene(page, 'Play');
 

@@ -11,9 +11,9 @@ namespace vantrel::desktop {
 namespace {
 
 constexpr std::size_t kVoices = 16;
-// 512 frames at 48 kHz: the device's thread wakes every 10.7 ms while it runs, and closing the
-// device (which waits for that thread) takes no longer than that.
-constexpr Uint16 kDeviceFrames = 512;
+// 1024 frames at 48 kHz: the device's thread wakes every 21 ms while it runs. Closing it waits
+// for that thread, so it closes on a thread of its own, and at the end of the process not at all.
+constexpr Uint16 kDeviceFrames = 1024;
 
 double seconds_now() { return static_cast<double>(SDL_GetTicks64()) / 1000.0; }
 

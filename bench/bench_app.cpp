@@ -1,5 +1,7 @@
 #include "bench_app.h"
 
+#include <vector>
+
 #include "alloc_counter.h"
 #include "scenes/app.h"
 
@@ -26,6 +28,21 @@ std::function<void(std::int64_t)> frame_runner(std::shared_ptr<QuietEngine> quie
   return [quiet](std::int64_t count) {
     const engine::FrameInput nothing;
     for (std::int64_t i = 0; i < count; ++i) quiet->engine.frame(1.0f / 60, nothing);
+  };
+}
+
+std::function<void(std::int64_t)> empty_frame_runner() {
+  constexpr std::size_t kEngines = 4;
+  auto engines = std::make_shared<std::vector<std::unique_ptr<QuietEngine>>>();
+  for (std::size_t i = 0; i < kEngines; ++i) {
+    engines->push_back(std::make_unique<QuietEngine>(false));
+    engines->back()->launch("Empty");
+  }
+  auto turn = std::make_shared<std::size_t>(0);
+  return [engines, turn](std::int64_t count) {
+    const engine::FrameInput nothing;
+    QuietEngine& quiet = *(*engines)[(*turn)++ % engines->size()];
+    for (std::int64_t i = 0; i < count; ++i) quiet.engine.frame(1.0f / 60, nothing);
   };
 }
 

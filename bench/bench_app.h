@@ -81,6 +81,10 @@ struct QuietEngine {
 
 // Runs frames of the engine, `count` at a time, for paired benchmarks.
 std::function<void(std::int64_t)> frame_runner(std::shared_ptr<QuietEngine> quiet);
+// Frames of an empty scene, the baseline of a frame: by turns on a few engines of their own. Where
+// an engine's memory happens to lie moves its frame between two speeds (about 40 and 65 ns here);
+// the fastest batch of the repetition then comes from one that lies well.
+std::function<void(std::int64_t)> empty_frame_runner();
 
 // The application as vantrel-headless runs it, for the driver.
 frontends::App game_app();

@@ -30,12 +30,6 @@ std::shared_ptr<QuietEngine> settled(const std::string& scene, bool network_answ
   return quiet;
 }
 
-std::shared_ptr<QuietEngine> empty_engine() {
-  auto quiet = std::make_shared<QuietEngine>(false);
-  quiet->launch("Empty");
-  return quiet;
-}
-
 Paired frame_steps(const std::string& scene) {
   auto quiet = settled(scene);
   auto steps = std::make_shared<std::vector<platform::Component*>>();
@@ -48,7 +42,7 @@ Paired frame_steps(const std::string& scene) {
               for (platform::Component* c : *steps) c->update(1.0f / 60);
             }
           },
-          frame_runner(empty_engine())};
+          empty_frame_runner()};
 }
 
 }  // namespace
@@ -58,11 +52,11 @@ void register_frame_benchmarks() {
     register_paired("frame_steps/" + scene, kBaseline, [scene] { return frame_steps(scene); });
   }
   for (const std::string scene : kScenes) {
-    register_paired("frames/" + scene, kBaseline, [scene] { return Paired{frame_runner(settled(scene)), frame_runner(empty_engine())}; });
+    register_paired("frames/" + scene, kBaseline, [scene] { return Paired{frame_runner(settled(scene)), empty_frame_runner()}; });
   }
   register_paired("frames/Main_answered", kBaseline, [] {
     auto quiet = settled("Main", true);
-    return Paired{frame_runner(quiet), frame_runner(empty_engine())};
+    return Paired{frame_runner(quiet), empty_frame_runner()};
   });
 }
 

@@ -92,7 +92,7 @@ void register_game_benchmarks() {
     return Paired{games(), empty_frames_of_a_game()};
   })->Unit(benchmark::kMillisecond);
   register_paired("frames/Word_all_active", "empty scene's frame",
-                  [] { return Paired{frame_runner(word_all_active()), frame_runner(empty_engine())}; });
+                  [] { return Paired{frame_runner(word_all_active()), empty_frame_runner()}; });
 }
 
 }  // namespace vantrel::bench

@@ -9,9 +9,11 @@ namespace {
 
 std::string number(double value) {
   char buffer[64];
+  // Three significant digits.
   if (value >= 100) std::snprintf(buffer, sizeof buffer, "%.0f", value);
   else if (value >= 10) std::snprintf(buffer, sizeof buffer, "%.1f", value);
-  else std::snprintf(buffer, sizeof buffer, "%.2f", value);
+  else if (value >= 1) std::snprintf(buffer, sizeof buffer, "%.2f", value);
+  else std::snprintf(buffer, sizeof buffer, "%.3g", value);
   return buffer;
 }
 
@@ -54,8 +56,8 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
 void RatioReporter::Finalize() {
   ConsoleReporter::Finalize();
   std::ostream& out = GetOutputStream();
-  out << "\n| benchmark | best time | baseline | baseline's best | ratio (median) | lowest - highest | spread | "
-         "ratio of the bests | spread | repetitions |\n|---|---|---|---|---|---|---|---|---|---|\n";
+  out << "\n| benchmark | best time | baseline | baseline's best | ratio of the bests | lowest - highest | spread | "
+         "ratio in a pair (median) | spread | repetitions |\n|---|---|---|---|---|---|---|---|---|---|\n";
   for (const std::string& name : order_) {
     const auto baseline = paired_baselines().find(name);
     if (baseline == paired_baselines().end()) continue;
@@ -72,9 +74,9 @@ void RatioReporter::Finalize() {
     const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
     const auto [best_low, best_high] = std::minmax_element(bests.begin(), bests.end());
     out << "| " << name << " | " << duration(median(subject)) << " | " << baseline->second << " | "
-        << duration(median(base)) << " | " << number(mid) << " | " << number(*low) << " - " << number(*high) << " | "
-        << number(mid > 0 ? (*high - *low) * 100 / mid : 0) << "% | " << number(best_mid) << " | "
-        << number(best_mid > 0 ? (*best_high - *best_low) * 100 / best_mid : 0) << "% | " << ratios.size() << " |\n";
+        << duration(median(base)) << " | " << number(best_mid) << " | " << number(*best_low) << " - "
+        << number(*best_high) << " | " << number(best_mid > 0 ? (*best_high - *best_low) * 100 / best_mid : 0) << "% | "
+        << number(mid) << " | " << number(mid > 0 ? (*high - *low) * 100 / mid : 0) << "% | " << ratios.size() << " |\n";
   }
   out << "\n| benchmark | counters (medians over the repetitions) |\n|---|---|\n";
   for (const std::string& name : order_) {

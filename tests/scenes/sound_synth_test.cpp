@@ -174,6 +174,30 @@ TEST(SoundSynth, OutputIsTheSameOnEveryCallWhateverCameBefore) {
   }
 }
 
+// Made in steps (a frame's worth each, on the web) the sound is the one made at once, sample for
+// sample; the music takes many steps, none of them the whole of it.
+TEST(SoundSynth, MadeInStepsItIsTheSameSound) {
+  for (const int rate : {44100, 48000}) {
+    for (std::string_view name : sound_names()) {
+      SCOPED_TRACE(std::string(name) + " at " + std::to_string(rate));
+      SoundMaker maker(name, rate);
+      int steps = 0;
+      while (!maker.done()) {
+        maker.step();
+        ++steps;
+      }
+      const SoundBuffer stepped = maker.take();
+      const SoundBuffer& whole = sound(name, rate);
+      EXPECT_EQ(stepped.sample_rate, whole.sample_rate);
+      EXPECT_EQ(stepped.loop, whole.loop);
+      EXPECT_TRUE(stepped.samples == whole.samples);
+      if (name == "music") EXPECT_GE(steps, 20);
+    }
+  }
+  EXPECT_TRUE(SoundMaker("no such sound", 48000).done());
+  EXPECT_TRUE(SoundMaker("click", 0).take().samples.empty());
+}
+
 TEST(SoundSynth, PitchAndTimingDoNotDependOnTheRate) {
   for (std::string_view name : sound_names()) {
     SCOPED_TRACE(std::string(name));

@@ -43,6 +43,8 @@ test('the music plays from the first press, the mute silences everything, music 
   await page.waitForFunction(() => VantrelHost.audio.playingCount() === 1);  // the loop waits for a press
   await page.keyboard.press('Tab');
   await page.waitForFunction(() => VantrelHost.audio.state() === 'running');
+  // The sounds are made a step a frame: the last one may come after the music.
+  for (let i = 0; i < 50 && !logs.some((l) => /audio: sounds synthesized in/.test(l)); ++i) await page.waitForTimeout(100);
   assert.ok(logs.some((l) => /audio: sounds synthesized in/.test(l)), logs.join('\n'));
   assert.equal(await page.evaluate(() => VantrelHost.audio.volume()), 1);
   await press(page, 'Boton_Sound_Play');  // mute

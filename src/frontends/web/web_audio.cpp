@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <utility>
+
 #include "frontends/web/host.h"
 #include "scenes/sounds/sound_synth.h"
 
@@ -25,7 +27,10 @@ double WebAudioOut::synthesize_next() {
   }
   const auto names = scenes::sound_names();
   const std::string clip(names[next_]);
-  const scenes::SoundBuffer sound = scenes::synthesize_sound(clip, synthesis_rate(output_rate));
+  if (!maker_) maker_ = std::make_unique<scenes::SoundMaker>(clip, synthesis_rate(output_rate));
+  maker_->step();
+  if (!maker_->done()) return emscripten_get_now() - start;
+  const scenes::SoundBuffer sound = std::exchange(maker_, nullptr)->take();
   vantrel_host_audio_buffer(clip.c_str(), sound.sample_rate, sound.samples.data(), static_cast<int>(sound.samples.size()));
   clips_.insert(clip);
   // A loop that waited for this sound plays now.

@@ -7,10 +7,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "engine/front_end.h"
+#include "scenes/sounds/sound_synth.h"
 #include "platform/debug_log.h"
 
 namespace vantrel::web {
@@ -19,8 +21,9 @@ class WebAudioOut final : public engine::AudioOut {
  public:
   explicit WebAudioOut(platform::DebugLog& log) : log_(log) {}
 
-  // Synthesizes the next sound and hands it to the page; returns the milliseconds it took. One a
-  // frame keeps every frame short on a slow phone.
+  // Takes the next step of making the sounds (a sound is made in steps of a few milliseconds)
+  // and hands each finished one to the page; returns the milliseconds it took. A step a frame
+  // keeps every frame short on a slow phone.
   double synthesize_next();
   bool sounds_ready() const { return ready_; }
 
@@ -35,6 +38,7 @@ class WebAudioOut final : public engine::AudioOut {
   platform::DebugLog& log_;
   bool ready_ = false;
   std::size_t next_ = 0;  // the next of scenes::sound_names() to make
+  std::unique_ptr<scenes::SoundMaker> maker_;  // the one being made
   std::map<int, std::string> waiting_loops_;  // source id -> clip
   std::set<std::string> clips_;
 };

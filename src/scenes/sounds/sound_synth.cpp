@@ -108,6 +108,7 @@ struct Canvas {
   double rate;
   bool wrap;
   std::vector<float> samples;
+  std::vector<Note>* score = nullptr;  // when set, notes are written down here, not rendered
 };
 
 // The envelope of a note is computed every kBlock samples and interpolated in between: too
@@ -121,6 +122,10 @@ constexpr auto kRamp = [] {  // i / kBlock, read rather than converted from each
 
 // Renders a note; on a looping canvas the tail that runs past the end wraps round.
 void play(Canvas& c, const Note& note) {
+  if (c.score) {
+    c.score->push_back(note);
+    return;
+  }
   const long size = static_cast<long>(c.samples.size());
   const long start = std::lround(note.start * c.rate);
   if (note.hz >= 0.45 * c.rate || start >= size) return;  // too high a tone would alias
@@ -345,6 +350,62 @@ SoundBuffer synthesize_sound(std::string_view name, int sample_rate) {
   info->synthesize(canvas);
   for (int f = factor; f > 1; f /= 2) canvas.samples = double_rate(canvas.samples);
   return finish(canvas.samples, sample_rate, *info);
+}
+
+struct SoundMaker::Work {
+  const SoundInfo* info = nullptr;
+  int rate = 0;
+  int factor = 1;
+  Canvas canvas{0, false, {}};
+  std::vector<Note> score;
+  std::size_t played = 0;
+  SoundBuffer result;
+};
+
+SoundMaker::SoundMaker(std::string_view name, int sample_rate) : work_(std::make_unique<Work>()) {
+  Work& w = *work_;
+  w.info = find_sound(name);
+  if (w.info == nullptr || sample_rate <= 0) {
+    done_ = true;
+    return;
+  }
+  // As synthesize_sound: the loop is mixed at a quarter of the rate and doubled twice.
+  w.rate = sample_rate;
+  w.factor = w.info->loop ? 4 : 1;
+  const auto size = static_cast<std::size_t>(std::lround(w.info->seconds * sample_rate));
+  w.canvas = Canvas{static_cast<double>(sample_rate) / w.factor, w.info->loop, std::vector<float>(size / w.factor)};
+  w.canvas.score = &w.score;
+  w.info->synthesize(w.canvas);  // writes the notes down, in the order they are played
+  w.canvas.score = nullptr;
+}
+
+SoundMaker::~SoundMaker() = default;
+
+void SoundMaker::step() {
+  if (done_) return;
+  Work& w = *work_;
+  if (w.played < w.score.size()) {
+    // Notes of about a quarter of a second of samples in all, at least one.
+    double rendered = 0;
+    do {
+      const Note& note = w.score[w.played++];
+      play(w.canvas, note);
+      rendered += note.gate + 7.0 * note.release_tau;
+    } while (w.played < w.score.size() && rendered < kStepSeconds);
+    return;
+  }
+  if (w.factor > 1) {
+    w.canvas.samples = double_rate(w.canvas.samples);
+    w.factor /= 2;
+    return;
+  }
+  w.result = finish(w.canvas.samples, w.rate, *w.info);
+  done_ = true;
+}
+
+SoundBuffer SoundMaker::take() {
+  while (!done_) step();
+  return std::move(work_->result);
 }
 
 double sound_duration(std::string_view name) {

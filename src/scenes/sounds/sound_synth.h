@@ -5,6 +5,7 @@
 // on every run and every platform.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,29 @@ std::span<const std::string_view> sound_names();
 // Synthesizes the sound of that name, mono, at the given rate (44100 or 48000). An unknown
 // name or a rate that is not positive gives an empty buffer.
 SoundBuffer synthesize_sound(std::string_view name, int sample_rate);
+
+// Makes one sound in steps of a few milliseconds each, so that a long one (the music) can be
+// spread over several frames; take() gives the same buffer as synthesize_sound.
+class SoundMaker {
+ public:
+  SoundMaker(std::string_view name, int sample_rate);
+  ~SoundMaker();
+  SoundMaker(const SoundMaker&) = delete;
+  SoundMaker& operator=(const SoundMaker&) = delete;
+
+  bool done() const { return done_; }
+  // One piece of the work: notes worth a quarter of a second of sound, a doubling of the rate,
+  // or the final scaling.
+  void step();
+  // The sound; finishes it first if steps are left.
+  SoundBuffer take();
+
+ private:
+  static constexpr double kStepSeconds = 0.25;
+  struct Work;
+  std::unique_ptr<Work> work_;
+  bool done_ = false;
+};
 
 // Length in seconds of each sound, known without synthesizing it (the headless driver needs
 // to know when a one-shot ends); 0 for an unknown name.

@@ -5,8 +5,9 @@
 // so that both see the same state of a shared, noisy machine. The library's own time column is
 // that of a pair of batches; a repetition reports, as counters, the subject's and the baseline's
 // time per unit in their fastest batch (`min_ns`, `baseline_min_ns`: a passing burst of other
-// work cannot slow those), and the median over the repetition's pairs of the ratio within a pair
-// (`ratio`: both halves of a pair saw the same load). The reporter prints
+// work cannot slow those) and their ratio (`best_ratio`), and the median over the repetition's
+// pairs of the ratio within a pair (`ratio`: both halves of a pair saw the same load). The
+// reporter's figure is the ratio of the fastest batches over all repetitions. The reporter prints
 // the ratio's median over the repetitions and its spread.
 
 #include <benchmark/benchmark.h>

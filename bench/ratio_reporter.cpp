@@ -56,8 +56,8 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
 void RatioReporter::Finalize() {
   ConsoleReporter::Finalize();
   std::ostream& out = GetOutputStream();
-  out << "\n| benchmark | best time | baseline | baseline's best | ratio of the bests | lowest - highest | spread | "
-         "ratio in a pair (median) | spread | repetitions |\n|---|---|---|---|---|---|---|---|---|---|\n";
+  out << "\n| benchmark | best time | baseline | baseline's best | ratio of the bests | a repetition's: lowest - highest | "
+         "spread | ratio in a pair (median) | spread | repetitions |\n|---|---|---|---|---|---|---|---|---|---|\n";
   for (const std::string& name : order_) {
     const auto baseline = paired_baselines().find(name);
     if (baseline == paired_baselines().end()) continue;
@@ -70,13 +70,18 @@ void RatioReporter::Finalize() {
       base.push_back(c.at("baseline_min_ns"));
     }
     if (ratios.empty()) continue;
+    // The minimum of many: each side's fastest batch over every repetition (each repetition builds
+    // its engines anew, so one of them likely lies well in memory).
+    const double best_subject = *std::min_element(subject.begin(), subject.end());
+    const double best_base = *std::min_element(base.begin(), base.end());
+    const double best_ratio = best_base > 0 ? best_subject / best_base : 0;
     const double mid = median(ratios), best_mid = median(bests);
     const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
     const auto [best_low, best_high] = std::minmax_element(bests.begin(), bests.end());
-    out << "| " << name << " | " << duration(median(subject)) << " | " << baseline->second << " | "
-        << duration(median(base)) << " | " << number(best_mid) << " | " << number(*best_low) << " - "
-        << number(*best_high) << " | " << number(best_mid > 0 ? (*best_high - *best_low) * 100 / best_mid : 0) << "% | "
-        << number(mid) << " | " << number(mid > 0 ? (*high - *low) * 100 / mid : 0) << "% | " << ratios.size() << " |\n";
+    out << "| " << name << " | " << duration(best_subject) << " | " << baseline->second << " | " << duration(best_base)
+        << " | " << number(best_ratio) << " | " << number(*best_low) << " - " << number(*best_high) << " | "
+        << number(best_mid > 0 ? (*best_high - *best_low) * 100 / best_mid : 0) << "% | " << number(mid) << " | "
+        << number(mid > 0 ? (*high - *low) * 100 / mid : 0) << "% | " << ratios.size() << " |\n";
   }
   out << "\n| benchmark | counters (medians over the repetitions) |\n|---|---|\n";
   for (const std::string& name : order_) {

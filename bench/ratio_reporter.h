@@ -2,10 +2,10 @@
 
 // Ratios against baselines measured in the same repetitions (paired.h). After the run the
 // reporter prints, besides the usual table, one line per paired benchmark: the subject's and the
-// baseline's best time per unit (medians over the repetitions), the ratio of the two best times
-// (median over the repetitions) and its spread (lowest and highest, and their distance in percent
-// of the median), then the same for the median ratio within a pair, as a Markdown table; then the
-// counters.
+// baseline's best time per unit over all repetitions and their ratio (the minimum of many); how
+// that ratio varies from one repetition to the next (lowest, highest, and their distance in
+// percent of the median); the median ratio within a pair and its spread, as a Markdown table;
+// then the counters.
 
 #include <benchmark/benchmark.h>
 

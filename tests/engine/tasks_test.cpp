@@ -57,6 +57,14 @@ platform::Task no_wait(Journal& journal) {
   co_return;
 }
 
+platform::Task wait_then_hold(std::shared_ptr<platform::CompletableDownload> download, Journal& journal,
+                              const engine::Engine& engine) {
+  co_await platform::WaitSeconds{0.5f};
+  journal.add("hold" + at(engine));
+  co_await platform::WaitDownload{download.get()};
+  journal.add("held over" + at(engine) + " body=" + download->result().body);
+}
+
 struct TaskBench : EngineBench {
   // A scene whose start-up step runs `starter`, then the launch.
   void launch_with(std::function<void(platform::TaskRunner&)> starter) {
@@ -233,6 +241,42 @@ TEST_F(TasksTest, AFailingTaskGoesToTheErrorLogAndTheOthersGoOn) {
   EXPECT_THAT(journal.with_prefix("t at"), ElementsAre("t at 12"));
   ASSERT_EQ(log.errors().size(), 1u);
   EXPECT_THAT(log.errors()[0], ::testing::HasSubstr("task broke"));
+}
+
+// A task that comes to wait for a download from a resumption holds the scene from there: the
+// other tasks, the frame steps and the time they count wait with it, and go on once it is over.
+TEST_F(TasksTest, ATaskResumedIntoADownloadWaitHoldsTheScene) {
+  auto download = std::make_shared<platform::CompletableDownload>();
+  launch_with([&](platform::TaskRunner& r) {
+    r.start(wait_then_hold(download, journal, engine));
+    r.start(wait_then_note(0.6f, journal, "other", engine));
+  });
+  int steps = 0;
+  object("idle").find_component<Recorder>()->on_update = [&](Recorder&) { ++steps; };
+  ASSERT_EQ(run_until("hold at", 100), 30u);
+  EXPECT_TRUE(engine.holding());
+  const int steps_before = steps;
+  frames(60);
+  EXPECT_EQ(steps, steps_before);
+  EXPECT_THAT(journal.with_prefix("other at"), IsEmpty());
+  download->complete({true, "1.1", {}});
+  frame();
+  EXPECT_THAT(journal.with_prefix("held over"), ElementsAre("held over at 91 body=1.1"));
+  EXPECT_FALSE(engine.holding());
+  // The other task, after the holding one in the frame where the hold began, counted 29 frames
+  // before it: it counts the 7 it still needs from the next frame on, none while held.
+  EXPECT_EQ(run_until("other at", 20), 98u);
+  EXPECT_GT(steps, steps_before);
+}
+
+// An ended download goes straight on, as a blocking call returns: nothing is held.
+TEST_F(TasksTest, ADownloadThatHasEndedIsNotWaitedFor) {
+  auto download = std::make_shared<platform::CompletableDownload>();
+  download->complete({false, {}, "offline"});
+  launch_with([&](platform::TaskRunner& r) { r.start(wait_then_hold(download, journal, engine)); });
+  ASSERT_EQ(run_until("hold at", 100), 30u);
+  EXPECT_THAT(journal.with_prefix("held over"), ElementsAre("held over at 30 body="));
+  EXPECT_FALSE(engine.holding());
 }
 
 }  // namespace

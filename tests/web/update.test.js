@@ -89,3 +89,32 @@ test('the first visit downloads each file once, service worker installation incl
     await server.close();
   }
 });
+
+test('a worker whose files are not the ones it was built with installs nothing', { timeout: 60000 }, async () => {
+  // A file changed after the worker was made: what a half-finished deployment, or an older copy
+  // in a cache between the page and the site, serves.
+  const mixed = deployment('1.1');
+  const pictures = path.join(mixed, 'pictures.json');
+  fs.appendFileSync(pictures, '\n');
+  const server = await serve(mixed);
+  const browser = await launch();
+  try {
+    const { page, errors } = await openGame(browser.context, server);
+    await page.waitForTimeout(2000);
+    const state = await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      return {
+        controlled: navigator.serviceWorker.controller !== null,
+        active: Boolean(registration && registration.active),
+        caches: (await caches.keys()).filter((n) => n.startsWith('vantrel-')),
+      };
+    });
+    assert.deepEqual(state, { controlled: false, active: false, caches: [] });
+    assert.deepEqual(errors, []);
+    await page.close();
+  } finally {
+    await browser.close();
+    await server.close();
+    fs.rmSync(mixed, { recursive: true, force: true });
+  }
+});

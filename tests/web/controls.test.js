@@ -73,6 +73,7 @@ test('after the window turns, the mirrors lie over their controls again', { time
   assert.deepEqual(canvas, [1280 * 2, 800 * 2]);
   assert.equal(await page.evaluate(() => document.getElementById('turn').hidden), true);
   const landscape = await centreOf(page, 'NextScene_info');
+  await page.waitForTimeout(400);  // a press within 0.3 s of a screen appearing is not taken
   await page.mouse.click(landscape.x, landscape.y);
   await waitScene(page, 'Information');
   assert.ok((await controlNames(page)).includes('NextScene_Home'));

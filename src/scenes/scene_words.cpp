@@ -18,6 +18,8 @@ namespace {
 
 constexpr float kListTop = 850;
 constexpr float kRowHeight = 140;
+// The smallest controls: 44 CSS px on a phone 360 px wide, where the layout's 1080 px are 360.
+constexpr float kSmallControl = 136;
 constexpr float kRowGap = 12;
 
 // The switch: a pill whose two looks (off: knob left, plum; on: knob right, teal) are children.
@@ -52,7 +54,7 @@ void build_list(Engine& engine, game::OwnWords& words) {
     engine::TextStyle style = text(56, kCream, false, engine::TextAlign::Left);
     style.min_scale = 0.3f;
     GameObject& word = label(row, "own_word_" + std::to_string(i + 1), Rect{130, y, 690, kRowHeight}, "", style);
-    GameObject& remove = icon_button(row, "RemoveWord_" + std::to_string(i + 1), Rect{845, y + 5, 130, 130}, "cross_dark",
+    GameObject& remove = icon_button(row, "RemoveWord_" + std::to_string(i + 1), Rect{840, y + 2, kSmallControl, kSmallControl}, "cross_dark",
                                      kCoral, [&words, i] { words.RemoveWord(i); });
     names[i] = {&word, &remove};
     row.set_active(false);
@@ -70,10 +72,10 @@ void build_list(Engine& engine, game::OwnWords& words) {
 
 void build_pager(Engine& engine, game::OwnWords& words) {
   const float y = kListTop + static_cast<float>(game::OwnWords::kPageSize) * (kRowHeight + kRowGap) + 8;
-  GameObject& pager = engine.create("words_pager", Rect{90, y, 900, 130});
-  icon_button(pager, "WordsPrevious", Rect{90, y, 130, 130}, "arrow_left", kLightPlum, [&words] { words.WordsPrevious(); });
-  words.words_page = label(pager, "words_page", Rect{240, y, 600, 130}, "1 / 1", text(56, kLilac)).label();
-  icon_button(pager, "WordsNext", Rect{860, y, 130, 130}, "arrow_right", kLightPlum, [&words] { words.WordsNext(); });
+  GameObject& pager = engine.create("words_pager", Rect{90, y, 900, kSmallControl});
+  icon_button(pager, "WordsPrevious", Rect{90, y, kSmallControl, kSmallControl}, "arrow_left", kLightPlum, [&words] { words.WordsPrevious(); });
+  words.words_page = label(pager, "words_page", Rect{240, y, 600, kSmallControl}, "1 / 1", text(56, kLilac)).label();
+  icon_button(pager, "WordsNext", Rect{990 - kSmallControl, y, kSmallControl, kSmallControl}, "arrow_right", kLightPlum, [&words] { words.WordsNext(); });
   pager.set_active(false);
   words.pager = &pager;
 }

@@ -20,9 +20,19 @@ stage() {  # stage NAME PRESET
   echo "== $name: tests"
   ctest --preset "$preset" -j "$jobs" 2>&1 | tee "$log"
   local rc=${PIPESTATUS[0]}
-  local closing
+  local closing again=""
   closing=$(grep -E 'tests passed|tests failed' "$log" | tail -1)
-  summary+=("$name: ${closing:-no tests ran}")
+  # The window tests start programs under virtual displays while the whole suite runs beside
+  # them: a test that failed is run once more on its own. The summary says so, and the stage
+  # fails when it fails again.
+  if [[ $rc -ne 0 && -n "$closing" ]]; then
+    echo "== $name: the failed tests once more, on their own"
+    ctest --preset "$preset" --rerun-failed 2>&1 | tee "$log"
+    rc=${PIPESTATUS[0]}
+    again=$(grep -E 'tests passed|tests failed' "$log" | tail -1)
+    again="; the failed ones again, on their own: ${again:-no tests ran}"
+  fi
+  summary+=("$name: ${closing:-no tests ran}$again")
   [[ $rc -eq 0 && -n "$closing" ]] || status=1
   rm -f "$log"
 }

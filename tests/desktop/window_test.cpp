@@ -360,6 +360,15 @@ TEST_F(WindowTest, WhileTheVersionFileDownloadsTheWindowIsDrawnAndCloses) {
   EXPECT_EQ(text.str().find("MISMA VERSION"), std::string::npos) << text.str();
 }
 
+// The last lines of a file, to tell why a program did not do what a test waited for.
+std::string tail_of(const fs::path& file, std::size_t bytes = 2000) {
+  std::ifstream in(file);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const std::string all = text.str();
+  return all.size() > bytes ? all.substr(all.size() - bytes) : all;
+}
+
 class LaptopWindowTest : public WindowTest {
  protected:
   LaptopWindowTest() { screen_ = "1366x768x24"; }
@@ -385,7 +394,7 @@ TEST_F(LaptopWindowTest, TheWindowHasTheGamesIcon) {
   for (const auto until = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < until;) {
     // Width, height, then the pixels as ARGB numbers.
     const std::string query =
-        "xprop -display " + display_->name() + " -name Vantrel -f _NET_WM_ICON 32c _NET_WM_ICON 2>/dev/null";
+        "xprop -display " + display_->name() + " -name Vantrel -f _NET_WM_ICON 32c _NET_WM_ICON 2>&1";
     if (FILE* p = popen(query.c_str(), "r")) {
       char chunk[4096];
       icon.clear();
@@ -397,10 +406,15 @@ TEST_F(LaptopWindowTest, TheWindowHasTheGamesIcon) {
     if (icon.find("= 256, 256, ") != std::string::npos) break;
     std::this_thread::sleep_for(100ms);
   }
-  kill(pid, SIGTERM);
   int status = 0;
-  waitpid(pid, &status, 0);
-  ASSERT_NE(icon.find("= 256, 256, "), std::string::npos) << icon.substr(0, 200);
+  const bool ended_early = waitpid(pid, &status, WNOHANG) == pid;
+  if (!ended_early) {
+    kill(pid, SIGTERM);
+    waitpid(pid, &status, 0);
+  }
+  ASSERT_NE(icon.find("= 256, 256, "), std::string::npos)
+      << (ended_early ? "the program ended before its window showed an icon" : "no window with the icon")
+      << "; xprop said: " << icon.substr(0, 200) << "\nthe program's errors:\n" << tail_of(dir_ / "err");
   // Opaque pixels of the picture, not an empty square: 0xFF in the alpha byte.
   int opaque = 0;
   std::istringstream values(icon.substr(icon.find("= 256, 256, ") + 12));

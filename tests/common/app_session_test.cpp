@@ -100,7 +100,9 @@ TEST_F(AppSessionTest, ASettingsFileInAFolderNotYetMadeIsWrittenOnlyWhenTheSessi
     EXPECT_EQ(log.error_count() > 0, !make_folder) << "a write that fails is reported";
     // A relaunch reads the file again: the count goes on where the file left it.
     ASSERT_TRUE(s.launch());
-    if (make_folder) EXPECT_EQ(s.engine().services().settings.get_int("visits"), 2);
+    if (make_folder) {
+      EXPECT_EQ(s.engine().services().settings.get_int("visits"), 2);
+    }
   }
   fs::remove_all(dir);
 }

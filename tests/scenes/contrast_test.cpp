@@ -240,7 +240,9 @@ TEST_F(SceneContrast, EveryScreenInEveryState) {
       app.engine().frame(1.0f / 60, typed);
       EXPECT_TRUE(app.tap("AddWord"));
     }
-    if (app.find("UseOwnWords")) EXPECT_TRUE(app.tap("UseOwnWords"));
+    if (app.find("UseOwnWords")) {
+      EXPECT_TRUE(app.tap("UseOwnWords"));
+    }
     settle();
     check_state("Words: a word, the switch on");
   }

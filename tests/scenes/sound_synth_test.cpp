@@ -191,7 +191,9 @@ TEST(SoundSynth, MadeInStepsItIsTheSameSound) {
       EXPECT_EQ(stepped.sample_rate, whole.sample_rate);
       EXPECT_EQ(stepped.loop, whole.loop);
       EXPECT_TRUE(stepped.samples == whole.samples);
-      if (name == "music") EXPECT_GE(steps, 20);
+      if (name == "music") {
+        EXPECT_GE(steps, 20);
+      }
     }
   }
   EXPECT_TRUE(SoundMaker("no such sound", 48000).done());

@@ -108,7 +108,8 @@ auto SdlAudio::locked(Change change) const {
 bool SdlAudio::start_device() {
   if (device_ != 0) return true;
   if (closing_.joinable()) closing_.join();
-  // The spec obtained at first: SDL converts if the device differs now, and the clips stay valid.
+  // Reopened with the format the first opening obtained: SDL converts if the device differs now,
+  // so the clips, mixed at that rate, stay valid.
   SDL_AudioSpec wanted = spec_;
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
   if (device_ == 0) {

@@ -1,5 +1,6 @@
 // Sound under a phone's real autoplay policy: the first touch starts it (the browser counts the
 // touch as the user's only as it ends), and a hidden page is silent however its audio started.
+// The audio output opens only at that press, so before it nothing has opened at all.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -42,13 +43,13 @@ test('the first touch starts the sound, as it ends; a hidden page is silent', { 
     await page.goto(gameUrl(server, { lang: 'en' }));
     await until(cdp, "document.querySelector('[data-name=\"NextScene_Play\"]') !== null", 'the home screen');
     await new Promise((resolve) => setTimeout(resolve, 300));
-    assert.equal(await state(cdp), 'suspended', 'audio started without a press');
+    assert.equal(await state(cdp), 'none', 'the audio output opened without a press');
 
     // A finger goes down on the title (no control there) and stays: not yet the user's press.
     const point = { x: 206, y: 200 };
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
     await new Promise((resolve) => setTimeout(resolve, 300));
-    assert.equal(await state(cdp), 'suspended');
+    assert.notEqual(await state(cdp), 'running');
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     await stateIs(cdp, 'running');
 
@@ -62,14 +63,22 @@ test('the first touch starts the sound, as it ends; a hidden page is silent', { 
   }
 });
 
-test('audio that started without a press is silent too while the page is hidden', { timeout: 60000 }, async () => {
+test('where the browser needs no press, the music still starts at the first, a click; hidden, it is silent', { timeout: 60000 }, async () => {
   const server = await serve(SITE);
   const browser = await launch({ autoplay: 'free' });
   try {
     const page = await browser.context.newPage();
     const cdp = await browser.context.newCDPSession(page);
     await page.goto(gameUrl(server, { lang: 'en' }));
+    await until(cdp, "document.documentElement.dataset.firstFrame !== undefined", 'the first frame');
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    assert.equal(await state(cdp), 'none', 'the audio output opened without a press');
+    // A click on the title, where no control is.
+    for (const type of ['mousePressed', 'mouseReleased']) {
+      await cdp.send('Input.dispatchMouseEvent', { type, x: 206, y: 200, button: 'left', clickCount: 1 });
+    }
     await stateIs(cdp, 'running');
+    await until(cdp, 'VantrelHost.audio.playingCount() > 0', 'the music');
     await setHidden(cdp, true);
     await stateIs(cdp, 'suspended');
     await setHidden(cdp, false);

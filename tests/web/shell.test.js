@@ -40,9 +40,11 @@ test('the music choice survives a reload', { timeout: 60000 }, async () => {
 
 test('the music plays from the first press, the mute silences everything, music off stops it', { timeout: 60000 }, async () => {
   const { page, logs } = await openGame(env.browser.context, env.server);
-  await page.waitForFunction(() => VantrelHost.audio.playingCount() === 1);  // the loop waits for a press
+  // The audio output opens at the first press; the music waits for it.
+  assert.equal(await page.evaluate(() => VantrelHost.audio.state()), 'none');
+  assert.equal(await page.evaluate(() => VantrelHost.audio.playingCount()), 0);
   await page.keyboard.press('Tab');
-  await page.waitForFunction(() => VantrelHost.audio.state() === 'running');
+  await page.waitForFunction(() => VantrelHost.audio.state() === 'running' && VantrelHost.audio.playingCount() === 1);
   // The sounds are made a step a frame: the last one may come after the music.
   for (let i = 0; i < 50 && !logs.some((l) => /audio: sounds synthesized in/.test(l)); ++i) await page.waitForTimeout(100);
   assert.ok(logs.some((l) => /audio: sounds synthesized in/.test(l)), logs.join('\n'));

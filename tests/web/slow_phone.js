@@ -13,31 +13,50 @@ const { launch, gameUrl, serve, SITE } = require('./browser');
 
 const RUNS = Number(process.argv[2] || 5);
 const RATE = 4;
+// VANTREL_DETAIL=1 also lists the first visit's responses, each with its bytes on the wire.
+const DETAIL = process.env.VANTREL_DETAIL === '1';
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
 }
 
+// Polls the page through DevTools rather than Playwright's waitForFunction, which evaluates
+// Playwright's own script in the page first: 80 ms and more of main thread at 4x, which the
+// Long Tasks API would count as the game's.
+async function until(cdp, expression, timeout = 30000) {
+  const end = Date.now() + timeout;
+  while (Date.now() < end) {
+    const { result } = await cdp.send('Runtime.evaluate', { expression, returnByValue: true });
+    if (result.value) return result.value;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  throw new Error(`timed out waiting for ${expression}`);
+}
+
 async function visit(page, server, cdp) {
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: RATE });
   await page.addInitScript(() => {
-    window.__longest = 0;
+    if (window.__tasks) return;  // added again for the second visit
+    window.__tasks = [];
     new PerformanceObserver((list) => {
-      const first = performance.getEntriesByName('vantrel-first-frame')[0];
-      for (const entry of list.getEntries()) {
-        if (first && entry.startTime >= first.startTime) window.__longest = Math.max(window.__longest, entry.duration);
-      }
+      for (const entry of list.getEntries()) window.__tasks.push([entry.startTime, entry.duration]);
     }).observe({ type: 'longtask', buffered: true });
   });
-  await page.goto(gameUrl(server, { lang: 'en', debug: undefined }));
-  await page.waitForFunction(() => performance.getEntriesByName('vantrel-usable').length > 0, null, { timeout: 30000 });
-  await page.waitForTimeout(1500);  // the sounds and the service worker come after the first frame
-  const figures = await page.evaluate(() => ({
-    first: performance.getEntriesByName('vantrel-first-frame')[0].startTime,
-    usable: performance.getEntriesByName('vantrel-usable')[0].startTime,
-    longest: window.__longest,
-  }));
+  await page.goto(gameUrl(server, { lang: 'en', debug: undefined }), { waitUntil: 'commit' });
+  await until(cdp, "performance.getEntriesByName('vantrel-usable').length > 0");
+  await new Promise((resolve) => setTimeout(resolve, 1500));  // the sounds and the service worker come after the first frame
+  const figures = await until(cdp, `(() => {
+    const first = performance.getEntriesByName('vantrel-first-frame')[0].startTime;
+    const after = window.__tasks.filter(([start]) => start >= first);
+    return {
+      first,
+      usable: performance.getEntriesByName('vantrel-usable')[0].startTime,
+      longest: Math.max(0, ...after.map(([, duration]) => duration)),
+      tasks: after.map(([start, duration]) => Math.round(start) + '+' + Math.round(duration)).join(' '),
+    };
+  })()`);
+  if (DETAIL) console.log(`long tasks after the first frame (start+duration, ms): ${figures.tasks || 'none'}`);
   return figures;
 }
 
@@ -53,12 +72,21 @@ async function visit(page, server, cdp) {
       const cdp = await browser.context.newCDPSession(page);
       // Every response's bytes on the wire, the page's and its service worker's.
       let bytes = 0;
+      const urls = new Map();
+      const items = [];
       await cdp.send('Network.enable');
-      cdp.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
+      cdp.on('Network.requestWillBeSent', (e) => urls.set(e.requestId, e.request.url));
+      cdp.on('Network.loadingFinished', (e) => {
+        bytes += e.encodedDataLength;
+        items.push([urls.get(e.requestId), e.encodedDataLength]);
+      });
       cold.push(await visit(page, server, cdp));
-      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
-      await page.waitForTimeout(500);
+      await until(cdp, 'navigator.serviceWorker.controller !== null');
+      await new Promise((resolve) => setTimeout(resolve, 500));
       transfers.push(bytes);
+      if (DETAIL && i === 0) {
+        for (const [url, size] of items) console.log(`${String(size).padStart(8)} ${url}`);
+      }
       warm.push(await visit(page, server, cdp));
       await browser.close();
     }

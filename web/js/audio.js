@@ -1,15 +1,23 @@
 // Web Audio for the game's sound sources: one buffer per synthesized sound, one playing node per
 // source, and a master gain for the game's master volume. Browsers start audio only after a
-// press, so the context is resumed by the first one; a hidden page is silent.
+// press, so the output opens (or resumes) at the first one; a hidden page is silent.
 'use strict';
 
 VantrelHost.audio = (() => {
   const Context = window.AudioContext || window.webkitAudioContext;
+  // The sounds are made at this rate whatever the output's; Web Audio resamples a buffer of
+  // another rate as it plays it.
+  const RATE = 48000;
+  // Samples turned into a buffer's in one task: the music's 1.15 million at once took 60 to 80
+  // ms of a slow phone's main thread.
+  const CHUNK = 131072;
   let context = null;
   let master = null;
   let volume = 1;
-  // Made when first needed (the sounds come after the first screen answers, or a press comes
-  // first): opening the audio output is slow on a phone, and nothing plays before.
+  // The audio output opens at the first press the browser counts as the user's: a phone's
+  // browser lets nothing sound before one, and opening it cost 80 ms of the main thread in
+  // Chromium (a wait, as long on a fast processor as on a slow one). Until then, the sounds are
+  // kept as buffers, and a loop asked for (the music) starts when the output opens.
   let tried = false;
   function open() {
     if (tried) return context;
@@ -25,11 +33,42 @@ VantrelHost.audio = (() => {
       console.warn('vantrel: audio: Web Audio cannot start:', error);
       context = null;
     }
+    if (context) for (const [source, wish] of wanted) start(source, wish.clip, true);
     return context;
   }
-  const buffers = new Map();  // clip -> AudioBuffer
+  const activated = () => !navigator.userActivation || navigator.userActivation.hasBeenActive;
+  const buffers = new Map();  // clip -> { buffer, ready }
   const playing = new Map();  // source id -> AudioBufferSourceNode
+  const wanted = new Map();  // source id -> { clip }: a loop waiting for its buffer or the output
   let resumeWhenShown = false;
+
+  function makeBuffer(length, rate) {
+    try {
+      return new AudioBuffer({ length, sampleRate: rate, numberOfChannels: 1 });
+    } catch (error) {
+      // A browser without the constructor makes buffers through an open output only.
+      return open() ? context.createBuffer(1, length, rate) : null;
+    }
+  }
+
+  function start(source, clip, loop) {
+    const entry = buffers.get(clip);
+    if (!context || !entry || !entry.ready) {
+      if (loop) wanted.set(source, { clip });
+      return;
+    }
+    wanted.delete(source);
+    stopNode(source);
+    const node = context.createBufferSource();
+    node.buffer = entry.buffer;
+    node.loop = loop;
+    node.connect(master);
+    node.onended = () => {
+      if (playing.get(source) === node) playing.delete(source);
+    };
+    node.start();
+    playing.set(source, node);
+  }
 
   function stopNode(source) {
     const node = playing.get(source);
@@ -56,35 +95,49 @@ VantrelHost.audio = (() => {
   });
 
   return {
-    sampleRate: () => (open() ? context.sampleRate : 0),
+    sampleRate: () => (Context ? RATE : 0),
 
+    // The samples are copied at once (the game's memory may move) and turned into the buffer's a
+    // chunk a task; the clip plays once they all are.
     addBuffer(clip, rate, samples) {
-      if (!context) return;
-      const buffer = context.createBuffer(1, Math.max(1, samples.length), rate);
+      const buffer = makeBuffer(Math.max(1, samples.length), rate);
+      if (!buffer) return;
+      const copy = samples.slice();
+      const entry = { buffer, ready: false };
+      buffers.set(clip, entry);
       const channel = buffer.getChannelData(0);
-      for (let i = 0; i < samples.length; ++i) channel[i] = samples[i] / 32768;
-      buffers.set(clip, buffer);
-    },
-
-    // A source plays one clip at a time: playing again starts the clip from its beginning.
-    play(source, clip, loop) {
-      const buffer = buffers.get(clip);
-      if (!context || !buffer) return;
-      stopNode(source);
-      const node = context.createBufferSource();
-      node.buffer = buffer;
-      node.loop = loop;
-      node.connect(master);
-      node.onended = () => {
-        if (playing.get(source) === node) playing.delete(source);
+      let at = 0;
+      const step = () => {
+        if (buffers.get(clip) !== entry) return;
+        const end = Math.min(copy.length, at + CHUNK);
+        for (; at < end; ++at) channel[at] = copy[at] / 32768;
+        if (at < copy.length) {
+          setTimeout(step, 0);
+          return;
+        }
+        entry.ready = true;
+        for (const [source, wish] of wanted) {
+          if (wish.clip === clip) start(source, clip, true);
+        }
       };
-      node.start();
-      playing.set(source, node);
+      step();
     },
 
-    stop: stopNode,
+    // A source plays one clip at a time: playing again starts the clip from its beginning. A
+    // one-shot asked for before the output opens is not heard (it would come late); a loop is
+    // kept until it can play.
+    play(source, clip, loop) {
+      if (!context && activated()) open();
+      start(source, clip, loop);
+    },
+
+    stop(source) {
+      wanted.delete(source);
+      stopNode(source);
+    },
 
     release(source) {
+      wanted.delete(source);
       const node = playing.get(source);
       if (node && node.loop) stopNode(source);
       else playing.delete(source);
@@ -97,7 +150,7 @@ VantrelHost.audio = (() => {
 
     // Called by every press until the context runs; a press is what the browser waits for.
     unlock() {
-      if (!open() || context.state === 'running' || context.state === 'closed' || document.hidden) return;
+      if (!activated() || !open() || context.state === 'running' || context.state === 'closed' || document.hidden) return;
       context.resume().catch((error) => console.warn('vantrel: audio:', error));
     },
 

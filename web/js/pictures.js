@@ -1,29 +1,105 @@
 // The game's pictures: SVG texts from pictures.json, decoded at once when a frame needs one that
-// is not decoded yet, and the others one by one while the page is idle; and a bitmap
+// is not decoded yet, and the others a few at a time while the page is idle; and a bitmap
 // of each at the largest size it was drawn at, so that a picture that animates (the card's turn)
-// is not rasterized again every frame.
+// is not rasterized again every frame. The pictures asked for together are decoded together, as
+// one image with each in its own place: the browser parses each SVG image as a document of its
+// own, and on a slow phone each cost about 15 ms, most of it the same for a small picture as for
+// a large one.
 'use strict';
 
 VantrelHost.pictures = (() => {
   const sources = new Map();  // name -> SVG text
-  const images = new Map();  // name -> decoded image
-  const decoding = new Set();
+  const images = new Map();  // name -> { image, x, y, w, h }: where it lies in a decoded image
+  const decoding = new Map();  // name -> the promise of its decoding
   const broken = new Set();
   const bitmaps = new Map();
+  let queued = [];
+  let flushing = null;
   let readyListener = () => {};
+  const GAP = 4;  // between the pictures of one image, so that none is sampled into another
+  const REST_BATCH = 8;  // pictures decoded in one idle moment
 
-  function decode(name) {
-    if (images.has(name) || decoding.has(name) || broken.has(name) || !sources.has(name)) return Promise.resolve();
-    decoding.add(name);
+  function decodeImage(svg) {
     const image = new Image();
-    image.src = URL.createObjectURL(new Blob([sources.get(name)], { type: 'image/svg+xml' }));
-    return image.decode().then(() => {
-      images.set(name, image);
-      readyListener(name);
+    const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+    image.src = url;
+    return image.decode().then(() => image).finally(() => URL.revokeObjectURL(url));
+  }
+
+  // The picture's size from its root element's width and height, or null.
+  function sizeOf(svg) {
+    const root = /<svg\b[^>]*>/.exec(svg);
+    if (!root) return null;
+    const w = /\swidth="([\d.]+)"/.exec(root[0]);
+    const h = /\sheight="([\d.]+)"/.exec(root[0]);
+    return w && h ? { w: Number(w[1]), h: Number(h[1]) } : null;
+  }
+
+  // The pictures one under another in one SVG text. Each keeps its own root element, moved to its
+  // place, and its ids are made its own, since two pictures may name their gradients alike.
+  function combine(names) {
+    const parts = [];
+    const places = new Map();
+    let width = 1;
+    let y = 0;
+    names.forEach((name, i) => {
+      const size = sizeOf(sources.get(name));
+      const svg = sources.get(name)
+        .replace(/\bid="([^"]+)"/g, `id="p${i}-$1"`)
+        .replace(/url\(#([^)]+)\)/g, `url(#p${i}-$1)`)
+        .replace(/href="#([^"]+)"/g, `href="#p${i}-$1"`)
+        .replace(/<svg\b/, `<svg x="0" y="${y}"`);
+      parts.push(svg);
+      places.set(name, { x: 0, y, w: size.w, h: size.h });
+      width = Math.max(width, size.w);
+      y += size.h + GAP;
+    });
+    const text = `<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="${width}" height="${Math.max(1, y)}">` +
+      `${parts.join('')}</svg>`;
+    return { text, places };
+  }
+
+  function decodedAlone(name) {
+    return decodeImage(sources.get(name)).then((image) => {
+      images.set(name, { image, x: 0, y: 0, w: image.naturalWidth, h: image.naturalHeight });
     }, (error) => {
       broken.add(name);
       console.error(`vantrel: the picture ${name} cannot be decoded:`, error);
-    }).finally(() => decoding.delete(name));
+    });
+  }
+
+  // Decodes what was asked for since the last time, together; a picture without a size of its
+  // own, or a set that fails, is decoded picture by picture.
+  function flush() {
+    const names = queued;
+    queued = [];
+    flushing = null;
+    const together = names.filter((name) => sizeOf(sources.get(name)));
+    const alone = names.filter((name) => !together.includes(name));
+    const done = [];
+    if (together.length > 0) {
+      const { text, places } = combine(together);
+      done.push(decodeImage(text).then((image) => {
+        for (const [name, place] of places) images.set(name, { image, ...place });
+      }, () => Promise.all(together.map(decodedAlone))));
+    }
+    done.push(...alone.map(decodedAlone));
+    return Promise.all(done).then(() => {
+      for (const name of names) {
+        decoding.delete(name);
+        if (images.has(name)) readyListener(name);
+      }
+    });
+  }
+
+  function decode(name) {
+    if (images.has(name) || broken.has(name) || !sources.has(name)) return Promise.resolve();
+    if (decoding.has(name)) return decoding.get(name);
+    queued.push(name);
+    // Everything a frame asks for comes in one task: decode it all once that task ends.
+    if (!flushing) flushing = new Promise((resolve) => queueMicrotask(resolve)).then(flush);
+    decoding.set(name, flushing);
+    return flushing;
   }
 
   return {
@@ -34,14 +110,15 @@ VantrelHost.pictures = (() => {
       for (const [name, svg] of Object.entries(await response.json())) sources.set(name, svg);
     },
 
-    // The others, one after another while the page is idle, once the first screen answers: on a
+    // The others, a few at a time while the page is idle, once the first screen answers: on a
     // slow phone their decoding would hold up the start.
     decodeRest() {
       const idle = window.requestIdleCallback || ((f) => setTimeout(f, 1));
       const names = [...sources.keys()];
       const next = () => {
-        while (names.length > 0 && (images.has(names[0]) || broken.has(names[0]))) names.shift();
-        if (names.length > 0) idle(() => decode(names.shift()).then(next));
+        const batch = names.splice(0, REST_BATCH).filter((name) => !images.has(name) && !broken.has(name));
+        if (batch.length > 0) idle(() => Promise.all(batch.map(decode)).then(next));
+        else if (names.length > 0) next();
       };
       next();
     },
@@ -58,17 +135,17 @@ VantrelHost.pictures = (() => {
     // eighth: a picture that grows in one direction only (the card's turn) is drawn from one
     // bitmap, made once.
     bitmap(name, width, height) {
-      const image = images.get(name);
-      if (!image) return null;
-      const naturalW = image.naturalWidth || width;
-      const naturalH = image.naturalHeight || height;
+      const picture = images.get(name);
+      if (!picture) return null;
+      const naturalW = picture.w || width;
+      const naturalH = picture.h || height;
       let bitmap = bitmaps.get(name);
       if (!bitmap || bitmap.width < Math.ceil(width) || bitmap.height < Math.ceil(height)) {
         const step = 1.125 ** Math.ceil(Math.log(Math.max(width / naturalW, height / naturalH, 1 / 64)) / Math.log(1.125));
         const next = document.createElement('canvas');
         next.width = Math.max(1, Math.ceil(naturalW * step), bitmap ? bitmap.width : 1);
         next.height = Math.max(1, Math.ceil(naturalH * step), bitmap ? bitmap.height : 1);
-        next.getContext('2d').drawImage(image, 0, 0, next.width, next.height);
+        next.getContext('2d').drawImage(picture.image, picture.x, picture.y, picture.w, picture.h, 0, 0, next.width, next.height);
         bitmaps.set(name, next);
         bitmap = next;
       }

@@ -34,10 +34,17 @@ VantrelHost.view = (() => {
   }
 
   // Follows the window: a new size (or pixel ratio, or rotation) means a new backing store.
+  // The window's size is read again only after a resize: reading it lays the page out first,
+  // every frame, after the mirrored controls changed.
+  let cssW = 0;
+  let cssH = 0;
+  window.addEventListener('resize', () => { cssW = 0; });
   function fitToWindow() {
     const ratio = window.devicePixelRatio || 1;
-    const cssW = document.documentElement.clientWidth || window.innerWidth;
-    const cssH = document.documentElement.clientHeight || window.innerHeight;
+    if (cssW === 0) {
+      cssW = document.documentElement.clientWidth || window.innerWidth;
+      cssH = document.documentElement.clientHeight || window.innerHeight;
+    }
     const w = Math.max(1, Math.round(cssW * ratio));
     const h = Math.max(1, Math.round(cssH * ratio));
     if (canvas.width === w && canvas.height === h) return false;

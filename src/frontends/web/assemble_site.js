@@ -13,7 +13,7 @@ const path = require('path');
 const { execFileSync } = require('child_process');
 const { writeWorker } = require('./site_worker');
 
-const [pageDir, picturesDir, moduleDir, siteDir, rsvgConvert, version, connect = ''] = process.argv.slice(2);
+const [pageDir, picturesDir, moduleDir, siteDir, rsvgConvert, version, connect = '', pngquant = ''] = process.argv.slice(2);
 if (!version) {
   console.error('usage: node assemble_site.js PAGE_DIR PICTURES_DIR MODULE_DIR SITE_DIR RSVG_CONVERT VERSION [CONNECT]');
   process.exit(2);
@@ -83,10 +83,13 @@ write('pictures.json', JSON.stringify(pictures));
 
 const iconSource = path.join(picturesDir, 'app_icon.svg');
 write('icons/app_icon.svg', read(iconSource));
-for (const size of ICON_SIZES) {
-  const out = path.join(siteDir, 'icons', `icon-${size}.png`);
-  execFileSync(rsvgConvert, ['-w', String(size), '-h', String(size), '-o', out, iconSource], { stdio: 'inherit' });
+// An icon drawn at a size, then reduced to a palette of at most 256 colours (less than half the
+// bytes: the browser fetches one on the first visit to offer the installation).
+function rasterize(source, size, out) {
+  execFileSync(rsvgConvert, ['-w', String(size), '-h', String(size), '-o', out, source], { stdio: 'inherit' });
+  if (pngquant) execFileSync(pngquant, ['--speed', '1', '--strip', '-f', '-o', out, out], { stdio: 'inherit' });
 }
+for (const size of ICON_SIZES) rasterize(iconSource, size, path.join(siteDir, 'icons', `icon-${size}.png`));
 // The maskable icon: the app icon inside the safe circle (80% of the side) on a full square of
 // the page's colour, so that a launcher may cut any shape out of it.
 {
@@ -97,8 +100,7 @@ for (const size of ICON_SIZES) {
     `<rect width="512" height="512" fill="#1B1030"/><g transform="translate(84 84) scale(0.671875)">${inner}</g></svg>`;
   const source = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'vantrel-icon-')), 'maskable.svg');
   fs.writeFileSync(source, maskable);
-  execFileSync(rsvgConvert, ['-w', '512', '-h', '512', '-o', path.join(siteDir, 'icons', 'icon-maskable-512.png'), source],
-    { stdio: 'inherit' });
+  rasterize(source, 512, path.join(siteDir, 'icons', 'icon-maskable-512.png'));
   fs.rmSync(path.dirname(source), { recursive: true, force: true });
 }
 

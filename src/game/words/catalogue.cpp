@@ -8,7 +8,7 @@
 namespace vantrel::words {
 namespace {
 
-using Source = std::span<const std::string_view> (*)();
+using Source = JoinedList (*)();
 
 constexpr std::array<Source, kListCount> kSources = {
     english_texts,  spanish_texts, german_texts,   italian_texts,    french_texts, russian_texts,
@@ -25,7 +25,14 @@ const Interned& interned() {
     Interned result;
     std::unordered_set<std::string_view> seen;
     for (std::size_t i = 0; i < kListCount; ++i) {
-      for (const std::string_view text : kSources[i]()) result.lists[i].push_back(*seen.insert(text).first);
+      const JoinedList source = kSources[i]();
+      result.lists[i].reserve(source.count);
+      std::string_view rest = source.lines;
+      while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        result.lists[i].push_back(*seen.insert(rest.substr(0, end)).first);
+        rest.remove_prefix(end + 1);
+      }
     }
     return result;
   }();

@@ -463,9 +463,11 @@ constexpr std::string_view kTexts[] = {
 };
 
 static_assert(std::size(kTexts) == 453);
+constexpr auto kJoined = join_lines<joined_size(kTexts)>(kTexts);
+constexpr std::size_t kCount = std::size(kTexts);
 
 }  // namespace
 
-std::span<const std::string_view> german_texts() { return kTexts; }
+JoinedList german_texts() { return {std::string_view(kJoined.data(), kJoined.size()), kCount}; }
 
 }  // namespace vantrel::words

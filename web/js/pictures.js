@@ -19,11 +19,16 @@ VantrelHost.pictures = (() => {
   const GAP = 4;  // between the pictures of one image, so that none is sampled into another
   const REST_BATCH = 8;  // pictures decoded in one idle moment
 
+  // Loaded, not decoded: decode() would also rasterize the whole image at its own size, which
+  // nothing draws; each bitmap is made from the vectors at the size it is drawn at.
   function decodeImage(svg) {
     const image = new Image();
     const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
-    image.src = url;
-    return image.decode().then(() => image).finally(() => URL.revokeObjectURL(url));
+    return new Promise((resolve, reject) => {
+      image.onload = () => resolve(image);
+      image.onerror = () => reject(new Error('not a picture the browser can read'));
+      image.src = url;
+    }).finally(() => URL.revokeObjectURL(url));
   }
 
   // The picture's size from its root element's width and height, or null.

@@ -232,8 +232,20 @@ VantrelHost.view = (() => {
   let ops = [];
   let waiting = false;
   let wholeFrameShown = false;
-  VantrelHost.pictures.onReady(() => {
-    stale = true;
+  // While the module still loads, the fonts get their first use (finding a face for the font
+  // stack, regular and bold), which the first frame would otherwise wait for. (Drawing into the
+  // canvas this early would cost more than it saves: the browser would composite the hidden
+  // canvas once more.)
+  for (const bold of [false, true]) {
+    measureCtx.font = fontFor(bold)(40);
+    measureCtx.measureText('Vantrel');
+  }
+
+  // Only a picture that a frame drew before it was there makes the frame stale: the others are
+  // decoded ahead of need.
+  const awaited = new Set();
+  VantrelHost.pictures.onReady((name) => {
+    if (awaited.delete(name)) stale = true;
   });
 
   return {
@@ -261,7 +273,10 @@ VantrelHost.view = (() => {
 
     picture(name, x, y, w, h, tint) {
       if (w <= 0 || h <= 0 || (tint & 255) === 0) return;
-      if (VantrelHost.pictures.pending(name)) waiting = true;
+      if (VantrelHost.pictures.pending(name)) {
+        waiting = true;
+        awaited.add(name);
+      }
       ops.push(through(x, y, w, h, 0, () => drawPicture(name, x, y, w, h, tint)));
     },
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 
 namespace vantrel::scenes {
 namespace {
@@ -299,36 +300,83 @@ const SoundInfo* find_sound(std::string_view name) {
 
 // Doubles the rate of a loop: each new sample midway between b and c is the four-point cubic
 // estimate (9 (b + c) - a - d) / 16, which keeps the images of low content 40 dB and more down.
-std::vector<float> double_rate(const std::vector<float>& s) {
-  const std::size_t n = s.size();
-  std::vector<float> out(2 * n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t next = i + 1 < n ? i + 1 : 0, after = next + 1 < n ? next + 1 : 0;
-    out[2 * i] = s[i];
-    out[2 * i + 1] = (9.0f * (s[i] + s[next]) - (s[i > 0 ? i - 1 : n - 1] + s[after])) / 16.0f;
-  }
-  return out;
-}
+// Doubles the rate of a loop (the four-point midpoint filter, wrapping around its ends), a
+// piece of the input at a time.
+class Doubler {
+ public:
+  explicit Doubler(std::vector<float> in) : in_(std::move(in)) { out_.reserve(2 * in_.size()); }
 
-// Fades both ends of a one-shot, scales the sound to its peak level and converts it to 16 bits.
-SoundBuffer finish(std::vector<float>& s, int rate, const SoundInfo& info) {
-  const std::size_t in_n = std::min(s.size(), static_cast<std::size_t>(info.fade_in * rate));
-  const std::size_t out_n = std::min(s.size(), static_cast<std::size_t>(info.fade_out * rate));
-  for (std::size_t i = 0; i < in_n; ++i) s[i] *= smoothstep(static_cast<float>(i) / in_n);
-  for (std::size_t i = 0; i < out_n; ++i) {
-    s[s.size() - 1 - i] *= smoothstep(static_cast<float>(i) / out_n);
+  // Doubles up to `count` more input samples; true once all are.
+  bool step(std::size_t count) {
+    const std::vector<float>& s = in_;
+    const std::size_t n = s.size();
+    const std::size_t end = std::min(n, next_ + count);
+    for (std::size_t i = next_; i < end; ++i) {
+      const std::size_t next = i + 1 < n ? i + 1 : 0, after = next + 1 < n ? next + 1 : 0;
+      out_.push_back(s[i]);
+      out_.push_back((9.0f * (s[i] + s[next]) - (s[i > 0 ? i - 1 : n - 1] + s[after])) / 16.0f);
+    }
+    next_ = end;
+    return next_ == n;
   }
-  float peak = 0;
-  for (float x : s) peak = std::max(peak, std::abs(x));
-  const double target = 32767.0 * det_exp(info.peak_db / 20.0 * 2.302585092994045684);
-  const float scale = peak > 0 ? static_cast<float>(target / peak) : 0.0f;
-  SoundBuffer buffer{rate, std::vector<std::int16_t>(s.size()), info.loop};
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const float x = s[i] * scale;  // rounded half away from zero, as lround but inlined
-    buffer.samples[i] = static_cast<std::int16_t>(x >= 0 ? x + 0.5f : x - 0.5f);
+  std::vector<float> take() { return std::move(out_); }
+
+ private:
+  std::vector<float> in_;
+  std::vector<float> out_;
+  std::size_t next_ = 0;
+};
+
+// Fades both ends of a one-shot, scales the sound to its peak level and converts it to 16 bits,
+// a piece at a time: the fades, then the search for the peak, then the conversion.
+class Finisher {
+ public:
+  Finisher(std::vector<float> s, int rate, const SoundInfo& info) : s_(std::move(s)), info_(info) {
+    buffer_.sample_rate = rate;
+    buffer_.loop = info.loop;
+    const std::size_t in_n = std::min(s_.size(), static_cast<std::size_t>(info.fade_in * rate));
+    const std::size_t out_n = std::min(s_.size(), static_cast<std::size_t>(info.fade_out * rate));
+    for (std::size_t i = 0; i < in_n; ++i) s_[i] *= smoothstep(static_cast<float>(i) / in_n);
+    for (std::size_t i = 0; i < out_n; ++i) {
+      s_[s_.size() - 1 - i] *= smoothstep(static_cast<float>(i) / out_n);
+    }
   }
-  return buffer;
-}
+
+  // Goes through up to `count` more samples; true once the buffer is whole.
+  bool step(std::size_t count) {
+    const std::size_t n = s_.size();
+    const std::size_t end = std::min(n, next_ + count);
+    if (!scaling_) {
+      for (std::size_t i = next_; i < end; ++i) peak_ = std::max(peak_, std::abs(s_[i]));
+      next_ = end;
+      if (next_ < n) return false;
+      const double target = 32767.0 * det_exp(info_.peak_db / 20.0 * 2.302585092994045684);
+      scale_ = peak_ > 0 ? static_cast<float>(target / peak_) : 0.0f;
+      scaling_ = true;
+      next_ = 0;
+      buffer_.samples.reserve(n);
+      return n == 0;
+    }
+    for (std::size_t i = next_; i < end; ++i) {
+      const float x = s_[i] * scale_;  // rounded half away from zero, as lround but inlined
+      buffer_.samples.push_back(static_cast<std::int16_t>(x >= 0 ? x + 0.5f : x - 0.5f));
+    }
+    next_ = end;
+    return next_ == n;
+  }
+  SoundBuffer take() { return std::move(buffer_); }
+
+ private:
+  std::vector<float> s_;
+  const SoundInfo& info_;
+  SoundBuffer buffer_;
+  std::size_t next_ = 0;
+  bool scaling_ = false;
+  float peak_ = 0;
+  float scale_ = 0;
+};
+
+constexpr std::size_t kAll = static_cast<std::size_t>(-1);
 
 }  // namespace
 
@@ -348,8 +396,15 @@ SoundBuffer synthesize_sound(std::string_view name, int sample_rate) {
   Canvas canvas{static_cast<double>(sample_rate) / factor, info->loop,
                 std::vector<float>(size / factor)};
   info->synthesize(canvas);
-  for (int f = factor; f > 1; f /= 2) canvas.samples = double_rate(canvas.samples);
-  return finish(canvas.samples, sample_rate, *info);
+  for (int f = factor; f > 1; f /= 2) {
+    Doubler doubler(std::move(canvas.samples));
+    doubler.step(kAll);
+    canvas.samples = doubler.take();
+  }
+  Finisher finisher(std::move(canvas.samples), sample_rate, *info);
+  while (!finisher.step(kAll)) {
+  }
+  return finisher.take();
 }
 
 struct SoundMaker::Work {
@@ -359,6 +414,8 @@ struct SoundMaker::Work {
   Canvas canvas{0, false, {}};
   std::vector<Note> score;
   std::size_t played = 0;
+  std::optional<Doubler> doubler;
+  std::optional<Finisher> finisher;
   SoundBuffer result;
 };
 
@@ -395,11 +452,21 @@ void SoundMaker::step() {
     return;
   }
   if (w.factor > 1) {
-    w.canvas.samples = double_rate(w.canvas.samples);
-    w.factor /= 2;
+    if (!w.doubler) w.doubler.emplace(std::move(w.canvas.samples));
+    if (w.doubler->step(kStepSamples / 2)) {
+      w.canvas.samples = w.doubler->take();
+      w.doubler.reset();
+      w.factor /= 2;
+    }
     return;
   }
-  w.result = finish(w.canvas.samples, w.rate, *w.info);
+  if (!w.finisher) {
+    w.finisher.emplace(std::move(w.canvas.samples), w.rate, *w.info);
+    return;
+  }
+  if (!w.finisher->step(kStepSamples)) return;
+  w.result = w.finisher->take();
+  w.finisher.reset();
   done_ = true;
 }
 

@@ -4,6 +4,7 @@
 // audio file ships. The output depends only on the name and the sample rate: it is the same
 // on every run and every platform.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -37,14 +38,16 @@ class SoundMaker {
   SoundMaker& operator=(const SoundMaker&) = delete;
 
   bool done() const { return done_; }
-  // One piece of the work: notes worth a quarter of a second of sound, a doubling of the rate,
-  // or the final scaling.
+  // One piece of the work: notes worth a quarter of a second of sound, or up to kStepSamples
+  // samples of a doubling of the rate, of the fades, of the search for the peak or of the
+  // conversion to 16 bits.
   void step();
   // The sound; finishes it first if steps are left.
   SoundBuffer take();
 
  private:
   static constexpr double kStepSeconds = 0.25;
+  static constexpr std::size_t kStepSamples = 131072;
   struct Work;
   std::unique_ptr<Work> work_;
   bool done_ = false;

@@ -9,11 +9,18 @@ const { openGame, waitScene, waitControl, controlNames } = require('./game_page'
 
 const OWN_FILES = ['index.html', 'config.js', 'page.js', 'vantrel.js', 'boot.js', 'vantrel.wasm', 'pictures.json'];
 
-test('the manifest names the app and its icons of 192 and 512 pixels', { timeout: 60000 }, async () => {
+test('the manifest names the app and its icons of 192 and 512 pixels, and its picture for any size', { timeout: 60000 }, async () => {
   const server = await serve(SITE);
   const browser = await launch();
   try {
     const { page } = await openGame(browser.context, server);
+    // The browser takes the picture for any size (the app icon the page already has) to find the
+    // app installable, and fetches no PNG for it.
+    const cdp = await browser.context.newCDPSession(page);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 15000 });
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    assert.ok(!server.requests.some((r) => r.path.endsWith('.png')), server.requests.map((r) => r.path).join(' '));
     const manifest = await page.evaluate(async () => {
       const link = document.querySelector('link[rel="manifest"]');
       return (await fetch(link.href)).json();
@@ -33,6 +40,8 @@ test('the manifest names the app and its icons of 192 and 512 pixels', { timeout
       }, icon.src);
       assert.deepEqual(drawn, [size, size]);
     }
+    const vector = manifest.icons.find((i) => i.sizes === 'any');
+    assert.equal(vector.type, 'image/svg+xml');
   } finally {
     await browser.close();
     await server.close();

@@ -134,7 +134,8 @@ function serve(siteDir, { port = 0, version = '1.1', gzip = true } = {}) {
         etag,
         vary: 'Accept-Encoding',
       };
-      if (policy) headers['content-security-policy'] = policy;
+      // The policy governs documents and workers; the other files would only carry it.
+      if (policy && (file.endsWith('.html') || path.basename(file) === 'sw.js')) headers['content-security-policy'] = policy;
       if ((req.headers['if-none-match'] || '').split(/\s*,\s*/).includes(etag)) {
         res.writeHead(304, headers);
         res.end();
@@ -149,6 +150,9 @@ function serve(siteDir, { port = 0, version = '1.1', gzip = true } = {}) {
     });
   }
 
+  // Every byte the server wrote (headers and bodies, service worker's requests included).
+  const sockets = new Set();
+  let closedBytes = 0;
   const server = http.createServer((req, res) => {
     try {
       const url = new URL(req.url, 'http://127.0.0.1');
@@ -161,6 +165,14 @@ function serve(siteDir, { port = 0, version = '1.1', gzip = true } = {}) {
       res.end('bad request\n');
     }
   });
+  server.on('connection', (socket) => {
+    sockets.add(socket);
+    socket.on('close', () => {
+      closedBytes += socket.bytesWritten;
+      sockets.delete(socket);
+    });
+  });
+  const bytesSent = () => [...sockets].reduce((sum, socket) => sum + socket.bytesWritten, closedBytes);
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, '127.0.0.1', () => {
@@ -169,6 +181,7 @@ function serve(siteDir, { port = 0, version = '1.1', gzip = true } = {}) {
         url: `http://127.0.0.1:${actual}/`,
         port: actual,
         requests,
+        bytesSent,
         setVersion: (v) => { published = v; },
         setProbe: (answers) => { probeAnswers = answers; },
         // Serves another build from now on, as a new deployment does.

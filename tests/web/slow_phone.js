@@ -6,7 +6,9 @@
 // - the first drawn frame and the moment the home screen answers (its version check done, its
 //   buttons pressable), from the start of the navigation;
 // - the longest main-thread task after the first frame (the Long Tasks API);
-// - the bytes that came over the network, compressed, service worker installation included.
+// - the bytes that came over the network, compressed, service worker installation included: as
+//   the page's DevTools count them (its own requests), and as the server wrote them (every
+//   request, the worker's own script and its installation's included, headers too).
 'use strict';
 
 const { launch, gameUrl, serve, SITE } = require('./browser');
@@ -65,6 +67,7 @@ async function visit(page, server, cdp) {
   const cold = [];
   const warm = [];
   const transfers = [];
+  const served = [];
   try {
     for (let i = 0; i < RUNS; ++i) {
       const browser = await launch();
@@ -80,10 +83,12 @@ async function visit(page, server, cdp) {
         bytes += e.encodedDataLength;
         items.push([urls.get(e.requestId), e.encodedDataLength]);
       });
+      const sentBefore = server.bytesSent();
       cold.push(await visit(page, server, cdp));
       await until(cdp, 'navigator.serviceWorker.controller !== null');
       await new Promise((resolve) => setTimeout(resolve, 500));
       transfers.push(bytes);
+      served.push(server.bytesSent() - sentBefore);
       if (DETAIL && i === 0) {
         for (const [url, size] of items) console.log(`${String(size).padStart(8)} ${url}`);
       }
@@ -100,7 +105,8 @@ async function visit(page, server, cdp) {
   console.log(`| first frame | ${ms(cold, 'first')} | ${ms(warm, 'first')} |`);
   console.log(`| home screen answers | ${ms(cold, 'usable')} | ${ms(warm, 'usable')} |`);
   console.log(`| longest task after the first frame | ${ms(cold, 'longest')} | ${ms(warm, 'longest')} |`);
-  console.log(`transfer of the first visit (compressed, service worker included): median ${(median(transfers) / 1000).toFixed(1)} kB`);
+  console.log(`transfer of the first visit (compressed, service worker included): median ${(median(transfers) / 1000).toFixed(1)} kB ` +
+    `as the page's DevTools count it, median ${(median(served) / 1000).toFixed(1)} kB as the server sent it (headers included)`);
 })().catch((error) => {
   console.error(`slow_phone: ${error.stack || error}`);
   process.exit(1);

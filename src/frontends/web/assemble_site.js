@@ -11,6 +11,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
+const { compact } = require('./compact_script');
 const { writeWorker } = require('./site_worker');
 
 const [pageDir, picturesDir, moduleDir, siteDir, rsvgConvert, version, connect = '', pngquant = ''] = process.argv.slice(2);
@@ -67,8 +68,10 @@ function withPolicy(html) {
 
 write('index.html', withPolicy(read(path.join(pageDir, 'index.html')).toString('utf8')));
 for (const name of ['config.js', 'manifest.webmanifest']) write(name, read(path.join(pageDir, name)));
-write('boot.js', read(path.join(pageDir, 'js', 'boot.js')));
-write('page.js', PAGE_SCRIPTS.map((name) => `// ---- ${name}\n${read(path.join(pageDir, 'js', name))}`).join('\n'));
+// The page's own scripts without their comments (a third of the page's download); config.js keeps
+// its own, written for whoever deploys the site.
+write('boot.js', compact(read(path.join(pageDir, 'js', 'boot.js')).toString('utf8'), 'boot.js'));
+write('page.js', compact(PAGE_SCRIPTS.map((name) => read(path.join(pageDir, 'js', name)).toString('utf8')).join('\n'), 'page.js'));
 for (const name of ['vantrel.js', 'vantrel.wasm']) write(name, read(path.join(moduleDir, name)));
 
 const pictures = {};
@@ -105,4 +108,5 @@ for (const size of ICON_SIZES) rasterize(iconSource, size, path.join(siteDir, 'i
 }
 
 const files = writeWorker(siteDir, read(path.join(pageDir, 'sw.js')).toString('utf8'));
+write('sw.js', compact(read(path.join(siteDir, 'sw.js')).toString('utf8'), 'sw.js'));
 console.log(`assemble_site: ${files.length + 1} files in ${siteDir}`);

@@ -89,5 +89,7 @@ void vantrel_host_open_url(const char* url);
 int vantrel_host_share_text(const char* text);
 void vantrel_host_quit();
 double vantrel_host_random_seed();
+// Calls vantrel_frame() at each of the browser's animation frames from now on, until one throws.
+void vantrel_host_run_frames();
 
 }  // extern "C"

@@ -1,5 +1,6 @@
 // vantrel-web: the game compiled for the browser. main() builds the game from the page's settings
-// and hands the frame loop to the browser; the page's event handlers call the functions below.
+// and has the browser call it at each animation frame; the page's event handlers call the
+// functions below.
 
 #include <emscripten.h>
 
@@ -34,11 +35,13 @@ scenes::AppConfig make_config() {
   return config;
 }
 
-void run_frame() { app->frame(emscripten_get_now()); }
-
 }  // namespace
 
 extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void vantrel_frame() {
+  if (app) app->frame(emscripten_get_now());
+}
 
 EMSCRIPTEN_KEEPALIVE void vantrel_pointer(int kind, float x, float y) {
   if (!app || kind < 0 || kind > 2) return;
@@ -79,6 +82,6 @@ int main() {
   std::string version = page_setting("installed_version");
   if (version.empty()) version = VANTREL_VERSION;
   app = std::make_unique<web::WebApp>(frontends::game_app(make_config()), static_cast<std::uint64_t>(std::fabs(seed)), version);
-  emscripten_set_main_loop(run_frame, 0, false);
+  vantrel_host_run_frames();
   return 0;
 }

@@ -1,8 +1,7 @@
 #include "frontends/common/app_session.h"
 
-#include <filesystem>
-
 #include "engine/settings.h"
+#include "frontends/common/settings_file.h"
 
 namespace vantrel::frontends {
 
@@ -28,14 +27,8 @@ bool AppSession::launch() {
     if (!own_settings_) own_settings_ = std::make_unique<engine::MemorySettings>();
     settings = own_settings_.get();
   } else if (!settings) {
-    if (options_.create_settings_folder) {
-      // The folder may not exist on a first run; the store reports a write that fails.
-      std::error_code ignored;
-      const std::filesystem::path folder = std::filesystem::path(options_.settings_path).parent_path();
-      if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
-    }
-    own_settings_ = std::make_unique<engine::FileSettings>(options_.settings_path,
-                                                           [this](const std::string& w) { services_.log.error(w); });
+    own_settings_ = open_settings_file(options_.settings_path, options_.create_settings_folder,
+                                       [this](const std::string& w) { services_.log.error(w); });
     settings = own_settings_.get();
   }
   engine_ = std::make_unique<engine::Engine>(engine::DeviceServices{

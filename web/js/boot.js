@@ -1,7 +1,8 @@
 // Start-up: the pictures are fetched while the module compiles, and the game starts once both are
 // there (its first screen then waits for the decoding of its own pictures only). The service
-// worker is registered after the first frame, so that it never competes with it; without one
-// (an insecure page, a browser that blocks it) the page works the same, only not offline.
+// worker is registered once the first frame is drawn, so that it never competes with it;
+// without one (an insecure page, a browser that blocks it) the page works the same, only not
+// offline.
 'use strict';
 
 (() => {
@@ -41,7 +42,13 @@
     printErr: (text) => console.warn(text),
     onAbort: (what) => fail('game', what),
   };
-  createVantrel(game).then(() => {
-    requestAnimationFrame(() => setTimeout(registerServiceWorker, 0));
-  }, (error) => fail('game', error));
+  // The worker's installation fetches the site's files again (to revalidate them): it waits
+  // until the first frame is drawn, which comes after the module starts (its pictures first).
+  const idle = window.requestIdleCallback || ((f) => setTimeout(f, 1));
+  new PerformanceObserver((list, observer) => {
+    if (!list.getEntriesByName('vantrel-first-frame').length) return;
+    observer.disconnect();
+    idle(registerServiceWorker, { timeout: 2000 });
+  }).observe({ type: 'mark', buffered: true });
+  createVantrel(game).catch((error) => fail('game', error));
 })();

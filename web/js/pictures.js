@@ -17,7 +17,7 @@ VantrelHost.pictures = (() => {
   let flushing = null;
   let readyListener = () => {};
   const GAP = 4;  // between the pictures of one image, so that none is sampled into another
-  const REST_BATCH = 8;  // pictures decoded in one idle moment
+  const REST_BATCH = 4;  // pictures decoded in one idle moment: a task well under 50 ms on a slow phone
 
   // Loaded, not decoded: decode() would also rasterize the whole image at its own size, which
   // nothing draws; each bitmap is made from the vectors at the size it is drawn at.

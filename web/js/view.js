@@ -185,11 +185,25 @@ VantrelHost.view = (() => {
     return p.taper > 0 ? 1 - p.taper * f : 1 + p.taper * (1 - f);
   }
 
-  function drawThrough(p, x, y, w, h, margin, draw) {
-    const left = Math.floor((x - margin) * scale);
-    const top = Math.floor((y - margin) * scale);
-    const pw = Math.ceil((w + 2 * margin) * scale) + 1;
-    const ph = Math.ceil((h + 2 * margin) * scale) + 1;
+  // Commands drawn through one perspective, together: into the scratch canvas over the box of
+  // them all, then onto the screen in strips, each strip scaled as the perspective has it there.
+  // (Stripped one by one, the commands of a turning card took 160 strips each, and its frames
+  // 12 to 24 ms.)
+  function drawThrough(p, group) {
+    let x0 = Infinity;
+    let y0 = Infinity;
+    let x1 = -Infinity;
+    let y1 = -Infinity;
+    for (const c of group) {
+      x0 = Math.min(x0, c.left);
+      y0 = Math.min(y0, c.top);
+      x1 = Math.max(x1, c.right);
+      y1 = Math.max(y1, c.bottom);
+    }
+    const left = Math.floor(x0 * scale);
+    const top = Math.floor(y0 * scale);
+    const pw = Math.ceil((x1 - x0) * scale) + 1;
+    const ph = Math.ceil((y1 - y0) * scale) + 1;
     if (pw <= 1 || ph <= 1) return;
     if (scratch.width < pw || scratch.height < ph) {
       scratch.width = Math.max(scratch.width, pw);
@@ -200,7 +214,7 @@ VantrelHost.view = (() => {
     scratchCtx.setTransform(scale, 0, 0, scale, -left, -top);
     ctx = scratchCtx;
     try {
-      draw();
+      for (const c of group) c.draw();
     } finally {
       ctx = screenCtx;
     }
@@ -221,9 +235,30 @@ VantrelHost.view = (() => {
   }
 
   let perspective = null;
+  // A command is a function that draws it, or, under a perspective, its box and that function.
   function through(x, y, w, h, margin, draw) {
     const p = perspective;
-    return p ? () => drawThrough(p, x, y, w, h, margin, draw) : draw;
+    if (!p) return draw;
+    return { p, left: x - margin, top: y - margin, right: x + w + margin, bottom: y + h + margin, draw };
+  }
+  const samePerspective = (a, b) =>
+    a.left === b.left && a.width === b.width && a.centreY === b.centreY && a.taper === b.taper;
+
+  // Draws the recorded commands in order, those that follow one another under the same
+  // perspective together.
+  function drawOps(list) {
+    for (let i = 0; i < list.length;) {
+      const op = list[i];
+      if (typeof op === 'function') {
+        op();
+        ++i;
+        continue;
+      }
+      let end = i + 1;
+      while (end < list.length && typeof list[end] !== 'function' && samePerspective(list[end].p, op.p)) ++end;
+      drawThrough(op.p, list.slice(i, end));
+      i = end;
+    }
   }
 
   // A frame is recorded, then drawn at its end. Until a first whole frame has been drawn, one
@@ -306,7 +341,7 @@ VantrelHost.view = (() => {
 
     endFrame() {
       if (waiting && !wholeFrameShown) return;
-      for (const op of ops) op();
+      drawOps(ops);
       ctx.restore();
       ++framesDrawn;
       if (!waiting && !wholeFrameShown) {

@@ -67,7 +67,12 @@ void register_cold_start_benchmarks() {
     return Paired{starts({VANTREL_HEADLESS_PATH, "--seed", "1", "--version-url", "http://127.0.0.1:1/version",
                           "--probe-url", "http://127.0.0.1:1/probe", "-"}),
                   starts({"true"})};
-  })->Unit(benchmark::kMillisecond);
+  },
+                  // A launch takes milliseconds and its time moves by a tenth from one to the
+                  // next, and more with the load of the machine: about 150 pairs of launches in
+                  // each repetition.
+                  Figure::median_pair, 2.0)
+      ->Unit(benchmark::kMillisecond);
   // The script's path exists before the exit handler is registered, so it outlives the handler.
   one_frame_script();
   std::atexit([] { std::filesystem::remove(one_frame_script()); });

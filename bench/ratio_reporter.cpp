@@ -34,9 +34,9 @@ double median(std::vector<double> values) {
 
 }  // namespace
 
-std::map<std::string, std::string>& paired_baselines() {
-  static std::map<std::string, std::string> table;
-  return table;
+std::vector<PairedBenchmark>& paired_benchmarks() {
+  static std::vector<PairedBenchmark> all;
+  return all;
 }
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
@@ -45,7 +45,6 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
     // The registered name, without the suffixes the library adds ("/manual_time").
     const std::string name = run.run_name.function_name;
-    if (!measured_.count(name)) order_.push_back(name);
     std::map<std::string, double> counters;
     for (const auto& [key, counter] : run.counters) counters[key] = counter.value;
     counters["time_ns"] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
@@ -56,40 +55,42 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
 void RatioReporter::Finalize() {
   ConsoleReporter::Finalize();
   std::ostream& out = GetOutputStream();
-  out << "\n| benchmark | best time | baseline | baseline's best | ratio of the bests | a repetition's: lowest - highest | "
-         "spread | ratio in a pair (median) | spread | repetitions |\n|---|---|---|---|---|---|---|---|---|---|\n";
-  for (const std::string& name : order_) {
-    const auto baseline = paired_baselines().find(name);
-    if (baseline == paired_baselines().end()) continue;
+  out << "\n| benchmark | figure | figure is | best time | baseline | baseline's best | ratio of the bests | "
+         "a repetition's: lowest - highest | spread | ratio in a pair (median) | a repetition's: lowest - highest | "
+         "spread | repetitions |\n|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+  for (const PairedBenchmark& paired : paired_benchmarks()) {
     std::vector<double> ratios, bests, subject, base;
-    for (const auto& c : measured_[name].counters) {
+    for (const auto& c : measured_[paired.name].counters) {
       if (!c.count("ratio")) continue;
       ratios.push_back(c.at("ratio"));
       bests.push_back(c.at("best_ratio"));
       subject.push_back(c.at("min_ns"));
       base.push_back(c.at("baseline_min_ns"));
     }
-    if (ratios.empty()) continue;
-    // The minimum of many: each side's fastest batch over every repetition (each repetition builds
-    // its engines anew, so one of them likely lies well in memory).
+    if (ratios.empty()) continue;  // not run (filtered out) or failed
+    // The minimum of many: each side's fastest batch over every repetition.
     const double best_subject = *std::min_element(subject.begin(), subject.end());
     const double best_base = *std::min_element(base.begin(), base.end());
     const double best_ratio = best_base > 0 ? best_subject / best_base : 0;
     const double mid = median(ratios), best_mid = median(bests);
     const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
     const auto [best_low, best_high] = std::minmax_element(bests.begin(), bests.end());
-    out << "| " << name << " | " << duration(best_subject) << " | " << baseline->second << " | " << duration(best_base)
-        << " | " << number(best_ratio) << " | " << number(*best_low) << " - " << number(*best_high) << " | "
-        << number(best_mid > 0 ? (*best_high - *best_low) * 100 / best_mid : 0) << "% | " << number(mid) << " | "
+    const bool by_pairs = paired.figure == Figure::median_pair;
+    out << "| " << paired.name << " | " << number(by_pairs ? mid : best_ratio) << " | "
+        << (by_pairs ? "median pair" : "fastest batches") << " | " << duration(best_subject) << " | " << paired.baseline
+        << " | " << duration(best_base) << " | " << number(best_ratio) << " | " << number(*best_low) << " - "
+        << number(*best_high) << " | " << number(best_mid > 0 ? (*best_high - *best_low) * 100 / best_mid : 0) << "% | "
+        << number(mid) << " | " << number(*low) << " - " << number(*high) << " | "
         << number(mid > 0 ? (*high - *low) * 100 / mid : 0) << "% | " << ratios.size() << " |\n";
   }
   out << "\n| benchmark | counters (medians over the repetitions) |\n|---|---|\n";
-  for (const std::string& name : order_) {
+  for (const PairedBenchmark& paired : paired_benchmarks()) {
     std::map<std::string, std::vector<double>> by_key;
-    for (const auto& c : measured_[name].counters) {
+    for (const auto& c : measured_[paired.name].counters) {
       for (const auto& [key, value] : c) by_key[key].push_back(value);
     }
-    out << "| " << name << " |";
+    if (by_key.empty()) continue;
+    out << "| " << paired.name << " |";
     for (const auto& [key, values] : by_key) out << " " << key << " " << number(median(values));
     out << " |\n";
   }

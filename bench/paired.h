@@ -39,7 +39,7 @@ struct Paired {
 
 inline constexpr double kBatchSeconds = 200e-6;
 inline constexpr std::size_t kInstances = 4;
-inline constexpr std::size_t kRounds = 2;
+inline constexpr std::size_t kRounds = 4;
 inline constexpr int kSlots = 3;
 
 // Registers `name`, compared with `baseline` (a label for the reports). `setup` builds both runners,

@@ -121,19 +121,20 @@ run_baseline; sample "sdl-baseline waiting for events, 540x960" 2; stop
 run_game "$work/music_off" --script "$work/end" --size 1080x1920; sample "end of game, music off, 1080x1920" 8; stop
 run_baseline --redraw --size 1080x1920; sample "sdl-baseline redrawn at 60 Hz, 1080x1920" 2; stop
 
-echo "== quitting: last frame to exit (SIGTERM, which SDL makes a quit), 10 runs each"
+echo "== quitting: last frame to exit (SIGTERM, which SDL makes a quit), $runs runs each"
 # The last-frame line of $work/out against the time the process was reaped, in quit_us (not in a
 # command substitution: only this shell can wait for its child).
 quit_time() {
   kill -TERM "$game_pid"
   wait "$game_pid" 2>/dev/null || true
   local ended
-  ended=$(date +%s%N)
+  # The shell's own clock, in microseconds: starting `date` would add its own launch to the figure.
+  ended=${EPOCHREALTIME/./}000
   quit_us=$(awk -v e="$ended" '$1 == "last-frame" { print int((e - $2) / 1000) }' "$work/out")
 }
 for what in music_off music_on baseline; do
   times=()
-  for _ in $(seq 10); do
+  for _ in $(seq "$runs"); do
     if [[ $what == baseline ]]; then run_baseline --timing; else run_game "$work/$what" --timing; fi
     sleep 1.5
     quit_time

@@ -399,13 +399,17 @@ int run_desktop(const DesktopOptions& options, std::ostream& out, std::ostream& 
   }
   // Fontconfig reads its configuration and the faces open while the window opens.
   std::future<LoadedFonts> fonts = std::async(std::launch::async, load_fonts);
-  int status = 0;
-  {
-    Program program(options, std::move(fonts), out, err);
-    status = program.run();
-    if (ending_process) program.leave_to_exit();
+  auto program = std::make_unique<Program>(options, std::move(fonts), out, err);
+  const int status = program->run();
+  if (ending_process) {
+    // The process ends next: the game's state is written, and taking the rest apart (the scenes,
+    // the texture and glyph caches, the fonts, the network thread) would only delay the end.
+    program->leave_to_exit();
+    static_cast<void>(program.release());
+    return status;
   }
-  if (!ending_process) SDL_Quit();
+  program.reset();
+  SDL_Quit();
   return status;
 }
 

@@ -51,9 +51,10 @@ double spaced_seconds(const Runner& run, std::int64_t count, std::size_t spacer_
 
 void measure_pairs(benchmark::State& state, const std::function<Paired()>& setup) {
   // Where the memory of an engine, a list or a copy lies can move its time between two or three
-  // speeds, and stays so for as long as it lives. A repetition therefore measures several
-  // placements: it builds kInstances pairs anew kRounds times and runs its pairs of batches by
-  // turns on them, so that its fastest batches come from placements that lie well, on both sides.
+  // speeds, and stays so for as long as it lives. Each run therefore measures several placements:
+  // it builds kInstances pairs anew kRounds times (a round per quarter of its pairs) and runs its
+  // pairs of batches by turns on them, so that its fastest batches come from placements that lie
+  // well, on both sides.
   std::vector<Instance> instances;  // all kept to the end, so that a new round lies elsewhere
   std::size_t built = 0;
   auto build_round = [&] {

@@ -2,7 +2,8 @@
 # Measures the desktop program on a virtual display of its own, side by side with sdl-baseline (the
 # least an SDL2 window costs): launch to the first frame; wakeups and processor time of the still
 # home screen (music off, then on) and of the end of game at 1080 x 1920; resident memory after
-# start and after REPLAYS games replayed by a script; the time from the last frame to the exit.
+# start and after REPLAYS games replayed by a script; the time from the last frame to the exit
+# (also for quits in the first second).
 #   tests/desktop/measure_desktop.sh [PROGRAM] [RUNS] [REPLAYS]
 # PROGRAM defaults to the release build (make release builds it, sdl-baseline beside it); RUNS
 # (default 20) launches are timed; REPLAYS defaults to 1500. Needs Xvfb (scripts/install-deps.sh
@@ -85,7 +86,17 @@ sample() {
   awk -v l="$1" -v s=$((s1 - s0)) -v m=$((m1 - m0)) -v t=$((t1 - t0)) -v hz="$(getconf CLK_TCK)" -v th="$(ls /proc/"$game_pid"/task | wc -l)" \
     'BEGIN { printf "%-44s %6.1f wakeups/s (main thread %5.1f, %d threads), %5.2f%% of a core\n", l, s / 10, m / 10, th, t * 100 / (hz * 10) }'
 }
-stop() { kill "$game_pid" 2>/dev/null || true; wait "$game_pid" 2>/dev/null || true; game_pid=""; }
+# PID: SIGTERM, then SIGKILL if it is still there 3 s later. SDL2 can miss a SIGTERM that comes
+# just as it goes to sleep (its handler sets a flag that it looked at before its poll); a program
+# asleep waiting for events then never wakes. Says so, and returns non-zero, when that happened.
+end_process() {
+  kill -TERM "$1" 2>/dev/null || return 0
+  for _ in $(seq 300); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.01; done
+  echo "  (pid $1 still ran 3 s after SIGTERM: killed)" >&2
+  kill -KILL "$1" 2>/dev/null || true
+  return 1
+}
+stop() { end_process "$game_pid" || true; wait "$game_pid" 2>/dev/null || true; game_pid=""; }
 rss() { awk '/VmRSS/ { r = $2 } /VmHWM/ { h = $2 } END { printf "%.1f MB (peak %.1f MB)", r / 1024, h / 1024 }' /proc/"$game_pid"/status; }
 
 printf 'AudioSource_app=1\n' >"$work/music_off"
@@ -106,7 +117,8 @@ for _ in $(seq "$runs"); do
   env DISPLAY="$display" "$baseline" --timing >"$work/base" 2>&1 &
   pid=$!
   for _ in $(seq 200); do grep -q first-frame "$work/base" && break; sleep 0.01; done
-  kill "$pid"; wait "$pid" 2>/dev/null || true
+  end_process "$pid" || true
+  wait "$pid" 2>/dev/null || true
   shown=$(awk '$1 == "first-frame" { print $2 }' "$work/base")
   base_times+=($(( (shown - start) / 1000 )))
 done
@@ -124,19 +136,35 @@ run_baseline --redraw --size 1080x1920; sample "sdl-baseline redrawn at 60 Hz, 1
 echo "== quitting: last frame to exit (SIGTERM, which SDL makes a quit), $runs runs each"
 # The last-frame line of $work/out against the time the process was reaped, in quit_us (not in a
 # command substitution: only this shell can wait for its child).
+# Not end_process: polling would add its own delay to the figure. A quit that SDL missed is
+# noticed by a watchdog, started with the program (so that starting it is not in the figure),
+# that kills it 3 s after the quit (the figure is then 3 s).
+start_watchdog() {  # SECONDS until the quit
+  (sleep "$(awk -v s="$1" 'BEGIN { print s + 3 }')"
+   kill -KILL "$game_pid" 2>/dev/null && echo "  (a quit was missed: killed after 3 s)" >&2) &
+  watchdog=$!
+}
 quit_time() {
   kill -TERM "$game_pid"
   wait "$game_pid" 2>/dev/null || true
   local ended
   # The shell's own clock, in microseconds: starting `date` would add its own launch to the figure.
   ended=${EPOCHREALTIME/./}000
+  kill "$watchdog" 2>/dev/null || true
+  wait "$watchdog" 2>/dev/null || true
   quit_us=$(awk -v e="$ended" '$1 == "last-frame" { print int((e - $2) / 1000) }' "$work/out")
+  [[ -n $quit_us ]] || quit_us=3000000  # no last frame: the quit was missed and the program killed
 }
-for what in music_off music_on baseline; do
+# Then quits in the first second, 0.45 to 0.72 s after the launch: music off, the audio device
+# closes then (half a second after it opened, nothing sounding), and a quit must not wait for that.
+for what in music_off music_on baseline early_music_off; do
   times=()
-  for _ in $(seq "$runs"); do
-    if [[ $what == baseline ]]; then run_baseline --timing; else run_game "$work/$what" --timing; fi
-    sleep 1.5
+  for i in $(seq "$runs"); do
+    if [[ $what == baseline ]]; then run_baseline --timing; else run_game "$work/${what#early_}" --timing; fi
+    delay=1.5
+    [[ $what == early_* ]] && delay=0.$((45 + i % 10 * 3))
+    start_watchdog "$delay"
+    sleep "$delay"
     quit_time
     times+=("$quit_us")
   done

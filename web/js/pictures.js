@@ -128,10 +128,19 @@ VantrelHost.pictures = (() => {
       next();
     },
 
-    // Whether a frame must wait for the picture: it exists, and it is not decoded yet.
-    pending(name) {
+    // Whether a frame must wait for the picture: it exists, and it is not decoded yet. Its
+    // bitmap for the size asked (device pixels) is made as soon as it is decoded, in that task
+    // rather than in the frame's: the frame that waited is then shorter, and what else the page
+    // waits for (the version file's body) gets its turn before it.
+    pending(name, width = 0, height = 0) {
       if (images.has(name)) return false;
-      decode(name);
+      if (width > 0 && height > 0) {
+        decode(name).then(() => {
+          if (images.has(name)) this.bitmap(name, width, height);
+        });
+      } else {
+        decode(name);
+      }
       return sources.has(name) && !broken.has(name);
     },
 

@@ -308,7 +308,7 @@ VantrelHost.view = (() => {
 
     picture(name, x, y, w, h, tint) {
       if (w <= 0 || h <= 0 || (tint & 255) === 0) return;
-      if (VantrelHost.pictures.pending(name)) {
+      if (VantrelHost.pictures.pending(name, w * scale, h * scale)) {
         waiting = true;
         awaited.add(name);
       }

@@ -42,13 +42,18 @@
     printErr: (text) => console.warn(text),
     onAbort: (what) => fail('game', what),
   };
+  createVantrel(game).catch((error) => fail('game', error));
   // The worker's installation fetches the site's files again (to revalidate them): it waits
   // until the first frame is drawn, which comes after the module starts (its pictures first).
   const idle = window.requestIdleCallback || ((f) => setTimeout(f, 1));
-  new PerformanceObserver((list, observer) => {
-    if (!list.getEntriesByName('vantrel-first-frame').length) return;
-    observer.disconnect();
-    idle(registerServiceWorker, { timeout: 2000 });
-  }).observe({ type: 'mark', buffered: true });
-  createVantrel(game).catch((error) => fail('game', error));
+  try {
+    new PerformanceObserver((list, observer) => {
+      if (!list.getEntriesByName('vantrel-first-frame').length) return;
+      observer.disconnect();
+      idle(registerServiceWorker, { timeout: 2000 });
+    }).observe({ type: 'mark', buffered: true });
+  } catch (error) {
+    // A browser that cannot observe marks registers it once the page has loaded.
+    window.addEventListener('load', () => idle(registerServiceWorker, { timeout: 2000 }));
+  }
 })();

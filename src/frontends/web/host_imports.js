@@ -89,7 +89,7 @@ mergeInto(LibraryManager.library, {
   vantrel_host_share_text: function (text) { return VantrelHost.device.shareText(UTF8ToString(text)); },
   vantrel_host_quit: function () { VantrelHost.device.quit(); },
   vantrel_host_random_seed: function () { return VantrelHost.device.randomSeed(); },
-  // The frame loop: Emscripten's own brought 15 KB of script for what one line does here.
+  // The frame loop: Emscripten's own brought 20 KB of script for what these lines do here.
   vantrel_host_run_frames: function () {
     const frame = () => {
       Module['_vantrel_frame']();

@@ -9,12 +9,14 @@
 # (default 20) launches are timed; REPLAYS defaults to 1500. Needs Xvfb (scripts/install-deps.sh
 # desktop). Audio goes to SDL's dummy device, whose thread wakes once a buffer as a sound card's
 # would. Wakeups are the context switches of all the process's threads, processor time fields 14
-# and 15 of /proc/PID/stat, both over 10 s.
+# and 15 of /proc/PID/stat, both over SAMPLE_SECONDS (default 10; the processor time counts in
+# clock ticks of 10 ms, so 10 s tells shares of 0.1% apart, 60 s of 0.017%).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 program=${1:-build/release/src/frontends/desktop/vantrel}
 runs=${2:-20}
 replays=${3:-1500}
+window=${SAMPLE_SECONDS:-10}
 baseline=$(dirname "$program")/sdl-baseline
 [[ -x $program ]] || { echo "no program at $program: run make release first" >&2; exit 2; }
 [[ -x $baseline ]] || { echo "no sdl-baseline beside $program: run make release first" >&2; exit 2; }
@@ -76,15 +78,15 @@ run_baseline() {
 switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^(non)?voluntary_ctxt_switches/ { s += $2 } END { print s + 0 }'; }
 main_switches() { awk '/^(non)?voluntary_ctxt_switches/ { s += $2 } END { print s + 0 }' /proc/"$1"/status; }
 ticks() { awk '{ print $14 + $15 }' /proc/"$1"/stat; }
-# LABEL SETTLE: wakeups a second (all threads, and the main thread), processor share over 10 s.
+# LABEL SETTLE: wakeups a second (all threads, and the main thread), processor share over the window.
 sample() {
   sleep "$2"
   local s0 m0 t0 s1 m1 t1
   s0=$(switches "$game_pid") m0=$(main_switches "$game_pid") t0=$(ticks "$game_pid")
-  sleep 10
+  sleep "$window"
   s1=$(switches "$game_pid") m1=$(main_switches "$game_pid") t1=$(ticks "$game_pid")
-  awk -v l="$1" -v s=$((s1 - s0)) -v m=$((m1 - m0)) -v t=$((t1 - t0)) -v hz="$(getconf CLK_TCK)" -v th="$(ls /proc/"$game_pid"/task | wc -l)" \
-    'BEGIN { printf "%-44s %6.1f wakeups/s (main thread %5.1f, %d threads), %5.2f%% of a core\n", l, s / 10, m / 10, th, t * 100 / (hz * 10) }'
+  awk -v l="$1" -v s=$((s1 - s0)) -v m=$((m1 - m0)) -v t=$((t1 - t0)) -v hz="$(getconf CLK_TCK)" -v th="$(ls /proc/"$game_pid"/task | wc -l)" -v w="$window" \
+    'BEGIN { printf "%-44s %6.1f wakeups/s (main thread %5.1f, %d threads), %5.3f%% of a core\n", l, s / w, m / w, th, t * 100 / (hz * w) }'
 }
 # PID: SIGTERM, then SIGKILL if it is still there 3 s later. SDL2 can miss a SIGTERM that comes
 # just as it goes to sleep (its handler sets a flag that it looked at before its poll); a program
@@ -126,7 +128,7 @@ summary() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { printf "med
 echo "vantrel:      $(summary "${game_times[@]}")"
 echo "sdl-baseline: $(summary "${base_times[@]}")"
 
-echo "== still and animated screens (10 s each)"
+echo "== still and animated screens ($window s each)"
 run_game "$work/music_off"; sample "home, music off, 540x960" 3; echo "  resident memory after start: $(rss)"; stop
 run_game "$work/music_on"; sample "home, music on, 540x960" 3; stop
 run_baseline; sample "sdl-baseline waiting for events, 540x960" 2; stop

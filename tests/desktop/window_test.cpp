@@ -71,7 +71,8 @@ pid_t display_owner(int n) {
 }
 
 // An X display of its own for the test, on the first free one of :90 to :99. Tests run in
-// parallel: a display counts as this test's only once its lock names this test's server.
+// parallel: a display counts as this test's only once its lock names this test's server, and
+// it is up once a client can connect to it.
 class VirtualDisplay {
  public:
   explicit VirtualDisplay(const std::string& screen) {
@@ -90,7 +91,9 @@ class VirtualDisplay {
           exited = true;
           break;
         }
-        if (fs::exists(socket) && display_owner(n) == pid) {
+        // The socket appears before the server takes connections: a program that connected
+        // then found no display (and SDL fell back to a window nobody sees).
+        if (fs::exists(socket) && display_owner(n) == pid && XDisplayProbe(":" + std::to_string(n)).connected()) {
           pid_ = pid;
           name_ = ":" + std::to_string(n);
           break;

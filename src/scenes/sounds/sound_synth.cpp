@@ -298,10 +298,14 @@ const SoundInfo* find_sound(std::string_view name) {
   return found < kNames.size() ? &kSounds[found] : nullptr;
 }
 
-// Doubles the rate of a loop: each new sample midway between b and c is the four-point cubic
-// estimate (9 (b + c) - a - d) / 16, which keeps the images of low content 40 dB and more down.
-// Doubles the rate of a loop (the four-point midpoint filter, wrapping around its ends), a
-// piece of the input at a time.
+// The end of the next piece of work: `count` more samples from `next`, at most up to `n`.
+std::size_t piece_end(std::size_t next, std::size_t count, std::size_t n) {
+  return count >= n - next ? n : next + count;
+}
+
+// Doubles the rate of a loop, a piece of the input at a time: each new sample midway between b
+// and c is the four-point cubic estimate (9 (b + c) - a - d) / 16, which keeps the images of low
+// content 40 dB and more down; the loop wraps around its ends.
 class Doubler {
  public:
   explicit Doubler(std::vector<float> in) : in_(std::move(in)) { out_.reserve(2 * in_.size()); }
@@ -310,7 +314,7 @@ class Doubler {
   bool step(std::size_t count) {
     const std::vector<float>& s = in_;
     const std::size_t n = s.size();
-    const std::size_t end = std::min(n, next_ + count);
+    const std::size_t end = piece_end(next_, count, n);
     for (std::size_t i = next_; i < end; ++i) {
       const std::size_t next = i + 1 < n ? i + 1 : 0, after = next + 1 < n ? next + 1 : 0;
       out_.push_back(s[i]);
@@ -345,7 +349,7 @@ class Finisher {
   // Goes through up to `count` more samples; true once the buffer is whole.
   bool step(std::size_t count) {
     const std::size_t n = s_.size();
-    const std::size_t end = std::min(n, next_ + count);
+    const std::size_t end = piece_end(next_, count, n);
     if (!scaling_) {
       for (std::size_t i = next_; i < end; ++i) peak_ = std::max(peak_, std::abs(s_[i]));
       next_ = end;

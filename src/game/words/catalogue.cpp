@@ -1,5 +1,6 @@
 #include "game/words/catalogue.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 
@@ -29,9 +30,9 @@ const Interned& interned() {
       result.lists[i].reserve(source.count);
       std::string_view rest = source.lines;
       while (!rest.empty()) {
-        const std::size_t end = rest.find('\n');
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
         result.lists[i].push_back(*seen.insert(rest.substr(0, end)).first);
-        rest.remove_prefix(end + 1);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
       }
     }
     return result;

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -370,6 +371,40 @@ std::string tail_of(const fs::path& file, std::size_t bytes = 2000) {
   text << in.rdbuf();
   const std::string all = text.str();
   return all.size() > bytes ? all.substr(all.size() - bytes) : all;
+}
+
+// SIGTERM and SIGINT quit the window whenever they come: while it draws, and on a still screen
+// just as it goes to sleep (where a flag read before the sleep would miss one). Each quit goes
+// through the game's own end (status 0), within a bound for a loaded machine.
+TEST_F(WindowTest, AQuitSignalEndsTheWindowWheneverItComes) {
+  for (int i = 0; i < 12; ++i) {
+    SCOPED_TRACE("quit " + std::to_string(i));
+    const pid_t pid = start("", {"--timing"});
+    ASSERT_GT(pid, 0);
+    std::string out;
+    for (const auto until = std::chrono::steady_clock::now() + 60s;
+         out.find("first-frame") == std::string::npos && std::chrono::steady_clock::now() < until;) {
+      std::this_thread::sleep_for(5ms);
+      std::ifstream file(dir_ / "out");
+      out.assign(std::istreambuf_iterator<char>(file), {});
+    }
+    // At the first frame, while the version check runs, and on the still screen after it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(i * 60));
+    kill(pid, i % 2 == 0 ? SIGTERM : SIGINT);
+    int status = 0;
+    bool ended = false;
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (!ended && std::chrono::steady_clock::now() < until) {
+      ended = waitpid(pid, &status, WNOHANG) == pid;
+      if (!ended) std::this_thread::sleep_for(5ms);
+    }
+    if (!ended) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+    }
+    ASSERT_TRUE(ended) << "the signal did not end the program; its errors:\n" << tail_of(dir_ / "err");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << tail_of(dir_ / "err");
+  }
 }
 
 class LaptopWindowTest : public WindowTest {

@@ -23,6 +23,7 @@
 #include "frontends/desktop/font_finder.h"
 #include "frontends/desktop/frame_clock.h"
 #include "frontends/desktop/input_events.h"
+#include "frontends/desktop/quit_signals.h"
 #include "frontends/desktop/text_input.h"
 #include "frontends/desktop/script_runner.h"
 #include "frontends/desktop/sdl_audio.h"
@@ -384,11 +385,15 @@ int run_desktop(const DesktopOptions& options, std::ostream& out, std::ostream& 
   // Without a session bus SDL_Init would fork to have one started (D-Bus autolaunch). The game needs
   // none, and a forked child can hang before it execs: say there is none instead.
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+  leave_quit_signals_to_us();
   // Before any other thread exists all the same: a child forked while another thread holds a lock
   // (the allocator's, say) can hang.
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     err << "vantrel: the video system does not start: " << SDL_GetError() << '\n';
     return 1;
+  }
+  if (!forward_quit_signals()) {
+    err << "vantrel: no pipe for the quit signals; SIGTERM and SIGINT end the program at once\n";
   }
   // Without a display SDL falls back to a window nobody sees, which would run for ever. Only a
   // caller who asks for such a driver by name gets one.

@@ -5,47 +5,13 @@
 
 #include "frontends/desktop/input_events.h"
 #include "frontends/desktop/viewport.h"
+#include "sdl_events.h"
 
 namespace vantrel::desktop {
 namespace {
 
 using Kind = engine::PointerEvent::Kind;
-
-SDL_Event mouse_button(Uint32 type, int x, int y, Uint32 which = 0, Uint8 button = SDL_BUTTON_LEFT) {
-  SDL_Event e{};
-  e.type = type;
-  e.button.which = which;
-  e.button.button = button;
-  e.button.x = x;
-  e.button.y = y;
-  return e;
-}
-
-SDL_Event mouse_motion(int x, int y, Uint32 which = 0) {
-  SDL_Event e{};
-  e.type = SDL_MOUSEMOTION;
-  e.motion.which = which;
-  e.motion.x = x;
-  e.motion.y = y;
-  return e;
-}
-
-SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
-  SDL_Event e{};
-  e.type = type;
-  e.tfinger.fingerId = id;
-  e.tfinger.x = x;
-  e.tfinger.y = y;
-  return e;
-}
-
-SDL_Event key(SDL_Scancode code, bool repeat = false) {
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.keysym.scancode = code;
-  e.key.repeat = repeat ? 1 : 0;
-  return e;
-}
+using namespace test_events;
 
 TEST(Viewport, LetterboxesThePortraitSpace) {
   // A landscape window: the area is 1920 high scaled to 960, 540 wide, centred.

@@ -3,31 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "frontends/desktop/input_events.h"
 #include "frontends/desktop/viewport.h"
+#include "sdl_events.h"
 
 namespace vantrel::desktop {
 namespace {
 
 using Kind = engine::TextInput::Kind;
-
-SDL_Event text_event(Uint32 type, const char* text) {
-  SDL_Event e{};
-  e.type = type;
-  if (type == SDL_TEXTINPUT) std::strncpy(e.text.text, text, sizeof e.text.text - 1);
-  if (type == SDL_TEXTEDITING) std::strncpy(e.edit.text, text, sizeof e.edit.text - 1);
-  return e;
-}
-
-SDL_Event key(SDL_Scancode code, bool repeat = false) {
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.keysym.scancode = code;
-  e.key.repeat = repeat ? 1 : 0;
-  return e;
-}
+using namespace test_events;
 
 class TextInputEvents : public ::testing::Test {
  protected:

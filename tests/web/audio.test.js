@@ -5,22 +5,7 @@
 
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
-const { launch, gameUrl, serve, SITE } = require('./browser');
-
-// Evaluated through the DevTools protocol without a user gesture: Playwright's own evaluate
-// counts as the user's press, which would hide what the policy does.
-async function inPage(cdp, expression) {
-  const { result } = await cdp.send('Runtime.evaluate', { expression, returnByValue: true });
-  return result.value;
-}
-
-async function until(cdp, expression, what) {
-  const deadline = Date.now() + 10000;
-  while (!(await inPage(cdp, expression))) {
-    if (Date.now() > deadline) throw new Error(`gave up waiting for ${what}`);
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-}
+const { launch, gameUrl, serve, inPage, untilInPage: until, SITE } = require('./browser');
 
 // The page as the browser shows or hides it (a tab in the background, the phone's screen off).
 function setHidden(cdp, hidden) {
@@ -34,13 +19,31 @@ function setHidden(cdp, hidden) {
 const state = (cdp) => inPage(cdp, 'VantrelHost.audio.state()');
 const stateIs = (cdp, wanted) => until(cdp, `VantrelHost.audio.state() === '${wanted}'`, `audio ${wanted}`);
 
-test('the first touch starts the sound, as it ends; a hidden page is silent', { timeout: 60000 }, async () => {
+// A page of the game under an autoplay policy, for the body to press and look at.
+async function withGame(autoplay, body) {
   const server = await serve(SITE);
-  const browser = await launch({ autoplay: 'user-activation', hasTouch: true });
+  const browser = await launch({ autoplay, hasTouch: autoplay === 'user-activation' });
   try {
     const page = await browser.context.newPage();
     const cdp = await browser.context.newCDPSession(page);
     await page.goto(gameUrl(server, { lang: 'en' }));
+    await body(cdp);
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}
+
+// Hidden, the page is silent; shown again, it sounds again.
+async function silentWhileHidden(cdp) {
+  await setHidden(cdp, true);
+  await stateIs(cdp, 'suspended');
+  await setHidden(cdp, false);
+  await stateIs(cdp, 'running');
+}
+
+test('the first touch starts the sound, as it ends; a hidden page is silent', { timeout: 60000 }, () =>
+  withGame('user-activation', async (cdp) => {
     await until(cdp, "document.querySelector('[data-name=\"NextScene_Play\"]') !== null", 'the home screen');
     await new Promise((resolve) => setTimeout(resolve, 300));
     assert.equal(await state(cdp), 'none', 'the audio output opened without a press');
@@ -52,25 +55,12 @@ test('the first touch starts the sound, as it ends; a hidden page is silent', { 
     assert.notEqual(await state(cdp), 'running');
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     await stateIs(cdp, 'running');
+    await silentWhileHidden(cdp);
+  }));
 
-    await setHidden(cdp, true);
-    await stateIs(cdp, 'suspended');
-    await setHidden(cdp, false);
-    await stateIs(cdp, 'running');
-  } finally {
-    await browser.close();
-    await server.close();
-  }
-});
-
-test('where the browser needs no press, the music still starts at the first, a click; hidden, it is silent', { timeout: 60000 }, async () => {
-  const server = await serve(SITE);
-  const browser = await launch({ autoplay: 'free' });
-  try {
-    const page = await browser.context.newPage();
-    const cdp = await browser.context.newCDPSession(page);
-    await page.goto(gameUrl(server, { lang: 'en' }));
-    await until(cdp, "document.documentElement.dataset.firstFrame !== undefined", 'the first frame');
+test('where the browser needs no press, the music still starts at the first, a click; hidden, it is silent', { timeout: 60000 }, () =>
+  withGame('free', async (cdp) => {
+    await until(cdp, 'document.documentElement.dataset.firstFrame !== undefined', 'the first frame');
     await new Promise((resolve) => setTimeout(resolve, 1500));
     assert.equal(await state(cdp), 'none', 'the audio output opened without a press');
     // A click on the title, where no control is.
@@ -79,12 +69,5 @@ test('where the browser needs no press, the music still starts at the first, a c
     }
     await stateIs(cdp, 'running');
     await until(cdp, 'VantrelHost.audio.playingCount() > 0', 'the music');
-    await setHidden(cdp, true);
-    await stateIs(cdp, 'suspended');
-    await setHidden(cdp, false);
-    await stateIs(cdp, 'running');
-  } finally {
-    await browser.close();
-    await server.close();
-  }
-});
+    await silentWhileHidden(cdp);
+  }));

@@ -69,6 +69,26 @@ function gameUrl(server, params = {}) {
   return `${server.url}index.html?${query}`;
 }
 
+// An expression evaluated in the page through the DevTools protocol (a CDP session of the page),
+// and its value. Playwright's own evaluate counts as the user's press, and its waitForFunction
+// first evaluates a script of Playwright's own in the page: neither would show the page as a
+// player's browser runs it.
+async function inPage(cdp, expression) {
+  const { result } = await cdp.send('Runtime.evaluate', { expression, returnByValue: true });
+  return result.value;
+}
+
+// The expression's first true value, looked at every 50 ms; an error after `timeout` ms.
+async function untilInPage(cdp, expression, what = expression, timeout = 10000) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const value = await inPage(cdp, expression);
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error(`gave up waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
 // A test file's shared page server and browser: started before its first test, closed after its
 // last. The returned object holds them once the tests run.
 function useBrowser() {
@@ -85,4 +105,4 @@ function useBrowser() {
   return shared;
 }
 
-module.exports = { launch, gameUrl, serve, useBrowser, SITE, PHONE, FLAGS, chromiumPath };
+module.exports = { launch, gameUrl, serve, useBrowser, inPage, untilInPage, SITE, PHONE, FLAGS, chromiumPath };

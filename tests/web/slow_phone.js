@@ -11,7 +11,7 @@
 //   request, the worker's own script and its installation's included, headers too).
 'use strict';
 
-const { launch, gameUrl, serve, SITE } = require('./browser');
+const { launch, gameUrl, serve, untilInPage, SITE } = require('./browser');
 
 const RUNS = Number(process.argv[2] || 5);
 const RATE = 4;
@@ -23,18 +23,9 @@ function median(values) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
-// Polls the page through DevTools rather than Playwright's waitForFunction, which evaluates
-// Playwright's own script in the page first: 80 ms and more of main thread at 4x, which the
-// Long Tasks API would count as the game's.
-async function until(cdp, expression, timeout = 30000) {
-  const end = Date.now() + timeout;
-  while (Date.now() < end) {
-    const { result } = await cdp.send('Runtime.evaluate', { expression, returnByValue: true });
-    if (result.value) return result.value;
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-  throw new Error(`timed out waiting for ${expression}`);
-}
+// The page is looked at through DevTools (untilInPage), not with Playwright's waitForFunction,
+// whose own script would be a long task of the page's: 80 ms and more at 4x.
+const until = (cdp, expression) => untilInPage(cdp, expression, expression, 30000);
 
 async function visit(page, server, cdp) {
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: RATE });

@@ -11,7 +11,7 @@
 
 #include "engine/animation.h"
 #include "engine/geometry.h"
-#include "engine/text_field.h"
+#include "engine/text_field_widget.h"
 #include "engine/widgets.h"
 #include "platform/component.h"
 #include "platform/ui.h"

@@ -6,7 +6,7 @@
 
 #include "game/My_Slider.h"
 #include "game/language_words.h"
-#include "game/own_words.h"
+#include "game/own_word_list.h"
 #include "i18n/language_rows.h"
 #include "platform/debug_log.h"
 

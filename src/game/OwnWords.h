@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/own_words.h"
+#include "game/own_word_list.h"
 #include "platform/component.h"
 #include "platform/text_field.h"
 

@@ -17,7 +17,7 @@
 #include "monkey/scene_table.h"
 #include "monkey/screen_checks.h"
 #include "platform/language_choice.h"
-#include "game/own_words.h"
+#include "game/own_word_list.h"
 #include "scenes/app.h"
 
 namespace vantrel::monkey {

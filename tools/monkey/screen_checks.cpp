@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "engine/settings.h"
-#include "game/own_words.h"
+#include "game/own_word_list.h"
 
 namespace vantrel::monkey {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/text_field.h"
+#include "engine/text_field_widget.h"
 
 #include "platform/ui.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/text_field.h"
+#include "engine/text_field_widget.h"
 #include "engine_fixture.h"
 
 namespace vantrel::engine_test {

@@ -10,7 +10,7 @@
 
 #include "app_fixture.h"
 #include "engine/settings.h"
-#include "game/own_words.h"
+#include "game/own_word_list.h"
 
 namespace vantrel::testing {
 namespace {

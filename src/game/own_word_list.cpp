@@ -1,4 +1,4 @@
-#include "game/own_words.h"
+#include "game/own_word_list.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -8,7 +8,9 @@
 #include "game/language_words.h"
 #include "game/own_word_list.h"
 #include "i18n/language_rows.h"
+#include "i18n/text_catalogue.h"
 #include "platform/debug_log.h"
+#include "platform/setting_keys.h"
 
 namespace vantrel::game {
 namespace {
@@ -18,7 +20,6 @@ using platform::format_number;
 constexpr float kEntryDelay = 1.8f;
 constexpr float kAnnounceDelay = 2.6f;
 constexpr float kRearmDelay = 4.0f;
-constexpr const char* kReplayKey = "number_players";
 
 // The replay count as the stored integer: truncated, and kept inside the integer range.
 int truncate_players(float n) {
@@ -67,7 +68,7 @@ void Off_word::start() {
   variable = My_Slider::entrado;
   s.log.log("VARIABLE: " + format_number(variable));
   next_sound->play();
-  s.log.log(std::string(kReplayKey) + ": " + format_number(s.settings.get_int(kReplayKey)));
+  s.log.log(std::string(platform::kNumberPlayersKey) + ": " + format_number(s.settings.get_int(platform::kNumberPlayersKey)));
   settle_players_and_turn();
   count_players = 1;
   finish = 0;
@@ -79,15 +80,15 @@ void Off_word::start() {
 }
 
 void Off_word::select_language() {
-  const int matched = i18n::apply_language_rows(services().device, kLanguageWords, [this](const LanguageWords& row) {
-    words = this->*row.field;
-    player_name = row.player_word;
+  const int matched = i18n::apply_language_rows(services().device, [this](std::size_t row) {
+    words = this->*kLanguageWords[row].field;
+    player_name = i18n::text(i18n::TextId::PlayerWord, row);
   });
   // A language outside the table has no list: deal the English words rather than draw from an
   // empty list.
   if (matched == 0) {
     words = words_english;
-    player_name = "Player";
+    player_name = i18n::text(i18n::TextId::PlayerWord, *i18n::row_of(platform::DeviceLanguage::English));
     services().log.log("device language has no word list: dealing the English words");
   }
 }
@@ -107,7 +108,7 @@ void Off_word::use_own_words() {
 
 void Off_word::settle_players_and_turn() {
   platform::Services& s = services();
-  const int stored = s.settings.get_int(kReplayKey);
+  const int stored = s.settings.get_int(platform::kNumberPlayersKey);
   float n = 5;
   if (stored != 0) {
     s.log.log("REEEEEEEEEESTART");
@@ -198,7 +199,7 @@ void Off_word::click_view() {
 void Off_word::appear_button_animation_left() { time_animation_the_end = 1; }
 
 void Off_word::Restart_Word() {
-  services().settings.set_int(kReplayKey, truncate_players(total_players));
+  services().settings.set_int(platform::kNumberPlayersKey, truncate_players(total_players));
   services().scenes.load(services().scenes.current_name());
 }
 

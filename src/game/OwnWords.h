@@ -49,6 +49,8 @@ class OwnWords final : public platform::Component {
  private:
   void show_page(std::size_t page);
   void show_notice();
+  // The language row whose texts the screen shows: the scene's own (English) when none matched.
+  std::size_t texts_row() const;
   std::size_t pages() const { return list_.empty() ? 1 : (list_.size() + kPageSize - 1) / kPageSize; }
 
   std::vector<std::string> list_;

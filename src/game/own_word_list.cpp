@@ -103,7 +103,7 @@ WordRefusal check_new_word(const std::vector<std::string>& list, std::string_vie
 }
 
 std::vector<std::string> load_own_words(platform::SettingsStore& settings, platform::DebugLog& log) {
-  const std::string text = settings.get_text(kOwnWordsKey);
+  const std::string text = settings.get_text(platform::kOwnWordsKey);
   std::vector<std::string> list;
   if (text.empty()) return list;
   for (std::size_t at = 0;;) {
@@ -113,7 +113,7 @@ std::vector<std::string> load_own_words(platform::SettingsStore& settings, platf
     at = end + 1;
   }
   if (const std::string damage = damage_of(list); !damage.empty()) {
-    log.log(std::string(kOwnWordsKey) + ": the stored list is damaged (" + damage + "); it reads as empty");
+    log.log(std::string(platform::kOwnWordsKey) + ": the stored list is damaged (" + damage + "); it reads as empty");
     return {};
   }
   return list;
@@ -122,9 +122,9 @@ std::vector<std::string> load_own_words(platform::SettingsStore& settings, platf
 bool store_own_words(platform::SettingsStore& settings, const std::vector<std::string>& list) {
   std::string text;
   for (const std::string& word : list) text += (text.empty() ? "" : "\n") + word;
-  return settings.set_text(kOwnWordsKey, text);
+  return settings.set_text(platform::kOwnWordsKey, text);
 }
 
-bool own_words_in_use(platform::SettingsStore& settings) { return settings.get_int(kUseOwnWordsKey) == 1; }
+bool own_words_in_use(platform::SettingsStore& settings) { return settings.get_int(platform::kUseOwnWordsKey) == 1; }
 
 }  // namespace vantrel::game

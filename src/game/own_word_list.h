@@ -10,12 +10,11 @@
 #include <vector>
 
 #include "platform/debug_log.h"
+#include "platform/setting_keys.h"
 #include "platform/settings_store.h"
 
 namespace vantrel::game {
 
-inline constexpr std::string_view kOwnWordsKey = "own_words";     // the list, a text
-inline constexpr std::string_view kUseOwnWordsKey = "use_own_words";  // 1: deal the own words
 inline constexpr std::size_t kMaxWordLength = 40;  // characters
 inline constexpr std::size_t kMaxOwnWords = 500;
 

@@ -1,13 +1,17 @@
 #include "game/player_count.h"
 
+#include <string>
+
 #include "game/My_Slider.h"
 #include "platform/debug_log.h"
+#include "platform/setting_keys.h"
 
 namespace vantrel::game {
 
 void ChangeSceneToWord::start() {
-  services().settings.set_int("number_players", 0);
-  services().log.log("AudioSource_app: " + platform::format_number(services().settings.get_int("AudioSource_app")));
+  services().settings.set_int(platform::kNumberPlayersKey, 0);
+  services().log.log(std::string(platform::kAudioSourceAppKey) + ": " +
+                     platform::format_number(services().settings.get_int(platform::kAudioSourceAppKey)));
 }
 
 void ChangeSceneToWord::NextScene_word() {

@@ -14,7 +14,7 @@
 #include "frontends/desktop/unicode_line_breaker.h"
 #include "platform/utf8.h"
 #include "game/words/catalogue.h"
-#include "i18n/language_rows.h"
+#include "platform/languages.h"
 #include "scene_tour.h"
 
 namespace vantrel::desktop {
@@ -112,7 +112,13 @@ TEST_P(SceneTexts, EveryLabelFitsItsBoxInEveryState) {
   EXPECT_GT(checked, 40u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SceneTexts, ::testing::ValuesIn(i18n::kRowLanguages),
+std::vector<platform::DeviceLanguage> row_languages() {
+  std::vector<platform::DeviceLanguage> languages;
+  for (const platform::Language& row : platform::kLanguages) languages.push_back(row.language);
+  return languages;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SceneTexts, ::testing::ValuesIn(row_languages()),
                          [](const auto& info) { return std::string(platform::language_tag(info.param)); });
 
 class WordTexts : public RealFont, public ::testing::WithParamInterface<int> {};

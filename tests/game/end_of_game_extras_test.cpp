@@ -177,7 +177,7 @@ TEST_F(EndOfGameTest, TheLengthStaysWithinItsBoundsAndIsRemembered) {
 TEST_F(EndOfGameTest, ADamagedStoredLengthMeansTheDefault) {
   for (int stored : {-30, 15, 45, 630, 100000}) {
     SCOPED_TRACE(stored);
-    app.settings().set_int(game::DiscussionTimer::kLengthKey, stored);
+    app.settings().set_int(platform::kTimerSecondsKey, stored);
     app.log.lines.clear();
     start_game(3);
     EXPECT_EQ(app.text("timer_text"), "3:00");

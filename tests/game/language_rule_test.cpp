@@ -31,12 +31,10 @@ constexpr std::array<DeviceLanguage, 16> kEveryLanguage = {
     DeviceLanguage::Other,
 };
 
-// Runs the rule over a table whose rows are their own numbers and returns the rows applied.
+// Runs the rule and returns the rows applied.
 std::vector<int> applied_rows(CountingDevice& device, int* matched = nullptr) {
-  std::array<int, 12> rows{};
-  for (int i = 0; i < 12; ++i) rows[static_cast<std::size_t>(i)] = i;
   std::vector<int> applied;
-  const int n = i18n::apply_language_rows(device, rows, [&](int row) { applied.push_back(row); });
+  const int n = i18n::apply_language_rows(device, [&](std::size_t row) { applied.push_back(static_cast<int>(row)); });
   if (matched) *matched = n;
   return applied;
 }
@@ -73,7 +71,7 @@ TEST(LanguageRule, CatalanIsTheLastTestAndItsAnswerIsAskedLast) {
 
 TEST(LanguageRule, AnAnswerThatChangesAppliesEveryMatchingRowInOrder) {
   CountingDevice device;
-  device.answer = [](int query) { return i18n::kRowLanguages[static_cast<std::size_t>(query % 12)]; };
+  device.answer = [](int query) { return platform::kLanguages[static_cast<std::size_t>(query % 12)].language; };
   std::vector<int> every(12);
   for (int i = 0; i < 12; ++i) every[static_cast<std::size_t>(i)] = i;
   EXPECT_EQ(applied_rows(device), every);

@@ -76,7 +76,7 @@ TEST(OwnWordStore, ADamagedListReadsAsEmptyWithOneLogLine) {
   for (const std::string& stored : {"a\n\nb"s, "a\nA"s, " a"s, std::string(41, 'x'), "a\tb"s, "\xFF"s, too_many, "a\n"s}) {
     engine::MemorySettings settings;
     RecordingLog log;
-    settings.set_text(game::kOwnWordsKey, stored);
+    settings.set_text(platform::kOwnWordsKey, stored);
     EXPECT_TRUE(game::load_own_words(settings, log).empty()) << stored;
     EXPECT_EQ(log.count_prefix("own_words: the stored list is damaged"), 1) << stored;
   }

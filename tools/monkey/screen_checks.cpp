@@ -63,7 +63,7 @@ StoredSettings read_settings(const std::string& path) {
     return stored;
   }
   for (const auto& [key, value] : texts) {
-    if (key != game::kOwnWordsKey) {
+    if (key != platform::kOwnWordsKey) {
       stored.problem = "the settings file " + path + " holds a text under " + key;
       return stored;
     }

@@ -1,0 +1,23 @@
+#pragma once
+
+// Every key of the settings store, defined once. The strings are what stored files and the
+// page's localStorage hold: they never change.
+
+#include <string_view>
+
+namespace vantrel::platform {
+
+// The replay count: the number of players of the last game when it was replayed, else 0.
+inline constexpr std::string_view kNumberPlayersKey = "number_players";
+// 1 when the background music is switched off, 0 (or missing) when it is on.
+inline constexpr std::string_view kAudioSourceAppKey = "AudioSource_app";
+// The language chosen in the game (platform/language_choice.h).
+inline constexpr std::string_view kLanguageChoiceKey = "language_choice";
+// The length of the discussion timer in seconds.
+inline constexpr std::string_view kTimerSecondsKey = "timer_seconds";
+// The players' own words, a text of one word a line.
+inline constexpr std::string_view kOwnWordsKey = "own_words";
+// 1: the game deals the own words.
+inline constexpr std::string_view kUseOwnWordsKey = "use_own_words";
+
+}  // namespace vantrel::platform

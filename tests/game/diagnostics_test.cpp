@@ -9,6 +9,7 @@
 #include "game/My_Slider.h"
 #include "game_fixture.h"
 #include "platform/debug_log.h"
+#include "platform/setting_keys.h"
 
 namespace vantrel::game_tests {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(Diagnostics, AGameWritesEveryLineOfTheControllerInOrder) {
   };
   for (const Case& c : {Case{0, 1, 4, 3}, Case{0, 0, 5, 8}, Case{3, 1, 3, 21}, Case{0, 1, 1, 2}}) {
     SCOPED_TRACE("players " + std::to_string(c.players) + " stored " + std::to_string(c.stored));
-    settings.set_int("number_players", c.stored);
+    settings.set_int(platform::kNumberPlayersKey, c.stored);
     game::My_Slider::players = c.stored ? 9.0f : static_cast<float>(c.players);
     game::My_Slider::entrado = c.entrado;
     random.source = engine::SeededRandom(c.seed);
@@ -115,7 +116,7 @@ TEST_F(Diagnostics, TheGameStopsTheMusicAndDealsWithoutIt) {
   ASSERT_EQ(scene(), "Word");
   EXPECT_FALSE(engine().find_with_tag("Musica")->sound()->is_playing());
   EXPECT_EQ(audio.stops("Musica"), 1);
-  EXPECT_EQ(settings.get_int("AudioSource_app"), 0) << "stopping the music is no choice of the player";
+  EXPECT_EQ(settings.get_int(platform::kAudioSourceAppKey), 0) << "stopping the music is no choice of the player";
 
   // A game screen without any music object.
   launch("Word");

@@ -8,6 +8,7 @@
 
 #include "app_fixture.h"
 #include "game/DiscussionTimer.h"
+#include "platform/setting_keys.h"
 
 namespace vantrel::testing {
 namespace {
@@ -44,7 +45,7 @@ Dealt play_to_end(App& app, int players) {
 class EndOfGameTest : public ::testing::Test {
  protected:
   void start_game(int players) {
-    app.settings().set_int("number_players", players);
+    app.settings().set_int(platform::kNumberPlayersKey, players);
     app.launch("Word");
   }
   App app;

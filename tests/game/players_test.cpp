@@ -6,6 +6,7 @@
 #include "game/My_Slider.h"
 #include "game/player_count.h"
 #include "game_fixture.h"
+#include "platform/setting_keys.h"
 
 namespace vantrel::game_tests {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(Players, StoredCountWinsThenTheMovedSliderThenFive) {
   for (const Case& c : cases) {
     SCOPED_TRACE("stored " + std::to_string(c.stored) + " entrado " + std::to_string(c.entrado) + " players " +
                  std::to_string(c.players));
-    settings.set_int("number_players", c.stored);
+    settings.set_int(platform::kNumberPlayersKey, c.stored);
     My_Slider::players = c.players;
     My_Slider::entrado = c.entrado;
     log.lines.clear();
@@ -83,10 +84,10 @@ TEST_F(Players, TheSliderReportsEveryChange) {
 }
 
 TEST_F(Players, ThePlayerCountScreenClearsTheReplayCount) {
-  settings.set_int("number_players", 6);
-  settings.set_int("AudioSource_app", 1);
+  settings.set_int(platform::kNumberPlayersKey, 6);
+  settings.set_int(platform::kAudioSourceAppKey, 1);
   launch("Play");
-  EXPECT_EQ(settings.get_int("number_players"), 0);
+  EXPECT_EQ(settings.get_int(platform::kNumberPlayersKey), 0);
   EXPECT_EQ(log.count("AudioSource_app: 1"), 1);
   tap("NextScene_word");
   EXPECT_EQ(audio.plays("next"), 1) << "the start control clicks";
@@ -151,7 +152,7 @@ TEST_F(Players, ReplayStoresTheTruncatedCountAndDealsAgainWithNewDraws) {
   };
   for (const Case c : {Case{7, 7}, Case{3.7f, 3}}) {
     SCOPED_TRACE(c.players);
-    settings.set_int("number_players", 0);
+    settings.set_int(platform::kNumberPlayersKey, 0);
     My_Slider::players = c.players;
     My_Slider::entrado = 1;
     launch("Word");
@@ -159,7 +160,7 @@ TEST_F(Players, ReplayStoresTheTruncatedCountAndDealsAgainWithNewDraws) {
     const std::size_t draws = random.draws.size();
     log.lines.clear();
     tap("replay");
-    EXPECT_EQ(settings.get_int("number_players"), c.stored);
+    EXPECT_EQ(settings.get_int(platform::kNumberPlayersKey), c.stored);
     EXPECT_EQ(loads.back(), "Word");
     EXPECT_EQ(log.count("REEEEEEEEEESTART"), 1);
     // The new screen drew a new word and a new turn.

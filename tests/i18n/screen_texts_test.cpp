@@ -11,6 +11,7 @@
 #include "expected_texts.h"
 #include "i18n/screen_texts.h"
 #include "platform/device_language.h"
+#include "platform/setting_keys.h"
 
 namespace vantrel::testing {
 namespace {
@@ -164,7 +165,7 @@ TEST(ScreenTexts, UpdateScreenStopsTheMusicWithoutTouchingTheSetting) {
     ASSERT_EQ(app.scene(), "Update_App");
     EXPECT_FALSE(app.music_playing());
     EXPECT_EQ(app.audio.stops("Musica"), stops + 1);
-    EXPECT_EQ(app.stored_values().count("AudioSource_app"), 0u) << "the music setting was written";
+    EXPECT_EQ(app.stored_values().count(std::string(platform::kAudioSourceAppKey)), 0u) << "the music setting was written";
     if (!c.headline.empty()) {
       EXPECT_EQ(app.text("text_translate_update"), c.headline);
     }

@@ -13,6 +13,7 @@
 #include "scenes/app.h"
 #include "scenes/ui_kit.h"
 #include "shell/navigation.h"
+#include "platform/setting_keys.h"
 
 namespace vantrel::monkey {
 namespace {
@@ -149,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"a setting the game never writes", "Information",
               [](engine::Engine& e) {
                 scenes::build_information(e);
-                hook(e).on_start = [&e] { e.services().settings.set_int("AudioSource_app", 7); };
+                hook(e).on_start = [&e] { e.services().settings.set_int(platform::kAudioSourceAppKey, 7); };
               },
               "holds AudioSource_app=7"},
         Fault{"a step that throws", "Credits",

@@ -170,7 +170,7 @@ class Monkey {
 
     const std::string& scene = engine().current_name();
     if (scene == "Word") {
-      GameStart start{stored.get("number_players"), before.slider_moved, before.slider_value, dealing_language(stored), {}};
+      GameStart start{stored.get(std::string(platform::kNumberPlayersKey)), before.slider_moved, before.slider_value, dealing_language(stored), {}};
       if (stored.get(std::string(platform::kUseOwnWordsKey)) == 1) start.own_words = stored.own_words;
       if (std::string problem = game_.settle(engine(), start); !problem.empty()) return violate(problem);
       if (e.kind == Event::Kind::Back && !changed) hint_.pressed(engine().time());

@@ -7,17 +7,19 @@
 
 #include "engine/settings.h"
 #include "game/own_word_list.h"
+#include "platform/language_choice.h"
+#include "platform/setting_keys.h"
 
 namespace vantrel::monkey {
 namespace {
 
 // The game's keys and the values it writes under them.
 bool acceptable(std::string_view key, int value) {
-  if (key == "AudioSource_app") return value == 0 || value == 1;
-  if (key == "number_players") return value == 0 || (value >= 3 && value <= 20);
-  if (key == "language_choice") return value >= 0 && value <= 12;
-  if (key == "timer_seconds") return value >= 30 && value <= 600 && value % 30 == 0;
-  if (key == "use_own_words") return value == 0 || value == 1;
+  if (key == platform::kAudioSourceAppKey) return value == 0 || value == 1;
+  if (key == platform::kNumberPlayersKey) return value == 0 || (value >= 3 && value <= 20);
+  if (key == platform::kLanguageChoiceKey) return value == 0 || platform::chosen_language(value).has_value();
+  if (key == platform::kTimerSecondsKey) return value >= 30 && value <= 600 && value % 30 == 0;
+  if (key == platform::kUseOwnWordsKey) return value == 0 || value == 1;
   return false;
 }
 
@@ -83,7 +85,7 @@ StoredSettings read_settings(const std::string& path) {
 
 std::string check_sound_buttons(engine::Engine& engine, const StoredSettings& stored) {
   const bool on = shown_named(engine, "button_audio_on"), off = shown_named(engine, "button_audio_off");
-  const bool music_off = stored.get("AudioSource_app") == 1;
+  const bool music_off = stored.get(std::string(platform::kAudioSourceAppKey)) == 1;
   if (on == off || off != music_off) {
     return std::string("the music buttons show ") + (on ? "on" : "") + (off ? " off" : "") +
            " while the stored choice is music " + (music_off ? "off" : "on");

@@ -1,15 +1,15 @@
 #include "i18n/text_catalogue.h"
 
-#include "i18n/catalogue/columns.h"
-#include "i18n/catalogue/core_texts.h"
-#include "i18n/catalogue/feature_texts.h"
-#include "i18n/catalogue/page_names.h"
+#include "i18n/texts/columns.h"
+#include "i18n/texts/core_texts.h"
+#include "i18n/texts/feature_texts.h"
+#include "i18n/texts/page_names.h"
 
 namespace vantrel::i18n {
 namespace {
 
-constexpr catalogue::Table kCatalogue{
-    join_rows(catalogue::kCoreTexts, catalogue::kFeatureTexts, catalogue::kPageNames)};
+constexpr texts::Table kCatalogue{
+    join_rows(texts::kCoreTexts, texts::kFeatureTexts, texts::kPageNames)};
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The id of every text that the game shows or sends in the players' language. Their translations
-// are the rows of the catalogue (i18n/catalogue/); components and front ends ask i18n::text().
+// are the rows of the catalogue (i18n/texts/); components and front ends ask i18n::text().
 
 #include <cstddef>
 

@@ -3,7 +3,7 @@
 // The one table of the languages the game speaks, in row order: the order in which every
 // localized component tests them, the order of the columns of the text catalogue and of the
 // buttons of the language screen. A new language is a new row here and a new column in the
-// catalogue (i18n/catalogue/); see docs/architecture.md.
+// catalogue (i18n/texts/); see docs/architecture.md.
 
 #include <array>
 #include <cstddef>

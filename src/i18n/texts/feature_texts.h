@@ -6,9 +6,9 @@
 
 #include <array>
 
-#include "i18n/catalogue/columns.h"
+#include "i18n/texts/columns.h"
 
-namespace vantrel::i18n::catalogue {
+namespace vantrel::i18n::texts {
 
 // clang-format off
 inline constexpr std::array kFeatureTexts{
@@ -161,4 +161,4 @@ inline constexpr std::array kFeatureTexts{
 };
 // clang-format on
 
-}  // namespace vantrel::i18n::catalogue
+}  // namespace vantrel::i18n::texts

@@ -8,7 +8,7 @@
 #include "i18n/text_table.h"
 #include "platform/languages.h"
 
-namespace vantrel::i18n::catalogue {
+namespace vantrel::i18n::texts {
 
 using Table = TextTable<TextId, platform::kLanguages, kTextIdCount>;
 using Row = Table::Row;
@@ -32,4 +32,4 @@ inline constexpr Translator pt{DeviceLanguage::Portuguese};
 inline constexpr Translator zh{DeviceLanguage::Chinese};  // traditional characters
 inline constexpr Translator ca{DeviceLanguage::Catalan};
 
-}  // namespace vantrel::i18n::catalogue
+}  // namespace vantrel::i18n::texts

@@ -7,9 +7,9 @@
 
 #include <array>
 
-#include "i18n/catalogue/columns.h"
+#include "i18n/texts/columns.h"
 
-namespace vantrel::i18n::catalogue {
+namespace vantrel::i18n::texts {
 
 // clang-format off
 inline constexpr std::array kCoreTexts{
@@ -99,4 +99,4 @@ inline constexpr std::array kCoreTexts{
 };
 // clang-format on
 
-}  // namespace vantrel::i18n::catalogue
+}  // namespace vantrel::i18n::texts

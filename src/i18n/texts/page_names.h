@@ -5,9 +5,9 @@
 
 #include <array>
 
-#include "i18n/catalogue/columns.h"
+#include "i18n/texts/columns.h"
 
-namespace vantrel::i18n::catalogue {
+namespace vantrel::i18n::texts {
 
 // clang-format off
 inline constexpr std::array kPageNames{
@@ -166,4 +166,4 @@ inline constexpr std::array kPageNames{
 };
 // clang-format on
 
-}  // namespace vantrel::i18n::catalogue
+}  // namespace vantrel::i18n::texts

@@ -3,7 +3,7 @@
 // The id of every text that the game shows or sends in the players' language. Their translations
 // are the rows of the catalogue (i18n/texts/); components and front ends ask i18n::text(). A new
 // text is an id here and its row in one of the files of i18n/texts/ (a new file of rows joins the
-// others in i18n/text_catalogue.cpp); the build says which is missing.
+// others in i18n/text_catalogue.cpp); the build refuses an id without its row.
 
 #include <cstddef>
 

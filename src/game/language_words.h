@@ -35,6 +35,7 @@ inline constexpr std::array<LanguageWords, platform::kLanguageCount> kLanguageWo
     {platform::DeviceLanguage::Portuguese, words::ListLanguage::Portuguese, &Off_word::words_portuguese},
     {platform::DeviceLanguage::Chinese, words::ListLanguage::English, &Off_word::words_english},
     {platform::DeviceLanguage::Catalan, words::ListLanguage::Catalan, &Off_word::words_catalan},
+    {platform::DeviceLanguage::ChineseSimplified, words::ListLanguage::English, &Off_word::words_english},
 }};
 
 constexpr bool in_row_order() {

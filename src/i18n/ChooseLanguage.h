@@ -42,6 +42,7 @@ class ChooseLanguage final : public platform::Component {
   void Lang_pt() { choose_language(platform::DeviceLanguage::Portuguese); }
   void Lang_zh() { choose_language(platform::DeviceLanguage::Chinese); }
   void Lang_ca() { choose_language(platform::DeviceLanguage::Catalan); }
+  void Lang_zh_hans() { choose_language(platform::DeviceLanguage::ChineseSimplified); }
 };
 
 }  // namespace vantrel::i18n

@@ -41,9 +41,10 @@ struct Language {
   std::string_view tag;      // its BCP 47 tag, the language of the texts (the page's lang)
 };
 
-// Devices almost never report a bare "zh": the Simplified and Traditional scripts select the
-// Chinese row too, whose texts are in traditional characters.
-inline constexpr std::array<Language, 12> kLanguages = {{
+// The Chinese row is in traditional characters and answers a bare "zh" and the Traditional
+// script; Simplified Chinese (zh-Hans, zh-CN, zh-SG) has a row of its own, the last, so that the
+// stored values of the first twelve stay as they were.
+inline constexpr std::array<Language, 13> kLanguages = {{
     {DeviceLanguage::English, {DeviceLanguage::English}, 1, "Lang_en", "English", "en"},
     {DeviceLanguage::Spanish, {DeviceLanguage::Spanish}, 2, "Lang_es", "Español", "es"},
     {DeviceLanguage::German, {DeviceLanguage::German}, 3, "Lang_de", "Deutsch", "de"},
@@ -55,9 +56,10 @@ inline constexpr std::array<Language, 12> kLanguages = {{
     {DeviceLanguage::Ukrainian, {DeviceLanguage::Ukrainian}, 9, "Lang_uk", "Українська", "uk"},
     {DeviceLanguage::Portuguese, {DeviceLanguage::Portuguese}, 10, "Lang_pt", "Português", "pt"},
     {DeviceLanguage::Chinese,
-     {DeviceLanguage::Chinese, DeviceLanguage::ChineseSimplified, DeviceLanguage::ChineseTraditional},
-     11, "Lang_zh", "中文", "zh-Hant"},
+     {DeviceLanguage::Chinese, DeviceLanguage::ChineseTraditional},
+     11, "Lang_zh", "繁體中文", "zh-Hant"},
     {DeviceLanguage::Catalan, {DeviceLanguage::Catalan}, 12, "Lang_ca", "Català", "ca"},
+    {DeviceLanguage::ChineseSimplified, {DeviceLanguage::ChineseSimplified}, 13, "Lang_zh_hans", "简体中文", "zh-Hans"},
 }};
 
 // A table is sound when every row is selected by its own language, no device language selects

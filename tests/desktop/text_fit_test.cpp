@@ -1,3 +1,4 @@
+#include <algorithm>
 // Every text of every scene, in each of the twelve languages, and every word of every list, laid
 // out with the real fonts as the window draws them: each fits its label's box without shrinking
 // below the limit, the fonts have a glyph for each of its characters, and every letter but
@@ -119,7 +120,11 @@ std::vector<platform::DeviceLanguage> row_languages() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SceneTexts, ::testing::ValuesIn(row_languages()),
-                         [](const auto& info) { return std::string(platform::language_tag(info.param)); });
+                         [](const auto& info) {
+                           std::string name(platform::language_tag(info.param));
+                           std::replace(name.begin(), name.end(), '-', '_');  // a test name holds no '-'
+                           return name;
+                         });
 
 class WordTexts : public RealFont, public ::testing::WithParamInterface<int> {};
 

@@ -65,8 +65,8 @@ TEST_F(Diagnostics, AGameWritesEveryLineOfTheControllerInOrder) {
 
 TEST_F(Diagnostics, PlayerLabelsInEnglishAndChinese) {
   for (const auto& [language, word] :
-       {std::pair{DeviceLanguage::English, "Player"}, {DeviceLanguage::Chinese, "播放器"},
-        {DeviceLanguage::ChineseSimplified, "播放器"}, {DeviceLanguage::ChineseTraditional, "播放器"}}) {
+       {std::pair{DeviceLanguage::English, "Player"}, {DeviceLanguage::Chinese, "玩家"},
+        {DeviceLanguage::ChineseSimplified, "玩家"}, {DeviceLanguage::ChineseTraditional, "玩家"}}) {
     device.language_value = language;
     log.lines.clear();
     launch("Word");

@@ -58,7 +58,9 @@ TEST(TextCatalogue, TextsAreFiledUnderTheirIdsAndLanguages) {
       {TextId::RetryCaption, DeviceLanguage::Catalan, "REINTENTAR"},
       {TextId::InvitationAfterLink, DeviceLanguage::Turkish, " adresinden indirin"},
       {TextId::InvitationAfterLink, DeviceLanguage::Spanish, ""},
-      {TextId::PlayerWord, DeviceLanguage::Chinese, "播放器"},
+      {TextId::PlayerWord, DeviceLanguage::Chinese, "玩家"},
+      {TextId::PlayerWord, DeviceLanguage::ChineseSimplified, "玩家"},
+      {TextId::TimeUp, DeviceLanguage::ChineseSimplified, "时间到！"},
       {TextId::TimeUp, DeviceLanguage::Italian, "Tempo scaduto!"},
       {TextId::TurnUpright, DeviceLanguage::Portuguese, "Vire o celular na vertical para jogar"},
   };
@@ -89,10 +91,10 @@ TEST(ThirteenLanguages, TheRuleAsksOncePerRowAndPicksTheNewRow) {
   struct Case {
     DeviceLanguage device;
     std::vector<std::size_t> thirteen_rows;  // with the new table
-    std::vector<std::size_t> twelve_rows;    // with the game's table
+    std::vector<std::size_t> game_rows;      // with the game's table, Simplified Chinese its last row
   };
   const Case cases[] = {
-      {DeviceLanguage::ChineseSimplified, {12}, {10}},
+      {DeviceLanguage::ChineseSimplified, {12}, {12}},
       {DeviceLanguage::ChineseTraditional, {10}, {10}},
       {DeviceLanguage::Chinese, {10}, {10}},
       {DeviceLanguage::Catalan, {11}, {11}},
@@ -106,11 +108,11 @@ TEST(ThirteenLanguages, TheRuleAsksOncePerRowAndPicksTheNewRow) {
     EXPECT_EQ(rows, c.thirteen_rows);
     EXPECT_EQ(device.queries, 13);
 
-    CountingDevice twelve(c.device);
+    CountingDevice game(c.device);
     rows.clear();
-    i18n::apply_language_rows(twelve, [&](std::size_t row) { rows.push_back(row); });
-    EXPECT_EQ(rows, c.twelve_rows);
-    EXPECT_EQ(twelve.queries, 12);
+    i18n::apply_language_rows(game, [&](std::size_t row) { rows.push_back(row); });
+    EXPECT_EQ(rows, c.game_rows);
+    EXPECT_EQ(game.queries, static_cast<int>(platform::kLanguageCount));
   }
 }
 

@@ -31,5 +31,6 @@ inline constexpr Translator uk{DeviceLanguage::Ukrainian};
 inline constexpr Translator pt{DeviceLanguage::Portuguese};
 inline constexpr Translator zh{DeviceLanguage::Chinese};  // traditional characters
 inline constexpr Translator ca{DeviceLanguage::Catalan};
+inline constexpr Translator zh_hans{DeviceLanguage::ChineseSimplified};  // simplified characters
 
 }  // namespace vantrel::i18n::texts

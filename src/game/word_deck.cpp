@@ -11,6 +11,9 @@ namespace vantrel::game {
 namespace {
 
 constexpr std::string_view kFormat = "1";
+// In the order of words::ListLanguage.
+constexpr std::array<std::string_view, words::kListCount> kDeckNames = {"en", "es", "de", "it", "fr", "ru",
+                                                                        "ro", "tr", "uk", "pt", "ca"};
 constexpr char kHex[] = "0123456789abcdef";
 
 // FNV-1a over the words' keys, each closed by a line break (no key holds one).
@@ -53,10 +56,13 @@ int hex_value(char c) {
 
 }  // namespace
 
-std::string_view deck_name(words::ListLanguage list) {
-  static constexpr std::array<std::string_view, words::kListCount> kNames = {"en", "es", "de", "it", "fr", "ru",
-                                                                             "ro", "tr", "uk", "pt", "ca"};
-  return kNames[static_cast<std::size_t>(list)];
+std::string_view deck_name(words::ListLanguage list) { return kDeckNames[static_cast<std::size_t>(list)]; }
+
+std::optional<words::ListLanguage> list_of_deck(std::string_view name) {
+  for (std::size_t i = 0; i < kDeckNames.size(); ++i) {
+    if (kDeckNames[i] == name) return static_cast<words::ListLanguage>(i);
+  }
+  return std::nullopt;
 }
 
 std::string word_deck_key(std::string_view name) { return std::string(kWordDeckKeyPrefix) + std::string(name); }
@@ -139,7 +145,7 @@ std::optional<WordDeck> WordDeck::parse(std::string_view text, const words::Word
       !read_number(fields[2], fingerprint, 16) || !read_number(fields[3], last)) {
     return refuse(kDamaged);
   }
-  if (words != deck.size() || fingerprint != deck.fingerprint_) return refuse("the stored deck belongs to another list");
+  if (words != deck.size() || fingerprint != deck.fingerprint_) return refuse(kDeckOfAnotherList.data());
   const std::string_view bits = fields[4];
   if (bits.size() != (words + 3) / 4 || last < -1 || last >= static_cast<int>(words)) return refuse(kDamaged);
   for (std::size_t digit = 0; digit < bits.size(); ++digit) {

@@ -27,6 +27,8 @@ inline constexpr std::string_view kOwnWordsDeck = "own";
 
 // The deck's name of a built-in list ("en", "es", ...); Chinese deals, and shares, the English one.
 std::string_view deck_name(words::ListLanguage list);
+// The built-in list of a deck's name; nullopt for the own words' deck and unknown names.
+std::optional<words::ListLanguage> list_of_deck(std::string_view name);
 // The setting that holds the deck of that name.
 std::string word_deck_key(std::string_view name);
 
@@ -36,6 +38,9 @@ struct DistinctWords {
   std::vector<std::string> keys;  // each word's comparison_key
 };
 DistinctWords distinct_words(const words::WordList& list);
+
+// The reason `parse` gives for a deck of another list (as opposed to a damaged one).
+inline constexpr std::string_view kDeckOfAnotherList = "the stored deck belongs to another list";
 
 class WordDeck {
  public:

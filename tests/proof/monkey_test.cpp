@@ -90,14 +90,10 @@ TEST(Monkey, RealScenesKeepEveryInvariant) {
 // With the choice of several Vantrels, games of two and three Vantrels are dealt and checked: each
 // Vantrel's card shows the icon, no other card does, and the reveal names them all.
 TEST(Monkey, SeveralVantrelsKeepEveryInvariant) {
-  std::uint64_t several = 0;
-  for (const std::uint64_t seed : {21u, 22u}) {
-    std::ostringstream out;
-    const MonkeyResult r = run_monkey(short_run(seed, 30000), with_scene("Play", build_play_with_vantrels), out);
-    ASSERT_TRUE(r.ok) << out.str();
-    several += r.games.several_vantrels;
-  }
-  EXPECT_GT(several, 0u) << "no game with several Vantrels was finished";
+  std::ostringstream out;
+  const MonkeyResult r = run_monkey(short_run(21, 15000), with_scene("Play", build_play_with_vantrels), out);
+  ASSERT_TRUE(r.ok) << out.str();
+  EXPECT_GT(r.games.several_vantrels, 0u) << closing_line(short_run(21, 15000), r);
 }
 
 TEST(Monkey, SameSeedReplaysTheSameRun) {

@@ -1,5 +1,9 @@
 #include "game/VantrelReveal.h"
 
+#include <array>
+#include <string_view>
+#include <vector>
+
 #include "i18n/language_rows.h"
 #include "i18n/text_catalogue.h"
 #include "platform/debug_log.h"
@@ -26,10 +30,18 @@ void VantrelReveal::RevealCancel() { reveal_confirm->set_active(false); }
 void VantrelReveal::RevealConfirm() {
   reveal_confirm->set_active(false);
   if (!game || !game->words || game->words->empty()) return;
-  std::string player = player_template_;
-  const std::size_t at = player.find("{n}");
-  if (at != std::string::npos) player.replace(at, 3, platform::format_number(game->Random_vantrel));
-  reveal_player->set_text(player);
+  // One line per Vantrel, in turn order, each the one sentence of a single Vantrel.
+  std::string players;
+  const std::vector<float> turns = game->vantrel_turns.size() <= 1
+                                       ? std::vector<float>{game->Random_vantrel}
+                                       : std::vector<float>(game->vantrel_turns.begin(), game->vantrel_turns.end());
+  for (const float turn : turns) {
+    std::string player = player_template_;
+    const std::size_t at = player.find("{n}");
+    if (at != std::string::npos) player.replace(at, 3, platform::format_number(turn));
+    players += (players.empty() ? "" : "\n") + player;
+  }
+  reveal_player->set_text(players);
   reveal_word->set_text((*game->words)[static_cast<std::size_t>(game->Random_Number)]);
   reveal_panel->set_active(true);
   reveal_button->set_active(false);

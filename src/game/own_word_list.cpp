@@ -52,17 +52,19 @@ char32_t fold(char32_t c) {
 }
 
 // Why a stored list cannot be used, or an empty text.
-std::string damage_of(const std::vector<std::string>& list) {
-  if (list.size() > kMaxOwnWords) return std::to_string(list.size()) + " words, more than " + std::to_string(kMaxOwnWords);
+std::string damage_of(const std::vector<std::string>& list, ListLimits limits) {
+  if (list.size() > limits.max_entries) {
+    return std::to_string(list.size()) + " entries, more than " + std::to_string(limits.max_entries);
+  }
   std::vector<std::string> seen;
   for (std::size_t i = 0; i < list.size(); ++i) {
     const std::string& word = list[i];
-    if (trim_word(word) != word) return "word " + std::to_string(i + 1) + " has spaces around it";
-    const WordRefusal refusal = check_new_word(seen, word);
-    if (refusal == WordRefusal::Empty) return "word " + std::to_string(i + 1) + " is empty";
-    if (refusal == WordRefusal::TooLong) return "word " + std::to_string(i + 1) + " is too long";
-    if (refusal == WordRefusal::Duplicate) return "word " + std::to_string(i + 1) + " repeats an earlier one";
-    if (refusal == WordRefusal::ControlCharacter) return "word " + std::to_string(i + 1) + " holds a control character or is not UTF-8";
+    if (trim_word(word) != word) return "entry " + std::to_string(i + 1) + " has spaces around it";
+    const WordRefusal refusal = check_new_entry(seen, word, limits);
+    if (refusal == WordRefusal::Empty) return "entry " + std::to_string(i + 1) + " is empty";
+    if (refusal == WordRefusal::TooLong) return "entry " + std::to_string(i + 1) + " is too long";
+    if (refusal == WordRefusal::Duplicate) return "entry " + std::to_string(i + 1) + " repeats an earlier one";
+    if (refusal == WordRefusal::ControlCharacter) return "entry " + std::to_string(i + 1) + " holds a control character or is not UTF-8";
     seen.push_back(word);
   }
   return {};
@@ -89,21 +91,32 @@ std::string fold_case(std::string_view word) {
   return out;
 }
 
+std::string comparison_key(std::string_view word) { return fold_case(trim_word(word)); }
+
 WordRefusal check_new_word(const std::vector<std::string>& list, std::string_view word) {
+  return check_new_entry(list, word, kOwnWordLimits);
+}
+
+WordRefusal check_new_entry(const std::vector<std::string>& list, std::string_view word, ListLimits limits) {
   if (word.empty()) return WordRefusal::Empty;
   const auto text = decode(word);
   if (!text || std::any_of(text->begin(), text->end(), is_control)) return WordRefusal::ControlCharacter;
-  if (text->size() > kMaxWordLength) return WordRefusal::TooLong;
+  if (text->size() > limits.max_length) return WordRefusal::TooLong;
   const std::string folded = fold_case(word);
   if (std::any_of(list.begin(), list.end(), [&](const std::string& w) { return fold_case(w) == folded; })) {
     return WordRefusal::Duplicate;
   }
-  if (list.size() >= kMaxOwnWords) return WordRefusal::ListFull;
+  if (list.size() >= limits.max_entries) return WordRefusal::ListFull;
   return WordRefusal::None;
 }
 
 std::vector<std::string> load_own_words(platform::SettingsStore& settings, platform::DebugLog& log) {
-  const std::string text = settings.get_text(platform::kOwnWordsKey);
+  return load_line_list(settings, platform::kOwnWordsKey, kOwnWordLimits, log);
+}
+
+std::vector<std::string> load_line_list(platform::SettingsStore& settings, std::string_view key, ListLimits limits,
+                                        platform::DebugLog& log) {
+  const std::string text = settings.get_text(key);
   std::vector<std::string> list;
   if (text.empty()) return list;
   for (std::size_t at = 0;;) {
@@ -112,17 +125,21 @@ std::vector<std::string> load_own_words(platform::SettingsStore& settings, platf
     if (end == std::string::npos) break;
     at = end + 1;
   }
-  if (const std::string damage = damage_of(list); !damage.empty()) {
-    log.log(std::string(platform::kOwnWordsKey) + ": the stored list is damaged (" + damage + "); it reads as empty");
+  if (const std::string damage = damage_of(list, limits); !damage.empty()) {
+    log.log(std::string(key) + ": the stored list is damaged (" + damage + "); it reads as empty");
     return {};
   }
   return list;
 }
 
 bool store_own_words(platform::SettingsStore& settings, const std::vector<std::string>& list) {
+  return store_line_list(settings, platform::kOwnWordsKey, list);
+}
+
+bool store_line_list(platform::SettingsStore& settings, std::string_view key, const std::vector<std::string>& list) {
   std::string text;
-  for (const std::string& word : list) text += (text.empty() ? "" : "\n") + word;
-  return settings.set_text(platform::kOwnWordsKey, text);
+  for (const std::string& entry : list) text += (text.empty() ? "" : "\n") + entry;
+  return settings.set_text(key, text);
 }
 
 bool own_words_in_use(platform::SettingsStore& settings) { return settings.get_int(platform::kUseOwnWordsKey) == 1; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/My_Slider.h"
+#include "game/word_deck.h"
 #include "game_fixture.h"
 #include "platform/debug_log.h"
 #include "platform/setting_keys.h"
@@ -50,6 +51,7 @@ TEST_F(Diagnostics, AGameWritesEveryLineOfTheControllerInOrder) {
   };
   for (const Case& c : {Case{0, 1, 4, 3}, Case{0, 0, 5, 8}, Case{3, 1, 3, 21}, Case{0, 1, 1, 2}}) {
     SCOPED_TRACE("players " + std::to_string(c.players) + " stored " + std::to_string(c.stored));
+    settings = engine::MemorySettings();  // each game on a new device: nothing remembered
     settings.set_int(platform::kNumberPlayersKey, c.stored);
     game::My_Slider::players = c.stored ? 9.0f : static_cast<float>(c.players);
     game::My_Slider::entrado = c.entrado;
@@ -86,6 +88,7 @@ TEST_F(Diagnostics, ALanguageWithoutAWordListDealsTheEnglishWords) {
   for (const DeviceLanguage language : {DeviceLanguage::Other, DeviceLanguage::Unknown}) {
     SCOPED_TRACE(platform::language_tag(language));
     device.language_value = language;
+    settings = engine::MemorySettings();
     log.lines.clear();
     random.draws.clear();
     launch("Word");
@@ -94,7 +97,9 @@ TEST_F(Diagnostics, ALanguageWithoutAWordListDealsTheEnglishWords) {
     EXPECT_EQ(g.player_name, "Player");
     EXPECT_EQ(text("number_player"), "Player  1");
     ASSERT_FALSE(random.draws.empty());
-    EXPECT_EQ(random.draws[0].max, 452) << "the word is drawn from the whole English list";
+    EXPECT_EQ(g.deck_name(), "en");
+    EXPECT_EQ(random.draws[0].max, static_cast<int>(game::distinct_words(*g.words_english).keys.size()) - 1)
+        << "the word is drawn from the whole English deck";
     EXPECT_EQ(log.count(kFallbackLine), 1);
     // The other labels keep the texts the scene gave them.
     EXPECT_EQ(text("text_translate_word"), "Find the Vantrel!");

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "game/word_deck.h"
 #include "game_fixture.h"
 #include "i18n/language_rows.h"
 
@@ -142,16 +143,17 @@ TEST_F(GameLanguage, EveryRowOfTheTableGivesItsListAndPlayerWord) {
   for (const Row& row : rows) {
     SCOPED_TRACE(platform::language_tag(row.language));
     device.language_value = row.language;
+    settings = engine::MemorySettings();  // a new deck for each
     random.draws.clear();
     launch("Word");
     game::Off_word& g = game();
     EXPECT_EQ(g.words, g.*row.list);
     EXPECT_EQ(g.player_name, row.player_word);
     EXPECT_EQ(text("number_player"), std::string(row.player_word) + "  1");
-    // The word is drawn over the whole chosen list.
+    // The word is drawn over every distinct word of the chosen list.
     ASSERT_FALSE(random.draws.empty());
     EXPECT_EQ(random.draws[0].min, 0);
-    EXPECT_EQ(random.draws[0].max, static_cast<int>((g.*row.list)->size()) - 1);
+    EXPECT_EQ(random.draws[0].max, static_cast<int>(game::distinct_words(*(g.*row.list)).keys.size()) - 1);
     EXPECT_EQ(text("texto_palabra"), (*g.words)[static_cast<std::size_t>(g.Random_Number)]);
   }
 }

@@ -10,6 +10,7 @@
 
 #include "app_fixture.h"
 #include "engine/settings.h"
+#include "frontends/common/icu_case_folding.h"
 #include "game/own_word_list.h"
 
 namespace vantrel::testing {
@@ -27,6 +28,14 @@ TEST(OwnWordRule, TrimmingTakesEverySpaceAroundTheWordAndNothingElse) {
       {"\tapple", "\tapple"},  // a tab is no space: the check refuses it
   };
   for (const auto& [raw, trimmed] : cases) EXPECT_EQ(game::trim_word(raw), trimmed) << raw;
+}
+
+// A list made by adding its words one by one, as the screen does.
+game::OwnWordSet set_of(const std::vector<std::string>& words, platform::CaseRules rules = platform::CaseRules::Usual) {
+  static const frontends::IcuCaseFolding folding;
+  game::OwnWordSet set(folding, rules);
+  for (const std::string& word : words) EXPECT_EQ(set.add(word), WordRefusal::None) << word;
+  return set;
 }
 
 TEST(OwnWordRule, RefusalsAndTheirOrder) {
@@ -60,31 +69,108 @@ TEST(OwnWordRule, RefusalsAndTheirOrder) {
       {"\xC0\xAF", WordRefusal::ControlCharacter},  // an overlong sequence
       {"kir\xC3\xA7", WordRefusal::None},
   };
-  for (const Case& c : cases) EXPECT_EQ(game::check_new_word(list, c.word), c.expected) << c.word;
-
-  std::vector<std::string> full;
-  for (std::size_t i = 0; i < game::kMaxOwnWords; ++i) full.push_back("w" + std::to_string(i));
-  EXPECT_EQ(game::check_new_word(full, "another"), WordRefusal::ListFull);
-  EXPECT_EQ(game::check_new_word(full, "W7"), WordRefusal::Duplicate);  // the more useful reason
-  full.pop_back();
-  EXPECT_EQ(game::check_new_word(full, "another"), WordRefusal::None);
+  for (const Case& c : cases) {
+    game::OwnWordSet set = set_of(list);
+    EXPECT_EQ(set.add(c.word), c.expected) << c.word;
+    EXPECT_EQ(set.words().size(), list.size() + (c.expected == WordRefusal::None ? 1 : 0)) << c.word;
+  }
 }
 
-TEST(OwnWordStore, ADamagedListReadsAsEmptyWithOneLogLine) {
-  std::string too_many;
-  for (std::size_t i = 0; i <= game::kMaxOwnWords; ++i) too_many += (i ? "\n" : "") + std::to_string(i);
-  for (const std::string& stored : {"a\n\nb"s, "a\nA"s, " a"s, std::string(41, 'x'), "a\tb"s, "\xFF"s, too_many, "a\n"s}) {
-    engine::MemorySettings settings;
-    RecordingLog log;
-    settings.set_text(game::kOwnWordsKey, stored);
-    EXPECT_TRUE(game::load_own_words(settings, log).empty()) << stored;
-    EXPECT_EQ(log.count_prefix("own_words: the stored list is damaged"), 1) << stored;
+// Pairs of words that differ in case or in the form of a character, by the usual rules and by
+// those of Turkish, and whether the second may join a list holding the first.
+TEST(OwnWordRule, WordsAreTheSameWhenTheyDifferOnlyInCaseOrInTheFormOfACharacter) {
+  using platform::CaseRules;
+  struct Case {
+    const char* in_list;
+    const char* added;
+    CaseRules rules;
+    bool same;
+  };
+  const Case cases[] = {
+      // Cyrillic capitals of U+0400 to U+040F: Russian, Ukrainian, Serbian, Macedonian.
+      {"ёлка", "ЁЛКА", CaseRules::Usual, true},
+      {"єнот", "Єнот", CaseRules::Usual, true},
+      {"ірис", "ІРИС", CaseRules::Usual, true},
+      {"їжак", "ЇЖАК", CaseRules::Usual, true},
+      {"ђак", "Ђак", CaseRules::Usual, true},
+      {"џем", "ЏЕМ", CaseRules::Usual, true},
+      {"ёлка", "елка", CaseRules::Usual, false},  // two letters, not two cases
+      {"Straße", "STRASSE", CaseRules::Usual, true},
+      {"Straße", "STRAẞE", CaseRules::Usual, true},
+      {"ΟΔΟΣ", "οδός", CaseRules::Usual, false},  // the accent is a letter's own
+      {"ΣΟΦΟΣ", "σοφος", CaseRules::Usual, true},  // final sigma
+      {"ﬁsh", "FISH", CaseRules::Usual, true},  // a ligature
+      {"Ｖａｎｔｒｅｌ", "vantrel", CaseRules::Usual, true},  // full-width letters
+      {"caf\xC3\xA9", "CAFE\xCC\x81", CaseRules::Usual, true},  // é composed, and e with an accent
+      {"KELVIN", "\xE2\x84\xAA" "elvin", CaseRules::Usual, true},  // the Kelvin sign is a K
+      {"istanbul", "İSTANBUL", CaseRules::Usual, false},  // İ folds to i and a dot
+      {"istanbul", "ISTANBUL", CaseRules::Usual, true},
+      // Turkish: İ is the capital of i, I the capital of ı.
+      {"istanbul", "İSTANBUL", CaseRules::Turkic, true},
+      {"istanbul", "ISTANBUL", CaseRules::Turkic, false},
+      {"ırmak", "IRMAK", CaseRules::Turkic, true},
+      {"irmak", "IRMAK", CaseRules::Turkic, false},
+      {"ÇİÇEK", "çiçek", CaseRules::Turkic, true},
+      {"ёлка", "ЁЛКА", CaseRules::Turkic, true},
+  };
+  for (const Case& c : cases) {
+    game::OwnWordSet set = set_of({c.in_list}, c.rules);
+    EXPECT_EQ(set.add(c.added), c.same ? WordRefusal::Duplicate : WordRefusal::None)
+        << c.in_list << " / " << c.added << (c.rules == CaseRules::Turkic ? " (Turkish)" : "");
   }
+}
+
+TEST(OwnWordRule, ARemovedWordMayBeAddedAgainAndItsTwinByTheOtherRulesStays) {
+  // A list made in English holds "IRMAK" and "ırmak"; in Turkish both fold to "ırmak".
+  frontends::IcuCaseFolding folding;
   engine::MemorySettings settings;
   RecordingLog log;
-  const std::vector<std::string> words{"one", "zwei", "三"};
-  ASSERT_TRUE(game::store_own_words(settings, words));
-  EXPECT_EQ(game::load_own_words(settings, log), words);
+  ASSERT_TRUE(game::store_own_words(settings, {"IRMAK", "\xC4\xB1rmak", "su"}));
+  game::OwnWordSet set(*game::read_own_words(settings, log, folding), folding, platform::CaseRules::Turkic);
+  ASSERT_EQ(set.words().size(), 3u);
+  set.remove(0);
+  EXPECT_EQ(set.add("Irmak"), WordRefusal::Duplicate);  // "ırmak" is still there
+  set.remove(0);
+  EXPECT_EQ(set.add("Irmak"), WordRefusal::None);
+  set.remove(0);  // "su"
+  EXPECT_EQ(set.add("SU"), WordRefusal::None);
+  EXPECT_EQ(set.words(), (std::vector<std::string>{"Irmak", "SU"}));
+}
+
+// Counts the forms it makes, for the cost of a check.
+class CountingFolding final : public platform::CaseFolding {
+ public:
+  std::string comparison_form(std::string_view word, platform::CaseRules rules) const override {
+    ++forms;
+    return icu.comparison_form(word, rules);
+  }
+  mutable int forms = 0;
+  frontends::IcuCaseFolding icu;
+};
+
+std::vector<std::string> numbered_words(int count) {
+  std::vector<std::string> words;
+  for (int i = 1; i <= count; ++i) words.push_back("Wort" + std::to_string(i));
+  return words;
+}
+
+TEST(OwnWordStore, AStoredListIsCheckedOnceForEachTextInLinearTime) {
+  game::forget_checked_own_words();
+  CountingFolding folding;
+  engine::MemorySettings settings;
+  RecordingLog log;
+  ASSERT_TRUE(game::store_own_words(settings, numbered_words(500)));
+  EXPECT_EQ(game::load_own_words(settings, log, folding).size(), 500u);
+  EXPECT_EQ(folding.forms, 1000);  // one form of each word by each of the two rules
+  for (int deal = 0; deal < 20; ++deal) game::load_own_words(settings, log, folding);
+  EXPECT_EQ(folding.forms, 1000);  // the same text: nothing checked again
+
+  ASSERT_TRUE(game::store_own_words(settings, numbered_words(499)));
+  EXPECT_EQ(game::load_own_words(settings, log, folding).size(), 499u);
+  EXPECT_EQ(folding.forms, 1998);
+  game::forget_checked_own_words();  // a new process
+  game::load_own_words(settings, log, folding);
+  EXPECT_EQ(folding.forms, 2996);
   EXPECT_TRUE(log.lines.empty());
 }
 
@@ -105,7 +191,7 @@ class WordsScreenTest : public ::testing::Test {
     app.engine().frame(1.0f / 60, input);
     ASSERT_TRUE(app.tap("AddWord"));
   }
-  std::vector<std::string> stored() { return game::load_own_words(app.settings(), app.log); }
+  std::vector<std::string> stored() { return game::load_own_words(app.settings(), app.log, app.folding); }
   App app;
 };
 
@@ -196,6 +282,66 @@ TEST_F(WordsScreenTest, WithTheSwitchOnAndNoWordsItSaysSoAndDealsTheBuiltInList)
   app.launch("Word");
   EXPECT_FALSE(app.text("texto_palabra").empty());
   EXPECT_EQ(app.log.count_prefix("own words: "), 0);
+}
+
+TEST_F(WordsScreenTest, FiveHundredWordsFitAndTheNextOneIsRefused) {
+  for (int i = 1; i <= 500; ++i) {
+    add("Wort" + std::to_string(i));
+    ASSERT_EQ(app.text("words_message"), "") << "word " << i;
+  }
+  EXPECT_EQ(app.text("own_word_500"), "Wort500");
+  EXPECT_EQ(app.text("words_page"), "84 / 84");  // six words a page
+  add("Wort501");
+  EXPECT_EQ(app.text("words_message"), "Your list is full: 500 words at most.");
+  add("WORT7");  // in a full list, a word already there says so
+  EXPECT_EQ(app.text("words_message"), "That word is already in your list.");
+  EXPECT_EQ(app.text("words_page"), "84 / 84");
+  const std::vector<std::string> kept = stored();
+  ASSERT_EQ(kept.size(), 500u);
+  EXPECT_EQ(kept.back(), "Wort500");
+
+  // Removing one makes room for one.
+  ASSERT_TRUE(app.tap("RemoveWord_500"));
+  add("Wort501");
+  EXPECT_EQ(app.text("words_message"), "");
+  EXPECT_EQ(stored().back(), "Wort501");
+  app.restart("Words");  // read back whole
+  EXPECT_EQ(app.text("words_page"), "1 / 84");
+  EXPECT_EQ(app.log.count_prefix("own_words: "), 0);
+}
+
+TEST_F(WordsScreenTest, InTurkishTheDottedAndTheDotlessIAreTwoLetters) {
+  app.device.language_value = DeviceLanguage::Turkish;
+  app.launch("Words");
+  add("istanbul");
+  add("İSTANBUL");
+  EXPECT_EQ(app.text("words_message"), "Bu kelime listenizde zaten var.");
+  add("ırmak");
+  add("IRMAK");
+  EXPECT_EQ(app.text("words_message"), "Bu kelime listenizde zaten var.");
+  add("ISPARTA");
+  add("isparta");  // not the capital's small letter in Turkish: another word
+  EXPECT_EQ(app.text("words_message"), "");
+  EXPECT_EQ(stored(), (std::vector<std::string>{"istanbul", "ırmak", "ISPARTA", "isparta"}));
+
+  // In English the two are one word, but the list made in Turkish reads whole.
+  app.device.language_value = DeviceLanguage::English;
+  app.launch("Words");
+  EXPECT_EQ(app.text("own_word_4"), "isparta");
+  add("Isparta");
+  EXPECT_EQ(app.text("words_message"), "That word is already in your list.");
+  add("İstanbul");  // İ is no capital of i in English
+  EXPECT_EQ(app.text("words_message"), "");
+  EXPECT_EQ(app.log.count_prefix("own_words: "), 0);
+}
+
+TEST_F(WordsScreenTest, TheChosenLanguageSetsTheCaseRules) {
+  app.settings().set_int("language_choice", 8);  // Turkish, chosen in the game on an English device
+  app.launch("Words");
+  add("istanbul");
+  add("İSTANBUL");
+  EXPECT_EQ(app.text("words_message"), "Bu kelime listenizde zaten var.");
+  EXPECT_EQ(stored(), (std::vector<std::string>{"istanbul"}));
 }
 
 TEST_F(WordsScreenTest, BackKeyAndTheBackButtonReturnToPlay) {

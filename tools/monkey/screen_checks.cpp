@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/settings.h"
+#include "frontends/common/icu_case_folding.h"
 #include "game/own_word_list.h"
 
 namespace vantrel::monkey {
@@ -75,7 +76,7 @@ StoredSettings read_settings(const std::string& path) {
     } log;
     engine::MemorySettings settings;
     settings.set_text(key, value);
-    stored.own_words = game::load_own_words(settings, log);
+    stored.own_words = game::load_own_words(settings, log, frontends::IcuCaseFolding{});
     if (!log.line.empty()) stored.problem = "the settings file " + path + ": " + log.line;
   }
   return stored;

@@ -244,6 +244,17 @@
       else log(false, 'quit: the page is not an installed app; it stays open');
     },
 
+    // The comparison form of a word (case_folding.h): NFKC, folded, NFKC. JavaScript has no case
+    // folding; the small letters of the capitals of the small letters come to the same classes:
+    // the round trip takes 'ß' and 'ẞ' to 'ss' as a fold does, 'ς' and 'σ' both to one sigma, and
+    // Cherokee to one case. Turkish maps by its own rules (İ and i, I and ı).
+    // toLowerCase, not toLocaleLowerCase: the browser's own language is not the game's.
+    comparisonForm(word, turkic) {
+      const lower = (text) => (turkic ? text.toLocaleLowerCase('tr') : text.toLowerCase());
+      const upper = (text) => (turkic ? text.toLocaleUpperCase('tr') : text.toUpperCase());
+      return lower(upper(lower(word.normalize('NFKC')))).normalize('NFKC');
+    },
+
     randomSeed() {
       const seed = Number(query.get('seed'));
       if (query.has('seed') && Number.isSafeInteger(seed) && seed >= 0) return seed;

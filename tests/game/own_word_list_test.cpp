@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -76,48 +77,28 @@ TEST(OwnWordRule, RefusalsAndTheirOrder) {
   }
 }
 
-// Pairs of words that differ in case or in the form of a character, by the usual rules and by
-// those of Turkish, and whether the second may join a list holding the first.
+// The golden pairs of words that the page compares alike (tests/golden/word_comparison_cases.tsv):
+// whether the second may join a list holding the first, by the usual rules or by Turkish ones.
 TEST(OwnWordRule, WordsAreTheSameWhenTheyDifferOnlyInCaseOrInTheFormOfACharacter) {
-  using platform::CaseRules;
-  struct Case {
-    const char* in_list;
-    const char* added;
-    CaseRules rules;
-    bool same;
-  };
-  const Case cases[] = {
-      // Cyrillic capitals of U+0400 to U+040F: Russian, Ukrainian, Serbian, Macedonian.
-      {"ёлка", "ЁЛКА", CaseRules::Usual, true},
-      {"єнот", "Єнот", CaseRules::Usual, true},
-      {"ірис", "ІРИС", CaseRules::Usual, true},
-      {"їжак", "ЇЖАК", CaseRules::Usual, true},
-      {"ђак", "Ђак", CaseRules::Usual, true},
-      {"џем", "ЏЕМ", CaseRules::Usual, true},
-      {"ёлка", "елка", CaseRules::Usual, false},  // two letters, not two cases
-      {"Straße", "STRASSE", CaseRules::Usual, true},
-      {"Straße", "STRAẞE", CaseRules::Usual, true},
-      {"ΟΔΟΣ", "οδός", CaseRules::Usual, false},  // the accent is a letter's own
-      {"ΣΟΦΟΣ", "σοφος", CaseRules::Usual, true},  // final sigma
-      {"ﬁsh", "FISH", CaseRules::Usual, true},  // a ligature
-      {"Ｖａｎｔｒｅｌ", "vantrel", CaseRules::Usual, true},  // full-width letters
-      {"caf\xC3\xA9", "CAFE\xCC\x81", CaseRules::Usual, true},  // é composed, and e with an accent
-      {"KELVIN", "\xE2\x84\xAA" "elvin", CaseRules::Usual, true},  // the Kelvin sign is a K
-      {"istanbul", "İSTANBUL", CaseRules::Usual, false},  // İ folds to i and a dot
-      {"istanbul", "ISTANBUL", CaseRules::Usual, true},
-      // Turkish: İ is the capital of i, I the capital of ı.
-      {"istanbul", "İSTANBUL", CaseRules::Turkic, true},
-      {"istanbul", "ISTANBUL", CaseRules::Turkic, false},
-      {"ırmak", "IRMAK", CaseRules::Turkic, true},
-      {"irmak", "IRMAK", CaseRules::Turkic, false},
-      {"ÇİÇEK", "çiçek", CaseRules::Turkic, true},
-      {"ёлка", "ЁЛКА", CaseRules::Turkic, true},
-  };
-  for (const Case& c : cases) {
-    game::OwnWordSet set = set_of({c.in_list}, c.rules);
-    EXPECT_EQ(set.add(c.added), c.same ? WordRefusal::Duplicate : WordRefusal::None)
-        << c.in_list << " / " << c.added << (c.rules == CaseRules::Turkic ? " (Turkish)" : "");
+  std::ifstream file(VANTREL_WORD_COMPARISON_CASES);
+  ASSERT_TRUE(file) << VANTREL_WORD_COMPARISON_CASES;
+  int cases = 0;
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> fields;
+    for (std::size_t at = 0;;) {
+      const std::size_t tab = line.find('\t', at);
+      fields.push_back(line.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
+      if (tab == std::string::npos) break;
+      at = tab + 1;
+    }
+    ASSERT_GE(fields.size(), 4u) << line;
+    const auto rules = fields[0] == "turkish" ? platform::CaseRules::Turkic : platform::CaseRules::Usual;
+    game::OwnWordSet set = set_of({fields[1]}, rules);
+    EXPECT_EQ(set.add(fields[2]), fields[3] == "1" ? WordRefusal::Duplicate : WordRefusal::None) << line;
+    ++cases;
   }
+  EXPECT_GT(cases, 20);
 }
 
 TEST(OwnWordRule, ARemovedWordMayBeAddedAgainAndItsTwinByTheOtherRulesStays) {

@@ -155,6 +155,32 @@ TEST(OwnWordStore, AStoredListIsCheckedOnceForEachTextInLinearTime) {
   EXPECT_TRUE(log.lines.empty());
 }
 
+TEST(OwnWordStore, ADamagedListReadsAsEmptyWithOneLogLine) {
+  frontends::IcuCaseFolding folding;
+  std::string five_hundred_and_one;
+  for (const std::string& word : numbered_words(501)) five_hundred_and_one += word + "\n";
+  five_hundred_and_one.pop_back();
+  for (const std::string& stored : {"a\n\nb"s, "a\nA"s, "Ёж\nёж"s, "Ｆｉｓｈ\nﬁsh"s, " a"s, std::string(41, 'x'), "a\tb"s,
+                                    "\xFF"s, five_hundred_and_one, "a\n"s}) {
+    engine::MemorySettings settings;
+    RecordingLog log;
+    settings.set_text(game::kOwnWordsKey, stored);
+    EXPECT_TRUE(game::load_own_words(settings, log, folding).empty()) << stored;
+    EXPECT_EQ(log.count_prefix("own_words: the stored list is damaged"), 1) << stored;
+  }
+  // Whole: 500 words; and words that are one word by one language's case rules but two by the
+  // other's, since the list may have been made in the other language.
+  for (const std::vector<std::string>& words :
+       {std::vector<std::string>{"one", "zwei", "三"}, numbered_words(500), {"IRMAK", "irmak"}, {"İSTANBUL", "istanbul"},
+        {"ISPARTA", "ısparta", "İSPARTA", "isparta"}}) {
+    engine::MemorySettings settings;
+    RecordingLog log;
+    ASSERT_TRUE(game::store_own_words(settings, words));
+    EXPECT_EQ(game::load_own_words(settings, log, folding), words) << words.front();
+    EXPECT_TRUE(log.lines.empty()) << words.front();
+  }
+}
+
 class WordsScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -1,9 +1,7 @@
 #include "game/own_word_rule.h"
 
 #include <algorithm>
-#include <mutex>
 #include <optional>
-#include <unordered_set>
 
 #include "platform/utf8.h"
 
@@ -34,7 +32,7 @@ bool is_control(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c =
 std::string damage_of(const std::vector<std::string>& list, const platform::CaseFolding& folding,
                       CheckedOwnWords& checked) {
   if (list.size() > kMaxOwnWords) return std::to_string(list.size()) + " words, more than " + std::to_string(kMaxOwnWords);
-  std::unordered_set<std::string> seen;
+  std::unordered_map<std::string, int> seen;  // the type the screen's list uses: one in the program
   seen.reserve(list.size());
   checked.usual_forms.reserve(list.size());
   checked.turkic_forms.reserve(list.size());
@@ -51,7 +49,7 @@ std::string damage_of(const std::vector<std::string>& list, const platform::Case
     std::string usual = folding.comparison_form(word, CaseRules::Usual);
     std::string turkic = folding.comparison_form(word, CaseRules::Turkic);
     // A form holds no line break (a word holds no control character): the pair is one text.
-    if (!seen.insert(usual + '\n' + turkic).second) return which + " repeats an earlier one";
+    if (!seen.emplace(usual + '\n' + turkic, 1).second) return which + " repeats an earlier one";
     checked.usual_forms.push_back(std::move(usual));
     checked.turkic_forms.push_back(std::move(turkic));
   }
@@ -79,17 +77,16 @@ CheckedOwnWords check_text(std::string_view stored, const platform::CaseFolding&
   return checked;
 }
 
-// The last check, for the next question about the same text. The frame thread asks; the lock
-// only keeps two engines of one process (tests, tools) from tearing it.
+// The last check, for the next question about the same text. One for each thread, so that two
+// engines of one process (tests, tools) never share one, with no lock.
 struct LastCheck {
-  std::mutex mutex;
   std::string text;
   const platform::CaseFolding* folding = nullptr;
   std::shared_ptr<const CheckedOwnWords> checked;
 };
 
 LastCheck& last_check() {
-  static LastCheck last;
+  thread_local LastCheck last;
   return last;
 }
 
@@ -116,12 +113,8 @@ WordRefusal word_fault(std::string_view word) {
 
 std::shared_ptr<const CheckedOwnWords> check_own_words(std::string_view stored, const platform::CaseFolding& folding) {
   LastCheck& last = last_check();
-  {
-    const std::lock_guard lock(last.mutex);
-    if (last.checked && last.folding == &folding && last.text == stored) return last.checked;
-  }
+  if (last.checked && last.folding == &folding && last.text == stored) return last.checked;
   auto checked = std::make_shared<const CheckedOwnWords>(check_text(stored, folding));
-  const std::lock_guard lock(last.mutex);
   last.text = stored;
   last.folding = &folding;
   last.checked = checked;
@@ -130,7 +123,6 @@ std::shared_ptr<const CheckedOwnWords> check_own_words(std::string_view stored, 
 
 void forget_checked_own_words() {
   LastCheck& last = last_check();
-  const std::lock_guard lock(last.mutex);
   last.text.clear();
   last.folding = nullptr;
   last.checked.reset();

@@ -84,7 +84,7 @@ class BrowserActivity final : public platform::ActivityHost {
 };
 
 // Words compared by the browser's normalize() and case mappings (device.js), which the page has
-// anyway: ICU compiled into the module would bring its data, megabytes, to every visit.
+// anyway: ICU compiled into the module would bring its code and tables to every visit.
 class BrowserCaseFolding final : public platform::CaseFolding {
  public:
   std::string comparison_form(std::string_view word, platform::CaseRules rules) const override;

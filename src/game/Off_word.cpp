@@ -107,10 +107,11 @@ void Off_word::select_language() {
 void Off_word::use_own_words() {
   platform::Services& s = services();
   if (!own_words_in_use(s.settings)) return;
-  auto owner = std::make_shared<std::pair<std::vector<std::string>, words::WordList>>();
-  owner->first = load_own_words(s.settings, s.log);
-  if (owner->first.empty()) return;
-  for (const std::string& word : owner->first) owner->second.push_back(word);
+  // The stored list is checked once for each text stored, not at every deal.
+  auto owner = std::make_shared<std::pair<std::shared_ptr<const std::vector<std::string>>, words::WordList>>();
+  owner->first = read_own_words(s.settings, s.log, s.folding)->words;
+  if (owner->first->empty()) return;
+  owner->second.assign(owner->first->begin(), owner->first->end());
   words = std::shared_ptr<const words::WordList>(owner, &owner->second);
   deck_name_ = kOwnWordsDeck;
   s.log.log("own words: " + format_number(static_cast<int>(words->size())));

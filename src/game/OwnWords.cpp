@@ -45,7 +45,9 @@ void OwnWords::start() {
     text_use_own_words->set_text(i18n::text(TextId::UseOwnWords, texts));
     word_entry_hint->set_text(i18n::text(TextId::NewWordHint, texts));
   }
-  list_ = load_own_words(s.settings, s.log);
+  // Words are compared by the case rules of the language the game speaks.
+  words_ = OwnWordSet(*read_own_words(s.settings, s.log, s.folding), s.folding,
+                      platform::case_rules(s.device.language()));
   in_use_ = own_words_in_use(s.settings);
   use_on->set_active(in_use_);
   use_off->set_active(!in_use_);
@@ -62,16 +64,15 @@ void OwnWords::AddWord() {
   platform::Services& s = services();
   const std::size_t texts = texts_row();
   const std::string word = trim_word(word_entry->text());
-  const WordRefusal refusal = check_new_word(list_, word);
+  const WordRefusal refusal = words_.add(word);
   if (refusal != WordRefusal::None) {
     // The field is emptied for the next word: the message says what was wrong with this one.
     words_message->set_text(refusal_text(texts, refusal));
     word_entry->set_text("");
     return;
   }
-  list_.push_back(word);
   // A store that cannot write keeps the list for this session; the player is told it is not kept.
-  const bool saved = store_own_words(s.settings, list_);
+  const bool saved = store_own_words(s.settings, list());
   word_entry->set_text("");
   words_message->set_text(saved ? std::string_view() : i18n::text(TextId::OwnWordsNotSaved, texts));
   show_page(pages() - 1);
@@ -79,9 +80,9 @@ void OwnWords::AddWord() {
 
 void OwnWords::RemoveWord(std::size_t row) {
   const std::size_t index = page_ * kPageSize + row;
-  if (index >= list_.size()) return;
-  list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(index));
-  const bool saved = store_own_words(services().settings, list_);
+  if (index >= list().size()) return;
+  words_.remove(index);
+  const bool saved = store_own_words(services().settings, list());
   words_message->set_text(saved ? std::string_view() : i18n::text(TextId::OwnWordsNotSaved, texts_row()));
   show_page(std::min(page_, pages() - 1));
 }
@@ -106,10 +107,10 @@ void OwnWords::show_page(std::size_t page) {
   page_ = page;
   for (std::size_t i = 0; i < kPageSize; ++i) {
     const std::size_t index = page_ * kPageSize + i;
-    const bool used = index < list_.size();
+    const bool used = index < list().size();
     rows[i]->set_active(used);
     if (!used) continue;
-    row_words[i]->set_text(list_[index]);
+    row_words[i]->set_text(list()[index]);
     if (number_row) number_row(i, index + 1);
   }
   words_page->set_text(std::to_string(page_ + 1) + " / " + std::to_string(pages()));
@@ -120,7 +121,7 @@ void OwnWords::show_page(std::size_t page) {
 void OwnWords::show_notice() {
   const std::size_t texts = texts_row();
   const TextId notice = in_use_ ? TextId::OwnWordsNoneToDeal : TextId::OwnWordsNoneYet;
-  words_notice->set_text(list_.empty() ? i18n::text(notice, texts) : std::string_view());
+  words_notice->set_text(list().empty() ? i18n::text(notice, texts) : std::string_view());
 }
 
 }  // namespace vantrel::game

@@ -43,7 +43,7 @@ class OwnWords final : public platform::Component {
   void WordsPrevious();
   void WordsNext();
 
-  const std::vector<std::string>& list() const { return list_; }
+  const std::vector<std::string>& list() const { return words_.words(); }
   std::size_t page() const { return page_; }
 
  private:
@@ -51,9 +51,9 @@ class OwnWords final : public platform::Component {
   void show_notice();
   // The language row whose texts the screen shows: the scene's own (English) when none matched.
   std::size_t texts_row() const;
-  std::size_t pages() const { return list_.empty() ? 1 : (list_.size() + kPageSize - 1) / kPageSize; }
+  std::size_t pages() const { return list().empty() ? 1 : (list().size() + kPageSize - 1) / kPageSize; }
 
-  std::vector<std::string> list_;
+  OwnWordSet words_;  // made by start()
   std::size_t page_ = 0;
   bool in_use_ = false;
   int row_ = -1;  // the language row of the screen's texts, -1 for the scene's own

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/settings.h"
+#include "frontends/common/icu_case_folding.h"
 #include "game/own_word_list.h"
 #include "platform/language_choice.h"
 #include "platform/setting_keys.h"
@@ -43,7 +44,7 @@ std::string check_text(std::string_view key, const std::string& value, const std
   engine::MemorySettings settings;
   settings.set_text(key, value);
   if (key == platform::kOwnWordsKey) {
-    game::load_own_words(settings, log);
+    game::load_own_words(settings, log, frontends::IcuCaseFolding{});
   } else if (key == game::kPlayerNamesKey) {
     game::load_player_names(settings, log);
   } else if (key == game::kScoresKey) {
@@ -113,7 +114,7 @@ StoredSettings read_settings(const std::string& path) {
       void log(std::string_view) override {}
       void error(std::string_view) override {}
     } quiet;
-    stored.own_words = game::load_own_words(settings, quiet);
+    stored.own_words = game::load_own_words(settings, quiet, frontends::IcuCaseFolding{});
   }
   // A text is read again only when it changed: the decks' lists take a while to build.
   static std::map<std::string, std::string, std::less<>> checked;

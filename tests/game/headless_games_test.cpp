@@ -171,16 +171,19 @@ TEST_P(HeadlessGame, DealsEveryCardReplaysAndGoesHomeOnADoubleBack) {
 
 INSTANTIATE_TEST_SUITE_P(SeedsPlayersLanguages, HeadlessGame,
                          ::testing::Values(Game{1, 3, "en", "Player", "en"}, Game{7, 5, "es", "Jugador", "es"},
-                                           Game{42, 4, "zh", "播放器", "en"}, Game{5, 6, "pl", "Player", "en"},
-                                           Game{9, 3, "ru", "игрок", "ru"}, Game{3, 8, "zh-Hans", "播放器", "en"},
+                                           Game{42, 4, "zh", "播放器", "zh"}, Game{5, 6, "pl", "Player", "en"},
+                                           Game{9, 3, "ru", "игрок", "ru"}, Game{3, 8, "zh-Hans", "播放器", "zh-Hans"},
                                            Game{11, 4, "tr", "oyuncu", "tr"}));
 
 // --list-words prints the list the game deals for that language, by the same table: every tag of
-// Chinese deals the English words; a language without a list is refused.
+// Chinese deals the Chinese words in traditional characters; a language without a list is refused.
 TEST(WordListing, ListsWhatTheGameDealsForEveryTag) {
   const std::vector<std::string> english = word_list("en");
   ASSERT_FALSE(english.empty());
-  for (const char* tag : {"zh", "zh-Hans", "zh-Hant", "zh-TW"}) EXPECT_EQ(word_list(tag), english) << tag;
+  const std::vector<std::string> chinese = word_list("zh-Hant");
+  ASSERT_EQ(chinese.size(), 409u);
+  EXPECT_EQ(chinese.front(), "\"電腦\"");
+  for (const char* tag : {"zh", "zh-Hans", "zh-TW", "zh-HK"}) EXPECT_EQ(word_list(tag), chinese) << tag;
   EXPECT_NE(word_list("es"), english);
   const DriverRun unsupported = run_driver("--list-words ja", "");
   EXPECT_NE(unsupported.status, 0);

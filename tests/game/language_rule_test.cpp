@@ -132,7 +132,7 @@ TEST_F(GameLanguage, EveryRowOfTheTableGivesItsListAndPlayerWord) {
       {DeviceLanguage::Turkish, &game::Off_word::words_turkish, "oyuncu"},
       {DeviceLanguage::Ukrainian, &game::Off_word::words_ukranian, "Гравець"},
       {DeviceLanguage::Portuguese, &game::Off_word::words_portuguese, "Jogador"},
-      {DeviceLanguage::Chinese, &game::Off_word::words_english, "播放器"},
+      {DeviceLanguage::Chinese, &game::Off_word::words_chinese_traditional, "播放器"},
       {DeviceLanguage::Catalan, &game::Off_word::words_catalan, "Jugador"},
   };
   for (const Row& row : rows) {

@@ -23,7 +23,7 @@ constexpr std::string_view kButtons[] = {"Lang_en", "Lang_es", "Lang_de", "Lang_
 constexpr ListLanguage kLists[] = {ListLanguage::English,  ListLanguage::Spanish,   ListLanguage::German,
                                    ListLanguage::Italian,  ListLanguage::French,    ListLanguage::Russian,
                                    ListLanguage::Romanian, ListLanguage::Turkish,   ListLanguage::Ukrainian,
-                                   ListLanguage::Portuguese, ListLanguage::English, ListLanguage::Catalan};
+                                   ListLanguage::Portuguese, ListLanguage::ChineseTraditional, ListLanguage::Catalan};
 constexpr std::string_view kPlayerWords[] = {"Player", "Jugador", "Spieler", "Giocatore", "Joueur", "игрок",
                                              "Jucător", "oyuncu", "Гравець", "Jogador", "播放器", "Jugador"};
 

@@ -1,6 +1,7 @@
-// The creation step of the game screen, which builds the eleven word lists on every load of
-// "Word", against copying the same 4,971 texts into new strings, and against a bare copy of
-// 4,971 pointers (the floor). Each reports the bytes and allocations of one iteration.
+// The creation step of the game screen, which builds the thirteen word lists (the eleven of the
+// game's design and the two Chinese ones) on every load of "Word", against copying the same
+// 5,789 texts into new strings, and against a bare copy of 5,789 pointers (the floor). Each
+// reports the bytes and allocations of one iteration.
 
 #include <benchmark/benchmark.h>
 
@@ -20,9 +21,9 @@
 namespace vantrel::bench {
 namespace {
 
-constexpr std::size_t kEntries = 4971;
+constexpr std::size_t kEntries = 5789;
 
-// The texts of the eleven lists, list by list, as the catalogue interns them.
+// The texts of every list, list by list, as the catalogue interns them.
 const std::array<std::vector<std::string_view>, words::kListCount>& lists() {
   static const auto all = [] {
     std::array<std::vector<std::string_view>, words::kListCount> out;
@@ -76,16 +77,16 @@ Runner copy_pointers() {
 
 // The lists must hold what the figures say.
 Paired checked(Paired paired) {
-  if (entries() != kEntries) throw std::runtime_error("the lists hold " + std::to_string(entries()) + " entries, not 4971");
+  if (entries() != kEntries) throw std::runtime_error("the lists hold " + std::to_string(entries()) + " entries, not " + std::to_string(kEntries));
   return paired;
 }
 
 }  // namespace
 
 void register_word_list_benchmarks() {
-  register_paired("word_lists/copy_4971_texts", "copy of 4,971 pointers", [] { return checked({copy_texts(), copy_pointers()}); });
+  register_paired("word_lists/copy_5789_texts", "copy of 5,789 pointers", [] { return checked({copy_texts(), copy_pointers()}); });
   register_paired("word_lists/Off_word_awake", "copy of the texts", [] { return checked({off_word_awake(), copy_texts()}); });
-  register_paired("word_lists/Off_word_awake_vs_pointers", "copy of 4,971 pointers (the floor)",
+  register_paired("word_lists/Off_word_awake_vs_pointers", "copy of 5,789 pointers (the floor)",
                   [] { return checked({off_word_awake(), copy_pointers()}); });
 }
 

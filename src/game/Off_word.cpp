@@ -47,6 +47,8 @@ void Off_word::awake() {
   words_ukranian = words::build_list(ListLanguage::Ukrainian);
   words_portuguese = words::build_list(ListLanguage::Portuguese);
   words_catalan = words::build_list(ListLanguage::Catalan);
+  words_chinese_traditional = words::build_list(ListLanguage::ChineseTraditional);
+  words_chinese_simplified = words::build_list(ListLanguage::ChineseSimplified);
 }
 
 void Off_word::start() {

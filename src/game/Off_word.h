@@ -65,6 +65,8 @@ class Off_word final : public platform::Component {
   std::shared_ptr<const words::WordList> words_ukranian;
   std::shared_ptr<const words::WordList> words_portuguese;
   std::shared_ptr<const words::WordList> words_catalan;
+  std::shared_ptr<const words::WordList> words_chinese_traditional;
+  std::shared_ptr<const words::WordList> words_chinese_simplified;
   std::string player_name;  // the language's word for a player, before the number
   int click = 0;            // back-key presses whose one-second wait has not run out yet
 
@@ -77,7 +79,8 @@ class Off_word final : public platform::Component {
   // Who gives the first clue, and which way round: chosen when the deal ends (player 0 before).
   FirstSpeaker first_speaker_choice;
 
-  // Builds the eleven word lists (the creation step).
+  // Builds the word lists: the eleven of the game's design, then the two Chinese ones (the
+  // creation step).
   void awake() override;
   void start() override;
   void update(float dt) override;

@@ -21,7 +21,8 @@ struct LanguageWords {
   std::shared_ptr<const words::WordList> Off_word::*field;  // the controller's copy of that list
 };
 
-// In the row order of platform::kLanguages. Chinese deals the English words.
+// In the row order of platform::kLanguages. Chinese deals its own words, in traditional
+// characters like its texts.
 inline constexpr std::array<LanguageWords, platform::kLanguageCount> kLanguageWords = {{
     {platform::DeviceLanguage::English, words::ListLanguage::English, &Off_word::words_english},
     {platform::DeviceLanguage::Spanish, words::ListLanguage::Spanish, &Off_word::words_spanish},
@@ -33,9 +34,9 @@ inline constexpr std::array<LanguageWords, platform::kLanguageCount> kLanguageWo
     {platform::DeviceLanguage::Turkish, words::ListLanguage::Turkish, &Off_word::words_turkish},
     {platform::DeviceLanguage::Ukrainian, words::ListLanguage::Ukrainian, &Off_word::words_ukranian},
     {platform::DeviceLanguage::Portuguese, words::ListLanguage::Portuguese, &Off_word::words_portuguese},
-    {platform::DeviceLanguage::Chinese, words::ListLanguage::English, &Off_word::words_english},
+    {platform::DeviceLanguage::Chinese, words::ListLanguage::ChineseTraditional, &Off_word::words_chinese_traditional},
     {platform::DeviceLanguage::Catalan, words::ListLanguage::Catalan, &Off_word::words_catalan},
-    {platform::DeviceLanguage::ChineseSimplified, words::ListLanguage::English, &Off_word::words_english},
+    {platform::DeviceLanguage::ChineseSimplified, words::ListLanguage::ChineseSimplified, &Off_word::words_chinese_simplified},
 }};
 
 constexpr bool in_row_order() {

@@ -13,7 +13,8 @@ namespace {
 constexpr std::string_view kFormat = "1";
 // In the order of words::ListLanguage.
 constexpr std::array<std::string_view, words::kListCount> kDeckNames = {"en", "es", "de", "it", "fr", "ru",
-                                                                        "ro", "tr", "uk", "pt", "ca"};
+                                                                        "ro", "tr", "uk", "pt", "ca", "zh",
+                                                                        "zh_hans"};
 constexpr char kHex[] = "0123456789abcdef";
 
 // FNV-1a over the words' keys, each closed by a line break (no key holds one).

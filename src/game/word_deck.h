@@ -26,7 +26,8 @@ namespace vantrel::game {
 using platform::kWordDeckKeyPrefix;
 inline constexpr std::string_view kOwnWordsDeck = "own";
 
-// The deck's name of a built-in list ("en", "es", ...); Chinese deals, and shares, the English one.
+// The deck's name of a built-in list ("en", "es", ..., "zh", "zh_hans"): a language without a list of its
+// own deals, and shares, the English one.
 std::string_view deck_name(words::ListLanguage list);
 // The built-in list of a deck's name; nullopt for the own words' deck and unknown names.
 std::optional<words::ListLanguage> list_of_deck(std::string_view name);

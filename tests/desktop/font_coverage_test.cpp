@@ -86,7 +86,9 @@ TEST(FontCoverage, EveryCharacterOfTheScreenSourcesHasAGlyphFromTheRightFace) {
   for (const char* dir : {"i18n", "scenes", "shell", "game"}) {
     for (const auto& entry : fs::recursive_directory_iterator(src / dir)) {
       const fs::path& path = entry.path();
-      if ((path.extension() != ".cpp" && path.extension() != ".h") || path.string().find("words") != std::string::npos) continue;
+      // The word lists (game/words/) have their own test.
+      const bool word_list = fs::relative(path, src).parent_path() == fs::path("game") / "words";
+      if ((path.extension() != ".cpp" && path.extension() != ".h") || word_list) continue;
       read(path);
     }
   }

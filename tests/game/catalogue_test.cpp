@@ -1,6 +1,7 @@
-// The eleven word lists as the game controller builds them: sizes, ends, every quoted entry at its
-// index, the alignment around the gaps of the three short lists, spaces, duplicates, and the
-// sharing of the texts between lists and between creations.
+// The word lists as the game controller builds them, the eleven of the game's design and the two
+// Chinese ones: sizes, ends, every quoted entry at its index, the alignment around the gaps of the
+// three short lists, spaces, duplicates, and the sharing of the texts between lists and between
+// creations.
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ namespace {
 using frontends::json_string;
 using List = std::shared_ptr<const words::WordList> game::Off_word::*;
 
-enum Lang { En, Es, De, It, Fr, Ru, Ro, Tr, Uk, Pt, Ca };
+enum Lang { En, Es, De, It, Fr, Ru, Ro, Tr, Uk, Pt, Ca, ZhHant, ZhHans };
 
 struct ListInfo {
   const char* name;
@@ -32,7 +33,7 @@ struct ListInfo {
   std::string_view last;
 };
 
-// In the column order of the quoted rows.
+// In the column order of the quoted rows, then the Chinese lists.
 const ListInfo kLists[] = {
     {"English", &game::Off_word::words_english, 453, {"Computer", "Bank", "Red"}, "height"},
     {"Spanish", &game::Off_word::words_spanish, 453, {"Ordenador", "Banco", "Rojo"}, "altura"},
@@ -45,7 +46,10 @@ const ListInfo kLists[] = {
     {"Ukrainian", &game::Off_word::words_ukranian, 453, {"Комп'ютер", "Банк", "Червоний"}, "висота"},
     {"Portuguese", &game::Off_word::words_portuguese, 452, {"Computador", "Banco", "Vermelho"}, "altura"},
     {"Catalan", &game::Off_word::words_catalan, 453, {"Ordinador", "Banc", "Vermell"}, "altura"},
+    {"Chinese (Traditional)", &game::Off_word::words_chinese_traditional, 409, {"電腦", "銀行", "紅色"}, "高度"},
+    {"Chinese (Simplified)", &game::Off_word::words_chinese_simplified, 409, {"电脑", "银行", "红色"}, "高度"},
 };
+static_assert(std::size(kLists) == words::kListCount, "every list of the catalogue is checked");
 
 // The list's own index of a master row, or -1 where the list lacks the row.
 int index_of_row(Lang lang, int row) {
@@ -117,8 +121,9 @@ TEST_F(Catalogue, EnglishListIsExactEntryByEntry) {
 // by `vantrel-headless --list-words TAG` and read by a person): a typo anywhere fails, and names
 // the entry.
 TEST_F(Catalogue, EveryListIsExactEntryByEntryAgainstItsReviewedCopy) {
-  const char* const tags[] = {"en", "es", "de", "it", "fr", "ru", "ro", "tr", "uk", "pt", "ca"};
-  for (int lang = En; lang <= Ca; ++lang) {
+  const char* const tags[] = {"en", "es", "de", "it", "fr", "ru", "ro", "tr", "uk", "pt", "ca", "zh-Hant", "zh-Hans"};
+  static_assert(std::size(tags) == std::size(kLists));
+  for (int lang = En; lang <= ZhHans; ++lang) {
     SCOPED_TRACE(kLists[lang].name);
     std::ifstream file(std::string(VANTREL_WORD_LISTS_DIR) + "/" + tags[lang] + ".txt");
     ASSERT_TRUE(file) << "no reviewed copy for " << tags[lang];
@@ -214,6 +219,8 @@ TEST_F(Catalogue, SpacesSitExactlyWhereListedAndNowhereElse) {
       {Pt, {join({{208}, range(263, 266)}), join({{208, 262}, range(263, 266)})}},
       {Es, {}},
       {Ru, {}},
+      {ZhHant, {}},
+      {ZhHans, {}},
   };
   constexpr std::string_view kZeroWidthSpace = "\u200B";
   for (const auto& [lang, spaces] : expected) {

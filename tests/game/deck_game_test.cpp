@@ -63,20 +63,30 @@ TEST_F(DeckGames, EditedOwnWordsBeginANewDeckWithOneLogLine) {
   EXPECT_EQ(log.count_prefix("word_deck_"), 1);
 }
 
-TEST_F(DeckGames, EnglishAndChineseDealFromOneDeck) {
-  std::set<int> dealt;
-  for (const DeviceLanguage language : {DeviceLanguage::English, DeviceLanguage::Chinese, DeviceLanguage::Other,
-                                        DeviceLanguage::ChineseTraditional}) {
-    device.language_value = language;
-    deal();
-    EXPECT_EQ(game().deck_name(), "en");
-    EXPECT_TRUE(dealt.insert(game().Random_Number).second) << "dealt again";
+TEST_F(DeckGames, LanguagesThatDealOneListDealFromOneDeck) {
+  struct Case {
+    std::vector<DeviceLanguage> languages;
+    std::string deck;
+  };
+  for (const Case& c : {Case{{DeviceLanguage::English, DeviceLanguage::Other}, "en"},
+                        Case{{DeviceLanguage::Chinese, DeviceLanguage::ChineseTraditional}, "zh"}}) {
+    std::set<int> dealt;
+    for (const DeviceLanguage language : c.languages) {
+      for (int round = 0; round < 2; ++round) {
+        device.language_value = language;
+        deal();
+        EXPECT_EQ(game().deck_name(), c.deck);
+        EXPECT_TRUE(dealt.insert(game().Random_Number).second) << "dealt again";
+      }
+    }
+    std::string problem;
+    const auto deck = game::WordDeck::parse(settings.get_text("word_deck_" + c.deck), *game().words, problem);
+    ASSERT_TRUE(deck.has_value()) << problem;
+    EXPECT_EQ(deck->remaining(), deck->size() - 4);
   }
-  std::string problem;
-  const auto deck = game::WordDeck::parse(settings.get_text("word_deck_en"), *game().words_english, problem);
-  ASSERT_TRUE(deck.has_value()) << problem;
-  EXPECT_EQ(deck->remaining(), deck->size() - 4);
-  EXPECT_TRUE(settings.texts().count("word_deck_zh") == 0);
+  device.language_value = DeviceLanguage::ChineseSimplified;
+  deal();
+  EXPECT_EQ(game().deck_name(), "zh_hans");
   device.language_value = DeviceLanguage::Spanish;
   deal();
   EXPECT_EQ(game().deck_name(), "es");

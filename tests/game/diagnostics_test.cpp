@@ -66,15 +66,26 @@ TEST_F(Diagnostics, AGameWritesEveryLineOfTheControllerInOrder) {
 }
 
 TEST_F(Diagnostics, PlayerLabelsInEnglishAndChinese) {
-  for (const auto& [language, word] :
-       {std::pair{DeviceLanguage::English, "Player"}, {DeviceLanguage::Chinese, "玩家"},
-        {DeviceLanguage::ChineseSimplified, "玩家"}, {DeviceLanguage::ChineseTraditional, "玩家"}}) {
+  using List = std::shared_ptr<const words::WordList> game::Off_word::*;
+  struct Case {
+    DeviceLanguage language;
+    const char* word;
+    List list;
+  };
+  const Case cases[] = {
+      {DeviceLanguage::English, "Player", &game::Off_word::words_english},
+      {DeviceLanguage::Chinese, "玩家", &game::Off_word::words_chinese_traditional},
+      {DeviceLanguage::ChineseSimplified, "玩家", &game::Off_word::words_chinese_simplified},
+      {DeviceLanguage::ChineseTraditional, "玩家", &game::Off_word::words_chinese_traditional},
+  };
+  for (const auto& [language, word, list] : cases) {
+    SCOPED_TRACE(platform::language_tag(language));
     device.language_value = language;
     log.lines.clear();
     launch("Word");
     EXPECT_EQ(text("number_player"), std::string(word) + "  1");
-    EXPECT_EQ(game().words, game().words_english) << "the English words";
-    EXPECT_EQ(text("texto_palabra"), (*game().words_english)[static_cast<std::size_t>(game().Random_Number)]);
+    EXPECT_EQ(game().words, game().*list);
+    EXPECT_EQ(text("texto_palabra"), (*(game().*list))[static_cast<std::size_t>(game().Random_Number)]);
     frame(2.0f);
     deal_card();
     deal_card();

@@ -171,20 +171,27 @@ TEST_P(HeadlessGame, DealsEveryCardReplaysAndGoesHomeOnADoubleBack) {
 
 INSTANTIATE_TEST_SUITE_P(SeedsPlayersLanguages, HeadlessGame,
                          ::testing::Values(Game{1, 3, "en", "Player", "en"}, Game{7, 5, "es", "Jugador", "es"},
-                                           Game{42, 4, "zh", "玩家", "en"}, Game{5, 6, "pl", "Player", "en"},
-                                           Game{9, 3, "ru", "игрок", "ru"}, Game{3, 8, "zh-Hans", "玩家", "en"},
+                                           Game{42, 4, "zh", "玩家", "zh"}, Game{5, 6, "pl", "Player", "en"},
+                                           Game{9, 3, "ru", "игрок", "ru"}, Game{3, 8, "zh-Hans", "玩家", "zh-Hans"},
                                            Game{11, 4, "tr", "oyuncu", "tr"}));
 
 // --list-words prints the list the game deals for that language, by the same table: every tag of
-// Chinese deals the English words; a language without a list is refused.
+// Chinese deals the Chinese words in traditional characters; a language without a list is refused.
 TEST(WordListing, ListsWhatTheGameDealsForEveryTag) {
   const std::vector<std::string> english = word_list("en");
   ASSERT_FALSE(english.empty());
-  for (const char* tag : {"zh", "zh-Hans", "zh-Hant", "zh-TW"}) EXPECT_EQ(word_list(tag), english) << tag;
+  const std::vector<std::string> chinese = word_list("zh-Hant");
+  ASSERT_EQ(chinese.size(), 409u);
+  EXPECT_EQ(chinese.front(), "\"電腦\"");
+  for (const char* tag : {"zh", "zh-TW", "zh-HK"}) EXPECT_EQ(word_list(tag), chinese) << tag;
+  const std::vector<std::string> simplified = word_list("zh-Hans");
+  ASSERT_EQ(simplified.size(), 409u);
+  EXPECT_EQ(simplified.front(), "\"电脑\"");
+  for (const char* tag : {"zh-CN", "zh-SG"}) EXPECT_EQ(word_list(tag), simplified) << tag;
   EXPECT_NE(word_list("es"), english);
   const DriverRun unsupported = run_driver("--list-words ja", "");
   EXPECT_NE(unsupported.status, 0);
-  EXPECT_EQ(count(unsupported.lines, "vantrel-headless: no word list for the language \"ja\" (supported: en es de it fr ru ro tr uk pt zh ca)"), 1);
+  EXPECT_EQ(count(unsupported.lines, "vantrel-headless: no word list for the language \"ja\" (supported: en es de it fr ru ro tr uk pt zh ca zh-Hans)"), 1);
 }
 
 TEST(HeadlessGameBackKey, PressesApartStayAndTheHintComesAndGoes) {

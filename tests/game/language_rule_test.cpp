@@ -136,9 +136,9 @@ TEST_F(GameLanguage, EveryRowOfTheTableGivesItsListAndPlayerWord) {
       {DeviceLanguage::Turkish, &game::Off_word::words_turkish, "oyuncu"},
       {DeviceLanguage::Ukrainian, &game::Off_word::words_ukranian, "Гравець"},
       {DeviceLanguage::Portuguese, &game::Off_word::words_portuguese, "Jogador"},
-      {DeviceLanguage::Chinese, &game::Off_word::words_english, "玩家"},
+      {DeviceLanguage::Chinese, &game::Off_word::words_chinese_traditional, "玩家"},
       {DeviceLanguage::Catalan, &game::Off_word::words_catalan, "Jugador"},
-      {DeviceLanguage::ChineseSimplified, &game::Off_word::words_english, "玩家"},
+      {DeviceLanguage::ChineseSimplified, &game::Off_word::words_chinese_simplified, "玩家"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(platform::language_tag(row.language));

@@ -177,7 +177,8 @@ TEST(WordDeck, NamesOfTheDecks) {
     EXPECT_EQ(game::list_of_deck(game::deck_name(list)), list);
   }
   EXPECT_FALSE(game::list_of_deck(game::kOwnWordsDeck).has_value());
-  EXPECT_FALSE(game::list_of_deck("zh").has_value()) << "Chinese deals the English deck";
+  EXPECT_EQ(game::deck_name(words::ListLanguage::ChineseSimplified), "zh_hans");
+  EXPECT_FALSE(game::list_of_deck("zh-Hans").has_value()) << "a deck's name is a key's end, not a tag";
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ constexpr std::string_view kButtons[] = {"Lang_en", "Lang_es", "Lang_de", "Lang_
 constexpr ListLanguage kLists[] = {ListLanguage::English,  ListLanguage::Spanish,   ListLanguage::German,
                                    ListLanguage::Italian,  ListLanguage::French,    ListLanguage::Russian,
                                    ListLanguage::Romanian, ListLanguage::Turkish,   ListLanguage::Ukrainian,
-                                   ListLanguage::Portuguese, ListLanguage::English, ListLanguage::Catalan,
-                                   ListLanguage::English};
+                                   ListLanguage::Portuguese, ListLanguage::ChineseTraditional, ListLanguage::Catalan,
+                                   ListLanguage::ChineseSimplified};
 constexpr std::string_view kPlayerWords[] = {"Player", "Jugador", "Spieler", "Giocatore", "Joueur", "игрок",
                                              "Jucător", "oyuncu", "Гравець", "Jogador", "玩家", "Jugador", "玩家"};
 

@@ -24,8 +24,9 @@ using WordListField = std::shared_ptr<const words::WordList> game::Off_word::*;
 WordListField expected_list(std::string_view tag) {
   using G = game::Off_word;
   static const std::array<std::pair<std::string_view, WordListField>, 17> kLists = {{
-      {"en", &G::words_english}, {"zh", &G::words_english}, {"zh-Hans", &G::words_english},
-      {"zh-Hant", &G::words_english}, {"es", &G::words_spanish},
+      {"en", &G::words_english}, {"zh", &G::words_chinese_traditional},
+      {"zh-Hans", &G::words_chinese_simplified}, {"zh-Hant", &G::words_chinese_traditional},
+      {"es", &G::words_spanish},
       {"de", &G::words_german}, {"de_DE.UTF-8", &G::words_german}, {"it", &G::words_italian},
       {"fr", &G::words_french}, {"ru", &G::words_russian}, {"ro", &G::words_romanian},
       {"tr", &G::words_turkish}, {"uk", &G::words_ukranian}, {"pt", &G::words_portuguese},

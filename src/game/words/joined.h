@@ -2,8 +2,9 @@
 
 // A word list kept in the program as one text, its entries joined by line breaks. The lists are
 // written as arrays of entries, one a line, and joined when the program is compiled: the program
-// then carries the characters alone, not an address and a length for each of its 4,971 entries
-// (40 KB of the web page's download).
+// then carries the characters alone, not an address and a length for each of its 5,789 entries
+// (for the 4,971 of the eleven lists of the game's design alone, 40 KB of the web page's
+// download).
 
 #include <array>
 #include <cstddef>

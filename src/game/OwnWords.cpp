@@ -61,7 +61,7 @@ void OwnWords::start() {
     text_use_own_words->set_text(texts.use);
     word_entry_hint->set_text(texts.hint);
   }
-  list_ = load_own_words(s.settings, s.log);
+  reload();
   in_use_ = own_words_in_use(s.settings);
   use_on->set_active(in_use_);
   use_off->set_active(!in_use_);
@@ -78,29 +78,54 @@ void OwnWords::AddWord() {
   platform::Services& s = services();
   const Row& texts = kRows[row_ < 0 ? kSceneRow : static_cast<std::size_t>(row_)];
   const std::string word = trim_word(word_entry->text());
+  // Checked against the list as stored now: another copy of the game may have changed it.
+  const bool changed = refresh();
   const WordRefusal refusal = check_new_word(list_, word);
   if (refusal != WordRefusal::None) {
     // The field is emptied for the next word: the message says what was wrong with this one.
     words_message->set_text(refusal_text(texts, refusal));
     word_entry->set_text("");
+    if (changed) show_page(std::min(page_, pages() - 1));
     return;
   }
-  list_.push_back(word);
   // A store that cannot write keeps the list for this session; the player is told it is not kept.
-  const bool saved = store_own_words(s.settings, list_);
+  const bool saved = add_own_word(s.settings, word);
+  reload();
   word_entry->set_text("");
   words_message->set_text(saved ? std::string_view() : texts.not_saved);
   show_page(pages() - 1);
 }
 
+// The row is one of the page as it is shown, so the word removed is the one the player saw there.
 void OwnWords::RemoveWord(std::size_t row) {
   const std::size_t index = page_ * kPageSize + row;
   if (index >= list_.size()) return;
-  list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(index));
   const Row& texts = kRows[row_ < 0 ? kSceneRow : static_cast<std::size_t>(row_)];
-  const bool saved = store_own_words(services().settings, list_);
+  const bool saved = remove_own_word(services().settings, list_[index]);
+  reload();
   words_message->set_text(saved ? std::string_view() : texts.not_saved);
   show_page(std::min(page_, pages() - 1));
+}
+
+// What another copy of the game stored shows here as soon as this store has seen it.
+void OwnWords::update(float) {
+  if (!refresh()) return;
+  in_use_ = own_words_in_use(services().settings);
+  use_on->set_active(in_use_);
+  use_off->set_active(!in_use_);
+  show_page(std::min(page_, pages() - 1));
+}
+
+bool OwnWords::refresh() {
+  if (services().settings.outside_changes() == outside_changes_) return false;
+  reload();
+  return true;
+}
+
+void OwnWords::reload() {
+  platform::Services& s = services();
+  outside_changes_ = s.settings.outside_changes();
+  list_ = load_own_words(s.settings, s.log);
 }
 
 void OwnWords::UseOwnWords() {

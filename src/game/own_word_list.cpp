@@ -51,6 +51,24 @@ char32_t fold(char32_t c) {
   return c;
 }
 
+std::vector<std::string> split_own_words(std::string_view text) {
+  std::vector<std::string> list;
+  if (text.empty()) return list;
+  for (std::size_t at = 0;;) {
+    const std::size_t end = text.find('\n', at);
+    list.emplace_back(text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
+    if (end == std::string_view::npos) break;
+    at = end + 1;
+  }
+  return list;
+}
+
+std::string join_own_words(const std::vector<std::string>& list) {
+  std::string text;
+  for (const std::string& word : list) text += (text.empty() ? "" : "\n") + word;
+  return text;
+}
+
 // Why a stored list cannot be used, or an empty text.
 std::string damage_of(const std::vector<std::string>& list) {
   if (list.size() > kMaxOwnWords) return std::to_string(list.size()) + " words, more than " + std::to_string(kMaxOwnWords);
@@ -103,15 +121,7 @@ WordRefusal check_new_word(const std::vector<std::string>& list, std::string_vie
 }
 
 std::vector<std::string> load_own_words(platform::SettingsStore& settings, platform::DebugLog& log) {
-  const std::string text = settings.get_text(kOwnWordsKey);
-  std::vector<std::string> list;
-  if (text.empty()) return list;
-  for (std::size_t at = 0;;) {
-    const std::size_t end = text.find('\n', at);
-    list.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
-    if (end == std::string::npos) break;
-    at = end + 1;
-  }
+  std::vector<std::string> list = split_own_words(settings.get_text(kOwnWordsKey));
   if (const std::string damage = damage_of(list); !damage.empty()) {
     log.log(std::string(kOwnWordsKey) + ": the stored list is damaged (" + damage + "); it reads as empty");
     return {};
@@ -120,9 +130,26 @@ std::vector<std::string> load_own_words(platform::SettingsStore& settings, platf
 }
 
 bool store_own_words(platform::SettingsStore& settings, const std::vector<std::string>& list) {
-  std::string text;
-  for (const std::string& word : list) text += (text.empty() ? "" : "\n") + word;
-  return settings.set_text(kOwnWordsKey, text);
+  return settings.set_text(kOwnWordsKey, join_own_words(list));
+}
+
+bool add_own_word(platform::SettingsStore& settings, const std::string& word) {
+  return settings.edit_text(kOwnWordsKey, [word](std::string_view stored) {
+    std::vector<std::string> list = split_own_words(stored);
+    if (!damage_of(list).empty()) list.clear();  // what the screen showed: an empty list
+    if (check_new_word(list, word) == WordRefusal::None) list.push_back(word);
+    return join_own_words(list);
+  });
+}
+
+bool remove_own_word(platform::SettingsStore& settings, const std::string& word) {
+  return settings.edit_text(kOwnWordsKey, [word](std::string_view stored) {
+    std::vector<std::string> list = split_own_words(stored);
+    const auto it = std::find(list.begin(), list.end(), word);
+    if (it == list.end()) return std::string(stored);
+    list.erase(it);
+    return join_own_words(list);
+  });
 }
 
 bool own_words_in_use(platform::SettingsStore& settings) { return settings.get_int(kUseOwnWordsKey) == 1; }

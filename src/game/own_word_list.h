@@ -1,8 +1,7 @@
 #pragma once
 
 // The players' own words: the rule a new word must pass, and the list as it is stored in the
-// settings, one text of words separated by line breaks (a word can hold no line break), written
-// whole at every change.
+// settings, one text of words separated by line breaks (a word can hold no line break).
 
 #include <cstddef>
 #include <string>
@@ -31,6 +30,12 @@ std::string fold_case(std::string_view word);
 // The stored list; a damaged one reads as empty, with one log line that says why.
 std::vector<std::string> load_own_words(platform::SettingsStore& settings, platform::DebugLog& log);
 bool store_own_words(platform::SettingsStore& settings, const std::vector<std::string>& list);
+// A change of the list made on the list as it is stored when the change is written, so that what
+// another copy of the program added or removed meanwhile is kept: adding a word the list holds
+// already (ignoring case), or one past the limit, adds nothing, and removing a word it does not
+// hold removes nothing. A damaged stored list counts as empty, as it reads.
+bool add_own_word(platform::SettingsStore& settings, const std::string& word);
+bool remove_own_word(platform::SettingsStore& settings, const std::string& word);
 bool own_words_in_use(platform::SettingsStore& settings);
 
 }  // namespace vantrel::game

@@ -68,8 +68,10 @@ class Program {
   Program(const DesktopOptions& options, std::future<LoadedFonts> fonts, std::ostream& out, std::ostream& err)
       : options_(options), loading_fonts_(std::move(fonts)), out_(out), err_(err), log_(err) {}
   int run();
-  // For a process that ends right after: what only waits for other threads is left to its end.
+  // For a process that ends right after: what only waits for other threads is left to its end,
+  // but for the settings, which are written first.
   void leave_to_exit() {
+    if (session_) session_->flush_settings();
     window_.leave_to_exit();
     if (audio_) audio_->leave_to_exit();
   }

@@ -253,6 +253,20 @@ TEST_F(WindowTest, ABadScriptLineEndsTheProgramWithItsLineNumber) {
   EXPECT_NE(o.err.find("script: line 2: no shown object named \"no_such_button\""), std::string::npos) << o.err;
 }
 
+// Failures are failures: a script that cannot be read and a screenshot that cannot be written end
+// the program with a status that says so and a message that names what failed.
+TEST_F(WindowTest, AScriptOrAScreenshotThatFailsEndsTheProgramWithAnError) {
+  const Outcome folder = run("", {"--script", dir_.string()});
+  EXPECT_EQ(folder.status, 2);
+  EXPECT_NE(folder.err.find("vantrel: cannot read the script " + dir_.string() + ": Is a directory"), std::string::npos)
+      << folder.err;
+
+  const Outcome full = run("wait 0.2\n", {"--screenshot", "/dev/full"});
+  EXPECT_EQ(full.status, 1);
+  EXPECT_NE(full.err.find("vantrel: cannot write /dev/full: No space left on device"), std::string::npos) << full.err;
+  EXPECT_EQ((full.out + full.err).find("screenshot written"), std::string::npos) << full.out << full.err;
+}
+
 // The same answer as vantrel-headless gives: the message and status 2.
 TEST_F(WindowTest, AnUnknownFirstSceneEndsTheProgramWithStatusTwo) {
   const Outcome o = run("wait 0.1\n", {"--scene", "Nowhere"});

@@ -34,6 +34,7 @@ class Driver final : private frontends::CommandHost {
   bool launched() const { return launched_; }
   // Runs the script to its end or to a quit, then writes the settings; returns the exit status
   // (0, or 2 on a bad command).
+  int run(frontends::ScriptSource& script);
   int run(std::istream& script);
   // Waits until the settings file holds every change made so far.
   void flush_settings() { session_.flush_settings(); }

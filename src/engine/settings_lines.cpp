@@ -68,7 +68,9 @@ SettingsLines::SettingsLines(std::string text) : text_(std::move(text)) {
     const std::size_t end = newline == std::string::npos ? text_.size() : newline;
     line.length = end - at;
     line.end_length = newline == std::string::npos ? 0 : 1;
-    if (line.length > 0 && text_[end - 1] == '\r' && line.end_length == 1) {
+    line.broken = newline != std::string::npos;
+    // A carriage return before the end is the line end of another system, as take_setting_line reads it.
+    if (line.length > 0 && text_[end - 1] == '\r') {
       --line.length;
       ++line.end_length;
     }
@@ -114,7 +116,7 @@ std::string SettingsLines::rewritten(const std::map<std::string, std::string, st
       out.append(text_, line.start, line.length + line.end_length);
     }
   }
-  bool needs_break = !lines_.empty() && lines_.back().end_length == 0;
+  bool needs_break = !lines_.empty() && !lines_.back().broken;
   for (const auto& [key, text] : lines) {
     if (last.count(key)) continue;
     if (needs_break) out += '\n';

@@ -47,7 +47,8 @@ class SettingsLines {
 
  private:
   struct Line {
-    std::size_t start = 0, length = 0, end_length = 0;  // in text_; the end: "", "\n" or "\r\n"
+    std::size_t start = 0, length = 0, end_length = 0;  // in text_; the end: "", "\r", "\n" or "\r\n"
+    bool broken = false;  // ends in "\n"
     std::string key;  // the key of a line the store reads, else empty
   };
 

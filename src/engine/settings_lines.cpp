@@ -127,4 +127,44 @@ std::string SettingsLines::rewritten(const std::map<std::string, std::string, st
   return out;
 }
 
+// Each parser reads one kind of line (tools and tests read a file with them); the store reads
+// both kinds through SettingsLines, the same way.
+std::map<std::string, int, std::less<>> FileSettings::parse(std::string_view text, std::string& problem) {
+  std::map<std::string, int, std::less<>> values;
+  text = without_byte_order_mark(text);
+  for (std::size_t line_number = 1; !text.empty(); ++line_number) {
+    const SettingLine line = read_setting_line(take_setting_line(text));
+    if (line.kind == SettingLine::Kind::Integer) values[line.key] = line.value;
+    if (line.kind == SettingLine::Kind::Damaged && !line.quoted && problem.empty()) {
+      problem = "line " + std::to_string(line_number) + ": " + line.damage;
+    }
+  }
+  return values;
+}
+
+std::map<std::string, std::string, std::less<>> FileSettings::parse_texts(std::string_view text, std::string& problem) {
+  std::map<std::string, std::string, std::less<>> texts;
+  text = without_byte_order_mark(text);
+  for (std::size_t line_number = 1; !text.empty(); ++line_number) {
+    SettingLine line = read_setting_line(take_setting_line(text));
+    if (line.kind == SettingLine::Kind::Text) texts[line.key] = std::move(line.text);
+    if (line.kind == SettingLine::Kind::Damaged && line.quoted && problem.empty()) {
+      problem = "line " + std::to_string(line_number) + ": " + line.damage;
+    }
+  }
+  return texts;
+}
+
+std::string FileSettings::serialize_texts(const std::map<std::string, std::string, std::less<>>& texts) {
+  std::string out;
+  for (const auto& [key, value] : texts) out += key + "=" + quote_setting_text(value) + "\n";
+  return out;
+}
+
+std::string FileSettings::serialize(const std::map<std::string, int, std::less<>>& values) {
+  std::string out;
+  for (const auto& [key, value] : values) out += key + "=" + std::to_string(value) + "\n";
+  return out;
+}
+
 }  // namespace vantrel::engine

@@ -45,9 +45,7 @@ void OwnWords::start() {
     text_use_own_words->set_text(i18n::text(TextId::UseOwnWords, texts));
     word_entry_hint->set_text(i18n::text(TextId::NewWordHint, texts));
   }
-  // Words are compared by the case rules of the language the game speaks.
-  words_ = OwnWordSet(*read_own_words(s.settings, s.log, s.folding), s.folding,
-                      platform::case_rules(s.device.language()));
+  reload();
   in_use_ = own_words_in_use(s.settings);
   use_on->set_active(in_use_);
   use_off->set_active(!in_use_);
@@ -64,27 +62,55 @@ void OwnWords::AddWord() {
   platform::Services& s = services();
   const std::size_t texts = texts_row();
   const std::string word = trim_word(word_entry->text());
+  // Checked against the list as stored now: another copy of the game may have changed it.
+  const bool changed = refresh();
   const WordRefusal refusal = words_.add(word);
   if (refusal != WordRefusal::None) {
     // The field is emptied for the next word: the message says what was wrong with this one.
     words_message->set_text(refusal_text(texts, refusal));
     word_entry->set_text("");
+    if (changed) show_page(std::min(page_, pages() - 1));
     return;
   }
   // A store that cannot write keeps the list for this session; the player is told it is not kept.
-  const bool saved = store_own_words(s.settings, list());
+  const bool saved = add_own_word(s.settings, word, s.folding, platform::case_rules(s.device.language()));
+  reload();
   word_entry->set_text("");
   words_message->set_text(saved ? std::string_view() : i18n::text(TextId::OwnWordsNotSaved, texts));
   show_page(pages() - 1);
 }
 
+// The row is one of the page as it is shown, so the word removed is the one the player saw there.
 void OwnWords::RemoveWord(std::size_t row) {
   const std::size_t index = page_ * kPageSize + row;
   if (index >= list().size()) return;
-  words_.remove(index);
-  const bool saved = store_own_words(services().settings, list());
+  const bool saved = remove_own_word(services().settings, list()[index]);
+  reload();
   words_message->set_text(saved ? std::string_view() : i18n::text(TextId::OwnWordsNotSaved, texts_row()));
   show_page(std::min(page_, pages() - 1));
+}
+
+// What another copy of the game stored shows here as soon as this store has seen it.
+void OwnWords::update(float) {
+  if (!refresh()) return;
+  in_use_ = own_words_in_use(services().settings);
+  use_on->set_active(in_use_);
+  use_off->set_active(!in_use_);
+  show_page(std::min(page_, pages() - 1));
+}
+
+bool OwnWords::refresh() {
+  if (services().settings.outside_changes() == outside_changes_) return false;
+  reload();
+  return true;
+}
+
+void OwnWords::reload() {
+  platform::Services& s = services();
+  outside_changes_ = s.settings.outside_changes();
+  // Words are compared by the case rules of the language the game speaks.
+  words_ = OwnWordSet(*read_own_words(s.settings, s.log, s.folding), s.folding,
+                      platform::case_rules(s.device.language()));
 }
 
 void OwnWords::UseOwnWords() {

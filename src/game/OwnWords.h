@@ -6,6 +6,7 @@
 // current language.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ class OwnWords final : public platform::Component {
   std::function<void(std::size_t row, std::size_t number)> number_row;
 
   void start() override;
+  void update(float dt) override;
+  double frame_step_due_in() const override { return kOnInputOnly; }
   void AddWord();
   void RemoveWord(std::size_t row);  // the row of the shown page
   void UseOwnWords();
@@ -47,6 +50,10 @@ class OwnWords final : public platform::Component {
   std::size_t page() const { return page_; }
 
  private:
+  // The list as stored now; refresh reads it only when another copy of the game changed the
+  // settings since it was read, and says whether it did.
+  void reload();
+  bool refresh();
   void show_page(std::size_t page);
   void show_notice();
   // The language row whose texts the screen shows: the scene's own (English) when none matched.
@@ -57,6 +64,7 @@ class OwnWords final : public platform::Component {
   std::size_t page_ = 0;
   bool in_use_ = false;
   int row_ = -1;  // the language row of the screen's texts, -1 for the scene's own
+  std::uint64_t outside_changes_ = 0;  // the store's count when the list was read
 };
 
 }  // namespace vantrel::game

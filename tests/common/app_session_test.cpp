@@ -98,6 +98,8 @@ TEST_F(AppSessionTest, ASettingsFileInAFolderNotYetMadeIsWrittenOnlyWhenTheSessi
     log.lines.clear();
     frontends::AppSession s = session(options);
     ASSERT_TRUE(s.launch());
+    // The file is written in the background; the flush waits for it and says whether it was.
+    EXPECT_EQ(s.flush_settings(), make_folder);
     EXPECT_EQ(fs::exists(options.settings_path), make_folder);
     EXPECT_EQ(log.error_count() > 0, !make_folder) << "a write that fails is reported";
     // A relaunch reads the file again: the count goes on where the file left it.

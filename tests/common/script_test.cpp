@@ -136,6 +136,12 @@ TEST(JsonStringTest, TextsBecomeJsonStringLiterals) {
       {"\u0418\u0433\u0440\u043E\u043A", "\"\u0418\u0433\u0440\u043E\u043A\""},
       {"\u73A9\u5BB6\uFF01", "\"\u73A9\u5BB6\uFF01\""},
       {"caf\u00E9 \u2014 \u2026 \u201Cq\u201D", "\"caf\u00E9 \u2014 \u2026 \u201Cq\u201D\""},
+      // Bytes that only look like the start of such a character pass one by one: the NUL among
+      // them is shown, not taken for part of a zero-width space.
+      {std::string("\xE2\0\x8B", 3), "\"\xE2\\u0000\x8B\""},
+      {std::string("\xE2\x80\n", 3), "\"\xE2\x80\\n\""},
+      {"\xE2\x80", "\"\xE2\x80\""},
+      {"\xE2\x8B\x80\x8B", "\"\xE2\x8B\x80\x8B\""},  // U+22C0 and a stray byte: visible, kept
   };
   for (const auto& [text, json] : cases) EXPECT_EQ(frontends::json_string(text), json);
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -251,6 +252,47 @@ TEST_F(WindowTest, ABadScriptLineEndsTheProgramWithItsLineNumber) {
   const Outcome o = run("wait 0.1\ntap no_such_button\nwait 1\n", {});
   EXPECT_EQ(o.status, 2);
   EXPECT_NE(o.err.find("script: line 2: no shown object named \"no_such_button\""), std::string::npos) << o.err;
+}
+
+// Failures are failures: a script that cannot be read and a screenshot that cannot be written end
+// the program with a status that says so and a message that names what failed.
+TEST_F(WindowTest, AScriptOrAScreenshotThatFailsEndsTheProgramWithAnError) {
+  const Outcome folder = run("", {"--script", dir_.string()});
+  EXPECT_EQ(folder.status, 2);
+  EXPECT_NE(folder.err.find("vantrel: cannot read the script " + dir_.string() + ": Is a directory"), std::string::npos)
+      << folder.err;
+
+  const Outcome full = run("wait 0.2\n", {"--screenshot", "/dev/full"});
+  EXPECT_EQ(full.status, 1);
+  EXPECT_NE(full.err.find("vantrel: cannot write /dev/full: No space left on device"), std::string::npos) << full.err;
+  EXPECT_EQ((full.out + full.err).find("screenshot written"), std::string::npos) << full.out << full.err;
+}
+
+// While another copy holds the settings file's lock, the game plays on (its writes wait off the
+// frame), and once it has quit the program waits for its last change to be written before it ends.
+TEST_F(WindowTest, TheLastChangeIsWrittenBeforeTheProgramEnds) {
+  const int folder = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(folder, 0);
+  ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+  const pid_t pid = start("wait 0.5\ntap button_audio_on\ncurrent\nback\n", {});
+  ASSERT_GT(pid, 0);
+  const auto until = std::chrono::steady_clock::now() + 60s;
+  std::string out;
+  while (out.find("current Main") == std::string::npos && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(20ms);
+    std::ifstream in(dir_ / "out");
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  EXPECT_NE(out.find("current Main"), std::string::npos) << "the game did not play on while its writes waited";
+  std::this_thread::sleep_for(1s);
+  int status = 0;
+  EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the program ended before its settings were written";
+  ::close(folder);  // the lock goes with it
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  std::ifstream in(dir_ / "settings");
+  const std::string settings{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_NE(settings.find("AudioSource_app=1\n"), std::string::npos) << settings;
 }
 
 // The same answer as vantrel-headless gives: the message and status 2.

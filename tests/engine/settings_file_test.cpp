@@ -92,7 +92,8 @@ TEST_F(SettingsFileTest, ValuesSurviveReopeningAsKeyValueLines) {
     ASSERT_TRUE(settings.set_int("AudioSource_app", 1));
     ASSERT_TRUE(settings.set_int("number_players", -7));
   }
-  EXPECT_EQ(read(path), "AudioSource_app=1\nnumber_players=-7\n");
+  // A key keeps the line it was first written on.
+  EXPECT_EQ(read(path), "number_players=-7\nAudioSource_app=1\n");
   engine::FileSettings reopened = open();
   EXPECT_EQ(reopened.get_int("number_players"), -7);
   EXPECT_EQ(reopened.get_int("AudioSource_app"), 1);
@@ -133,8 +134,9 @@ struct DamageCase {
   Values good;
 };
 
-TEST_F(SettingsFileTest, ADamagedFileLoadsItsGoodKeysWithOneWarningAndTheNextWriteRepairsIt) {
-  const std::string huge_line(2 * 1024 * 1024, 'x');
+// What the store cannot read it leaves as it is: the next write changes its own line and keeps
+// every damaged one, so a launch after it says the same once more.
+TEST_F(SettingsFileTest, ADamagedFileLoadsItsGoodKeysWithOneWarningAndTheNextWriteKeepsTheDamage) {
   const DamageCase cases[] = {
       {"truncated value", "number_players=4\nAudioSource_app=", {{"number_players", 4}}},
       {"truncated key", "number_players=4\nAudioSou", {{"number_players", 4}}},
@@ -144,7 +146,6 @@ TEST_F(SettingsFileTest, ADamagedFileLoadsItsGoodKeysWithOneWarningAndTheNextWri
       {"below int range", "number_players=-2147483649\nAudioSource_app=1\n", {{"AudioSource_app", 1}}},
       {"not a whole number", "number_players=4.5\nAudioSource_app=one\nx= 1\ny=+1\nz=0x1\n", {}},
       {"bad key", "bad key=1\nnumber_players=4\n", {{"number_players", 4}}},
-      {"huge", "number_players=4\nAudioSource_app=1\n" + huge_line + "\n", {{"AudioSource_app", 1}, {"number_players", 4}}},
   };
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -157,13 +158,32 @@ TEST_F(SettingsFileTest, ADamagedFileLoadsItsGoodKeysWithOneWarningAndTheNextWri
       EXPECT_THAT(warnings[0], HasSubstr(path));
       ASSERT_TRUE(settings.set_int("fresh", 1));
     }
-    Values repaired = c.good;
-    repaired["fresh"] = 1;
-    EXPECT_EQ(read(path), engine::FileSettings::serialize(repaired));
+    const bool ends_in_break = c.contents.back() == '\n';
+    EXPECT_EQ(read(path), c.contents + (ends_in_break ? "" : "\n") + "fresh=1\n");
     warnings.clear();
-    EXPECT_EQ(open().values(), repaired);
-    EXPECT_THAT(warnings, IsEmpty());
+    Values kept = c.good;
+    kept["fresh"] = 1;
+    EXPECT_EQ(open().values(), kept);
+    EXPECT_EQ(warnings.size(), 1u);
   }
+}
+
+// A file too large to read whole (here a 2 MiB line) is read as far as the limit and never
+// replaced: the rest of it was never seen, so a rewrite would lose it.
+TEST_F(SettingsFileTest, AFileTooLargeToReadWholeIsNeverRewritten) {
+  const std::string contents = "number_players=4\nAudioSource_app=1\n" + std::string(2 * 1024 * 1024, 'x') + "\nlast=1\n";
+  write(path, contents);
+  engine::FileSettings settings = open();
+  EXPECT_EQ(settings.values(), (Values{{"AudioSource_app", 1}, {"number_players", 4}}));
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_THAT(warnings[0], HasSubstr("larger than 262144 bytes"));
+  EXPECT_FALSE(settings.set_int("number_players", 6));
+  EXPECT_FALSE(settings.set_text("own_words", "Zug"));
+  EXPECT_EQ(settings.get_int("number_players"), 6);
+  EXPECT_EQ(settings.get_text("own_words"), "Zug");
+  EXPECT_EQ(warnings.size(), 1u) << "said once: " << warnings.back();
+  EXPECT_TRUE(read(path) == contents) << "the file was changed";
+  EXPECT_THAT(files(), ElementsAre("settings.txt"));
 }
 
 TEST_F(SettingsFileTest, AnUnwritablePlaceGivesAWarningAndKeepsTheValueInMemory) {

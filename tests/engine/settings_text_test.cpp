@@ -68,8 +68,7 @@ TEST_F(TextSettingsFile, TextsAndIntegersSurviveAReopenSideBySide) {
     ASSERT_TRUE(settings.set_int("AudioSource_app", 1));
   }
   // The integer lines are as the older format wrote them.
-  EXPECT_THAT(contents(), HasSubstr("AudioSource_app=1\nnumber_players=7\n"));
-  EXPECT_THAT(contents(), HasSubstr("own_words=\"Apfel\\nBirne \\\"rot\\\"\\n梨\"\n"));
+  EXPECT_EQ(contents(), "number_players=7\nown_words=\"Apfel\\nBirne \\\"rot\\\"\\n梨\"\nAudioSource_app=1\n");
   auto again = open();
   EXPECT_EQ(again.get_text("own_words"), "Apfel\nBirne \"rot\"\n梨");
   EXPECT_EQ(again.get_int("number_players"), 7);

@@ -1,6 +1,6 @@
 // The settings file under attack from outside the program: a file its user may not read, two
-// copies of the program writing at once, a file-size limit and a full disk. Nothing is lost, and
-// the program neither crashes nor stops.
+// copies of the program writing at once (their own keys, or one key and one list), a file-size
+// limit and a full disk. Nothing is lost, and the program neither crashes nor stops.
 
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -13,10 +13,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "engine/settings.h"
+#include "frontends/common/icu_case_folding.h"
+#include "game/own_word_list.h"
 #include "support/local_http_server.h"
 
 namespace vantrel::engine {
@@ -124,7 +128,73 @@ TEST_F(SettingsAttacks, TwoProcessesWritingAtOnceLoseNoUpdate) {
   }
   ::close(go[0]);
   ::close(go[1]);
-  EXPECT_EQ(read(path), "shared=7\nwriter_0=150\nwriter_1=150\n");
+  // Each key on a line of its own, in the order the copies first wrote them.
+  const std::string text = read(path);
+  std::string problem;
+  const auto values = FileSettings::parse(text, problem);
+  EXPECT_EQ(problem, "") << text;
+  EXPECT_EQ(values, (std::map<std::string, int, std::less<>>{{"shared", 7}, {"writer_0", 150}, {"writer_1", 150}})) << text;
+  EXPECT_EQ(text.size(), std::string("shared=7\nwriter_0=150\nwriter_1=150\n").size()) << text;
+}
+
+// Two copies on one key and one list, each writing in the background as the game does. Both add
+// words to the list at once; midway A sets the music off, then B sets it on, and A goes on
+// writing. Every word of both is in the list, and A's stale value of the key never comes back.
+TEST_F(SettingsAttacks, TwoProcessesOnOneKeyAndOneListLoseNothing) {
+  constexpr int kWords = 60;
+  int go[2], a_set[2], b_set[2];
+  ASSERT_EQ(::pipe(go), 0);
+  ASSERT_EQ(::pipe(a_set), 0);
+  ASSERT_EQ(::pipe(b_set), 0);
+  pid_t writers[2];
+  for (int w = 0; w < 2; ++w) {
+    writers[w] = ::fork();
+    ASSERT_GE(writers[w], 0);
+    if (writers[w] == 0) {
+      const frontends::IcuCaseFolding folding;  // outlives the store's writes: made before it
+      FileSettings settings(path.string(), nullptr, FileSettings::Writes::InBackground);
+      char byte = 0;
+      if (::read(go[0], &byte, 1) != 1) std::_Exit(3);
+      for (int i = 1; i <= kWords; ++i) {
+        if (!game::add_own_word(settings, (w == 0 ? "a" : "b") + std::to_string(i), folding, platform::CaseRules::Usual)) std::_Exit(4);
+        if (i % 7 == 0 && !settings.flush()) std::_Exit(5);
+        if (i == kWords / 3) {
+          // The handshake: A's value first, then B's, each written before the other goes on.
+          if (w == 0 && (!settings.set_int("AudioSource_app", 1) || !settings.flush() || ::write(a_set[1], "a", 1) != 1)) std::_Exit(6);
+          if (w == 1 && (::read(a_set[0], &byte, 1) != 1 || !settings.set_int("AudioSource_app", 0) || !settings.flush() ||
+                         ::write(b_set[1], "b", 1) != 1)) {
+            std::_Exit(7);
+          }
+          if (w == 0 && ::read(b_set[0], &byte, 1) != 1) std::_Exit(8);
+        }
+      }
+      std::_Exit(settings.flush() ? 0 : 9);
+    }
+  }
+  ASSERT_EQ(::write(go[1], "xx", 2), 2);
+  for (const pid_t writer : writers) {
+    int status = 0;
+    ::waitpid(writer, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  for (int* p : {go, a_set, b_set}) {
+    ::close(p[0]);
+    ::close(p[1]);
+  }
+  FileSettings file(path.string(), nullptr);
+  EXPECT_EQ(file.get_int("AudioSource_app"), 0);
+  struct Quiet final : platform::DebugLog {
+    std::string said;
+    void log(std::string_view l) override { said += l; }
+    void error(std::string_view l) override { said += l; }
+  } log;
+  const std::vector<std::string> list = game::load_own_words(file, log, frontends::IcuCaseFolding{});
+  EXPECT_EQ(log.said, "");
+  std::set<std::string> words(list.begin(), list.end());
+  EXPECT_EQ(words.size(), list.size()) << "a word is doubled";
+  for (int i = 1; i <= kWords; ++i) {
+    for (const char* who : {"a", "b"}) EXPECT_EQ(words.count(who + std::to_string(i)), 1u) << who << i << " was lost";
+  }
 }
 
 // Past the file-size limit a write raises SIGXFSZ, which ended the game; now the write fails,

@@ -1,5 +1,6 @@
-// A damaged settings file loads defaults for what cannot be read, says so in one log line that
-// names the file, and the next write replaces it with a whole file.
+// A damaged settings file loads defaults for what cannot be read and says so in one log line that
+// names the file; the next write changes only the line of its key and keeps the damaged ones as
+// they were, and a file too large to read whole is never written.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -72,7 +73,7 @@ class DamagedSettings : public ::testing::TestWithParam<Damage> {
   std::string path;
 };
 
-TEST_P(DamagedSettings, LoadsDefaultsForBadKeysWithOneLineAndTheNextWriteRepairs) {
+TEST_P(DamagedSettings, LoadsDefaultsForBadKeysWithOneLineAndTheNextWriteKeepsTheRest) {
   const Damage& d = GetParam();
   std::vector<std::string> warnings;
   FileSettings settings(path, [&](const std::string& w) { warnings.push_back(w); });
@@ -91,17 +92,28 @@ TEST_P(DamagedSettings, LoadsDefaultsForBadKeysWithOneLineAndTheNextWriteRepairs
     }
   }
 
-  // The next write, of any key, leaves a whole file with what was readable and the new value.
-  ASSERT_TRUE(settings.set_int("AudioSource_app", 1));
+  // The next write, of any key, changes that key's line and keeps every other one: what was
+  // damaged is there as it was, and the next start says so again.
+  const std::string before = read_back();
+  const bool too_large = before.size() > 256 * 1024;
+  EXPECT_EQ(settings.set_int("AudioSource_app", 1), !too_large);
+  EXPECT_EQ(settings.get_int("AudioSource_app"), 1);
+  if (too_large) {
+    EXPECT_TRUE(read_back() == before) << "a file too large to read whole was rewritten";
+    return;
+  }
+  const std::string after = read_back();
   std::string problem;
-  const auto written = FileSettings::parse(read_back(), problem);
-  EXPECT_EQ(problem, "");
+  const auto written = FileSettings::parse(after, problem);
   Values expected = d.readable;
   expected["AudioSource_app"] = 1;
   EXPECT_EQ(Values(written.begin(), written.end()), expected);
+  std::string old_problem;
+  FileSettings::parse(before, old_problem);
+  EXPECT_EQ(problem, old_problem);
   warnings.clear();
   FileSettings again(path, [&](const std::string& w) { warnings.push_back(w); });
-  EXPECT_TRUE(warnings.empty());
+  EXPECT_EQ(warnings.size(), *d.says == '\0' || too_large ? 0u : 1u);
 }
 
 const std::string kNul("\0", 1);
@@ -135,10 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Damage>& info) { return "File" + std::to_string(info.index); });
 
 // The whole game launched on a damaged file: one error line naming it, the defaults in play (the
-// music starts), and the first change of a setting repairs the file.
-TEST(DamagedSettingsInTheGame, LaunchesOnDefaultsAndRepairsTheFile) {
+// music starts), and the first change of a setting adds its line to what the file held.
+TEST(DamagedSettingsInTheGame, LaunchesOnDefaultsAndKeepsWhatItCannotRead) {
   const fs::path path = fs::temp_directory_path() / ("vantrel-damage-game-" + std::to_string(::getpid()));
-  std::ofstream(path, std::ios::binary) << "AudioSource_app=1" << kNul << "junk\n" << garbage(200);
+  const std::string damaged = "AudioSource_app=1" + kNul + "junk\n" + garbage(200);
+  std::ofstream(path, std::ios::binary) << damaged;
 
   frontends::NoNetwork network;
   headless::DriverOptions options;
@@ -166,9 +179,9 @@ TEST(DamagedSettingsInTheGame, LaunchesOnDefaultsAndRepairsTheFile) {
   std::ifstream in(path, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   std::string problem;
-  const auto repaired = FileSettings::parse(text, problem);
-  EXPECT_EQ(problem, "");
-  EXPECT_EQ(Values(repaired.begin(), repaired.end()), (Values{{"AudioSource_app", 1}}));
+  const auto read = FileSettings::parse(text, problem);
+  EXPECT_EQ(Values(read.begin(), read.end()), (Values{{"AudioSource_app", 1}}));
+  EXPECT_EQ(text.rfind(damaged, 0), 0u) << "the damaged lines were not kept";
   fs::remove(path);
 }
 

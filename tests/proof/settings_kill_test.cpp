@@ -1,7 +1,7 @@
 // The settings file survives its writer being killed at any moment: a child process writes a
-// counter through FileSettings in a loop and is killed with SIGKILL at a random moment, over and
-// over. After every kill the file holds the value before or after the write in progress, whole,
-// with every other key intact.
+// counter through FileSettings in a loop (in the call, or on the store's writing thread and
+// flushed) and is killed with SIGKILL at a random moment, over and over. After every kill the file
+// holds the value before or after the write in progress, whole, with every other key intact.
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -39,12 +39,12 @@ struct Progress {
   int done = -1;
 };
 
-[[noreturn]] void write_forever(const std::string& path, int pipe_fd) {
-  FileSettings settings(path, nullptr);
+[[noreturn]] void write_forever(const std::string& path, FileSettings::Writes writes, int pipe_fd) {
+  FileSettings settings(path, nullptr, writes);
   for (int value = settings.get_int("counter") + 1;; ++value) {
     const int begin = -value;
     if (::write(pipe_fd, &begin, sizeof begin) != sizeof begin) std::_Exit(1);
-    if (!settings.set_int("counter", value)) std::_Exit(1);
+    if (!settings.set_int("counter", value) || !settings.flush()) std::_Exit(1);
     if (::write(pipe_fd, &value, sizeof value) != sizeof value) std::_Exit(1);
   }
 }
@@ -69,7 +69,7 @@ std::string read_file(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class SettingsKill : public ::testing::Test {
+class SettingsKill : public ::testing::TestWithParam<FileSettings::Writes> {
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/vantrel-kill-XXXXXX";
@@ -86,7 +86,7 @@ class SettingsKill : public ::testing::Test {
   fs::path path;
 };
 
-TEST_F(SettingsKill, EveryKillLeavesTheOldOrTheNewValueWhole) {
+TEST_P(SettingsKill, EveryKillLeavesTheOldOrTheNewValueWhole) {
   std::mt19937 random(20240611);
   int last_value = 0;  // the counter the file held after the previous kill
   int kills_mid_write = 0, kills_between_writes = 0;
@@ -97,7 +97,7 @@ TEST_F(SettingsKill, EveryKillLeavesTheOldOrTheNewValueWhole) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       ::close(fds[0]);
-      write_forever(path.string(), fds[1]);
+      write_forever(path.string(), GetParam(), fds[1]);
     }
     ::close(fds[1]);
     // Every fifth writer dies at once, while it starts and reads the file; the others at a random
@@ -146,6 +146,13 @@ TEST_F(SettingsKill, EveryKillLeavesTheOldOrTheNewValueWhole) {
   // The random moments did land inside writes, where a torn file would come from.
   EXPECT_GT(kills_mid_write, kKills / 4) << kills_between_writes << " kills between writes";
 }
+
+INSTANTIATE_TEST_SUITE_P(Writes, SettingsKill,
+                         ::testing::Values(FileSettings::Writes::InCall, FileSettings::Writes::InBackground),
+                         [](const ::testing::TestParamInfo<FileSettings::Writes>& info) {
+                           return info.param == FileSettings::Writes::InCall ? std::string("InCall")
+                                                                               : std::string("InBackground");
+                         });
 
 }  // namespace
 }  // namespace vantrel::engine

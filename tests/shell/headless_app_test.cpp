@@ -11,8 +11,10 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -245,6 +247,35 @@ TEST_F(HeadlessApp, EachLinkOpensItsAddress) {
   const Output update = run("tap PuntuarApp\ncurrent\n", {"--scene", "Update_App"});
   EXPECT_EQ(update.starting_with("open "), (std::vector<std::string>{"open " + a.store}));
   EXPECT_TRUE(update.has("current Update_App"));
+}
+
+// A script that cannot be read to its end is an error that names what failed, never a script
+// that ended: a folder, a file whose reads fail, and a line longer than the bound.
+TEST_F(HeadlessApp, AScriptThatCannotBeReadIsAnErrorThatNamesIt) {
+  const std::filesystem::path long_line = dir / "long.txt";
+  std::ofstream(long_line) << "wait 0.1\n" << std::string(70000, 'x') << "\ncurrent\n";
+  struct Case {
+    std::string script;
+    std::string says;
+  };
+  const Case cases[] = {
+      {dir.string(), "vantrel-headless: cannot read the script " + dir.string() + ": Is a directory\n"},
+      {"/proc/self/mem", "driver: cannot read the script /proc/self/mem: Input/output error (at line 1)\n"},
+      {long_line.string(), "driver: line 2: the line is longer than 65536 bytes\n"},
+  };
+  for (const Case& c : cases) {
+    const std::filesystem::path out = dir / "out", err = dir / "err";
+    const std::string command = quoted(VANTREL_HEADLESS_PATH) + " --seed 1 --version 1.1 --version-url " +
+                                quoted(server.url("/version")) + " --probe-url " + quoted(server.url("/probe")) + " " +
+                                quoted(c.script) + " >" + quoted(out.string()) + " 2>" + quoted(err.string());
+    const int status = std::system(command.c_str());
+    std::ifstream printed(out), said(err);
+    const std::string output{std::istreambuf_iterator<char>(printed), std::istreambuf_iterator<char>()};
+    const std::string errors{std::istreambuf_iterator<char>(said), std::istreambuf_iterator<char>()};
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << c.script << ": status " << status;
+    EXPECT_EQ(errors, c.says) << c.script;
+    EXPECT_EQ(output.find("current"), std::string::npos) << c.script;
+  }
 }
 
 }  // namespace

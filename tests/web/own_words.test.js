@@ -99,6 +99,39 @@ test('a finger on the field focuses its input element, and the list survives a r
   await page.close();
 });
 
+// Two tabs of the page, each with the own-words screen open: an addition or a removal is made on
+// the list as stored when it is written, so neither tab undoes the other's, and each shows what
+// the other changed as soon as its storage event comes.
+test('two tabs keep each other\'s words and show them', { timeout: 120000 }, async () => {
+  const a = await openGame(env.browser.context, env.server, {});
+  await openWords(a.page);
+  const b = await openGame(env.browser.context, env.server, {});
+  await openWords(b.page, { fresh: false });
+  const add = async (page, word) => {
+    await control(page, 'word_entry').focus();
+    await page.keyboard.type(word);
+    await page.keyboard.press('Enter');
+  };
+  const gone = (page, name) => page.waitForFunction((n) => !document.querySelector(`#controls [data-name="${n}"]`), name);
+
+  await add(a.page, 'Apfel');
+  await waitControl(a.page, 'RemoveWord_1');
+  await waitControl(b.page, 'RemoveWord_1');  // B shows A's word without a press
+  await add(b.page, 'Birne');
+  await waitControl(b.page, 'RemoveWord_2');
+  assert.equal(await stored(a.page), 'Apfel\nBirne');
+  await waitControl(a.page, 'RemoveWord_2');
+  await add(a.page, 'BIRNE');  // B's word is A's now, ignoring case
+  await a.page.waitForTimeout(300);
+  assert.equal(await stored(a.page), 'Apfel\nBirne');
+  await press(a.page, 'RemoveWord_1');
+  await gone(b.page, 'RemoveWord_2');
+  assert.equal(await stored(b.page), 'Birne');
+  assert.deepEqual([...a.errors, ...b.errors], []);
+  await a.page.close();
+  await b.page.close();
+});
+
 test('the language is chosen with the keyboard and stored', { timeout: 60000 }, async () => {
   const { page } = await openGame(env.browser.context, env.server, {});
   await press(page, 'Language');

@@ -175,6 +175,7 @@ class Monkey {
         return violate(problem);
       }
     }
+    driver_->flush_settings();  // the file is written in the background
     const StoredSettings stored = read_settings(settings_path_);
     if (!stored.problem.empty()) return violate(stored.problem);
     // The settings as they were before this event; the next event's are these.

@@ -57,7 +57,16 @@
     return null;
   };
 
+  // Another tab of the page changed the game's settings: what a screen shows of them is read again.
+  let storageChanges = 0;
+  window.addEventListener('storage', (event) => {
+    if (event.key === null || event.key.startsWith('vantrel.')) storageChanges = (storageChanges + 1) | 0;
+  });
+
   VantrelHost.storage = {
+    changes() {
+      return storageChanges;
+    },
     available() {
       try {
         const probe = 'vantrel.__probe';

@@ -27,6 +27,8 @@ bool AppSession::launch() {
     if (!own_settings_) own_settings_ = std::make_unique<engine::MemorySettings>();
     settings = own_settings_.get();
   } else if (!settings) {
+    // What the last launch changed is written before the file is read again.
+    own_settings_.reset();
     own_settings_ = open_settings_file(options_.settings_path, options_.create_settings_folder,
                                        [this](const std::string& w) { services_.log.error(w); });
     settings = own_settings_.get();
@@ -48,6 +50,11 @@ bool AppSession::launch() {
   }
   engine_->launch(first_scene_);
   return true;
+}
+
+bool AppSession::flush_settings() {
+  platform::SettingsStore* settings = services_.settings ? services_.settings : own_settings_.get();
+  return !settings || settings->flush();
 }
 
 void AppSession::frame(double dt, engine::FrameInput& input) {

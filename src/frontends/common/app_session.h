@@ -3,7 +3,7 @@
 // One run of the game, the same in every front end: the engine with the application's scenes and
 // the front end's services, launched at its first scene. A relaunch (the script's "restart")
 // builds a new engine as a new process would: process-wide state is forgotten, a settings file is
-// read again, settings in memory are kept.
+// written and read again, settings in memory are kept.
 
 #include <cstdint>
 #include <functional>
@@ -66,6 +66,9 @@ class AppSession {
   engine::Engine& engine() { return *engine_; }
   // Runs one frame with the input, which is then cleared.
   void frame(double dt, engine::FrameInput& input);
+  // Waits until the settings changed so far are written (a file is written in the background);
+  // false when some are kept in memory only. A program calls it before it ends.
+  bool flush_settings();
 
   // Told the name of every scene loaded, in every engine the session launches.
   std::function<void(const std::string&)> on_scene_loaded;

@@ -129,11 +129,28 @@ bool CommandRunner::execute(const Command& command, int line_number) {
 }
 
 int CommandRunner::run(std::istream& script) {
+  StreamScriptSource source(script);
+  return run(source);
+}
+
+int CommandRunner::run(ScriptSource& script) {
   std::string line;
   int line_number = 0;
   // A quit ends the script at once: the lines after it are not read.
-  while (!host_.quit_requested() && std::getline(script, line)) {
+  while (!host_.quit_requested()) {
+    const ScriptSource::Result read = script.next(line);
+    if (read == ScriptSource::Result::End) break;
     ++line_number;
+    if (read == ScriptSource::Result::TooLong) {
+      fail(line_number, "the line is longer than " + std::to_string(kMaxScriptLineBytes) + " bytes");
+      return 2;
+    }
+    if (read == ScriptSource::Result::Failed) {
+      std::ostream& err = host_.err();
+      err << error_prefix_ << ": " << script.failure() << " (at line " << line_number << ")\n";
+      err.flush();
+      return 2;
+    }
     const ParsedLine parsed = parse_line(line);
     if (const auto* error = std::get_if<ParseError>(&parsed)) {
       fail(line_number, error->reason);

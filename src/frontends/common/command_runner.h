@@ -10,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "frontends/common/script.h"
+#include "frontends/common/script_source.h"
 #include "platform/device_language.h"
 
 namespace vantrel::frontends {
@@ -38,7 +39,9 @@ class CommandRunner {
 
   // Carries out one command; false (with the reason on the error stream) when it cannot.
   bool execute(const Command& command, int line_number);
-  // Runs the script to its end or to a quit; returns the exit status (0, or 2 on a bad line).
+  // Runs the script to its end or to a quit; returns the exit status: 0, or 2 on a bad line, a
+  // line longer than kMaxScriptLineBytes, or a script that cannot be read to its end.
+  int run(ScriptSource& script);
   int run(std::istream& script);
   // One frame of dt seconds with the input gathered so far.
   void run_frame(double dt);

@@ -47,6 +47,8 @@ constexpr Form kForms[] = {
     {"text", Command::Kind::Text, 1, 0, false},     {"dump", Command::Kind::Dump, 0, 0, false},
 };
 
+bool continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
 std::optional<unsigned> hex4(std::string_view text, std::size_t at) {
   if (at + 4 > text.size()) return std::nullopt;
   unsigned value = 0;
@@ -175,8 +177,10 @@ std::string json_string(std::string_view text) {
       char buf[8];
       std::snprintf(buf, sizeof buf, "\\u%04X", c);  // upper case, like the escapes below
       out += buf;
-    } else if (c == 0xE2 && i + 2 < text.size()) {
-      // U+2000..U+206F: zero-width spaces, joiners, direction marks, line/paragraph separators.
+    } else if (c == 0xE2 && i + 2 < text.size() && continuation(text[i + 1]) && continuation(text[i + 2])) {
+      // U+2000..U+2FFF, of which U+2000..U+206F hold zero-width spaces, joiners, direction marks,
+      // line and paragraph separators. Bytes that are no such sequence are passed on one by one,
+      // so a control character among them is escaped like any other.
       const auto c1 = static_cast<unsigned char>(text[i + 1]);
       const auto c2 = static_cast<unsigned char>(text[i + 2]);
       const unsigned code = ((c & 0x0Fu) << 12) | ((c1 & 0x3Fu) << 6) | (c2 & 0x3Fu);

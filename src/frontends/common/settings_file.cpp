@@ -14,7 +14,7 @@ std::unique_ptr<platform::SettingsStore> open_settings_file(const std::string& p
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
   }
-  return std::make_unique<engine::FileSettings>(path, std::move(warn));
+  return std::make_unique<engine::FileSettings>(path, std::move(warn), engine::FileSettings::Writes::InBackground);
 }
 
 }  // namespace vantrel::frontends

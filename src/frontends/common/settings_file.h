@@ -12,8 +12,9 @@
 
 namespace vantrel::frontends {
 
-// create_folder: the file's folder is made first (a first run of a window has none yet); a write
-// that still fails is the store's to report, through warn.
+// The file is written in the background, off the frame; flush() waits for it. create_folder: the
+// file's folder is made first (a first run of a window has none yet); a write that still fails
+// is the store's to report, through warn.
 std::unique_ptr<platform::SettingsStore> open_settings_file(const std::string& path, bool create_folder,
                                                             std::function<void(const std::string&)> warn);
 

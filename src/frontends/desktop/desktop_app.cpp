@@ -69,8 +69,10 @@ class Program {
   Program(const DesktopOptions& options, std::future<LoadedFonts> fonts, std::ostream& out, std::ostream& err)
       : options_(options), loading_fonts_(std::move(fonts)), out_(out), err_(err), log_(err) {}
   int run();
-  // For a process that ends right after: what only waits for other threads is left to its end.
+  // For a process that ends right after: what only waits for other threads is left to its end,
+  // but for the settings, which are written first.
   void leave_to_exit() {
+    if (session_) session_->flush_settings();
     window_.leave_to_exit();
     if (audio_) audio_->leave_to_exit();
   }
@@ -111,6 +113,7 @@ class Program {
   std::unique_ptr<frontends::AppSession> session_;
   std::unique_ptr<DrawListRenderer> renderer_;
   std::unique_ptr<ScriptRunner> script_;
+  frontends::FileScriptSource script_file_;
   InputGatherer gather_;
   TextInputFocus text_input_;
   engine::FrameInput input_;
@@ -294,13 +297,8 @@ void Program::after_script_frame() {
 }
 
 int Program::run_script() {
-  std::ifstream file(options_.script);
-  if (!file) {
-    err_ << "vantrel: cannot read the script " << options_.script << '\n';
-    return 2;
-  }
   script_ = std::make_unique<ScriptRunner>(*session_, *device_, *os_, out_, err_, [this] { after_script_frame(); });
-  const int status = script_->run(file);
+  const int status = script_->run(script_file_);
   script_.reset();
   return status;
 }
@@ -345,6 +343,11 @@ void Program::loop() {
 }
 
 int Program::run() {
+  // A script that cannot be read is said before a window opens.
+  if (!options_.script.empty() && !script_file_.open(options_.script)) {
+    err_ << "vantrel: " << script_file_.failure() << '\n';
+    return 2;
+  }
   if (const int status = start(); status != 0) return status;
   if (closed_) return 0;  // closed while the launch waited for the version file
   show(true);  // the first frame, as soon as the game is launched

@@ -26,8 +26,9 @@ inline constexpr const char* kNoDisplayMessage =
 
 // Returns the exit status: 0, 1 when the window or a screenshot fails, 2 for a bad script or scene
 // or when there is no display. With `ending_process` the caller ends the process right after
-// (std::_Exit): the game's objects, the window and SDL are left to the system, which releases
-// them without waiting for the display server or the program's own threads.
+// (std::_Exit): the settings file's last write is waited for, and the game's objects, the window
+// and SDL are left to the system, which releases them without waiting for the display server or
+// the program's own threads.
 int run_desktop(const DesktopOptions& options, std::ostream& out, std::ostream& err, bool ending_process = false);
 
 }  // namespace vantrel::desktop

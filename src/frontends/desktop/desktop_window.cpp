@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "frontends/desktop/png_file.h"
 #include "frontends/desktop/window_placement.h"
 
 namespace vantrel::desktop {
@@ -128,9 +129,9 @@ bool DesktopWindow::save_png(const std::string& path, std::string& error) const 
       for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
     }
   }
-  if (ok && IMG_SavePNG(shot, path.c_str()) != 0) {
-    error = "cannot write " + path + ": " + IMG_GetError();
-    ok = false;
+  if (ok) {
+    error = write_png_file(shot, path);
+    ok = error.empty();
   }
   SDL_FreeSurface(shot);
   return ok;

@@ -21,9 +21,9 @@ int main(int argc, char** argv) {
 #if defined(__SANITIZE_ADDRESS__)
   return run_desktop(*options, std::cout, std::cerr);  // everything torn down for the leak check
 #else
-  // Quit at once: the game's own state is closed and written (settings are written as they change,
-  // the audio device is closed); the window, SDL and the libraries' exit handlers would only delay
-  // the end by tens of milliseconds, and the system releases all of it.
+  // Quit at once: the game's own state is closed and written (run_desktop waits for the settings
+  // file's last write, the audio device is closed); the window, SDL and the libraries' exit
+  // handlers would only delay the end by tens of milliseconds, and the system releases all of it.
   const int status = run_desktop(*options, std::cout, std::cerr, true);
   std::cout.flush();
   std::cerr.flush();

@@ -25,7 +25,9 @@ class ScriptRunner final : private frontends::CommandHost {
 
   // Carries out one command; false (with the reason on the error stream) when it cannot.
   bool execute(const frontends::Command& command, int line_number) { return runner_.execute(command, line_number); }
-  // Runs the script to its end, to a quit, or to stop(); returns 0, or 2 at a bad line.
+  // Runs the script to its end, to a quit, or to stop(); returns 0, or 2 at a bad line or a
+  // script that cannot be read to its end.
+  int run(frontends::ScriptSource& script) { return runner_.run(script); }
   int run(std::istream& script) { return runner_.run(script); }
   // Ends the script after the current command (the window was closed).
   void stop() { stopped_ = true; }

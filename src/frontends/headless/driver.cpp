@@ -32,4 +32,15 @@ Driver::Driver(DriverOptions options, frontends::App app, platform::HttpClient& 
 
 Driver::~Driver() = default;
 
+int Driver::run(frontends::ScriptSource& script) {
+  const int status = runner_.run(script);
+  session_.flush_settings();  // a failure to write is said in the output, and is no failure of the run
+  return status;
+}
+
+int Driver::run(std::istream& script) {
+  frontends::StreamScriptSource source(script);
+  return run(source);
+}
+
 }  // namespace vantrel::headless

@@ -33,8 +33,12 @@ class Driver final : private frontends::CommandHost {
   ~Driver() override;
   // Whether the first scene was found and loaded.
   bool launched() const { return launched_; }
-  // Runs the script to its end or to a quit; returns the exit status (0, or 2 on a bad command).
-  int run(std::istream& script) { return runner_.run(script); }
+  // Runs the script to its end or to a quit, then writes the settings; returns the exit status
+  // (0, or 2 on a bad command).
+  int run(frontends::ScriptSource& script);
+  int run(std::istream& script);
+  // Waits until the settings file holds every change made so far.
+  void flush_settings() { session_.flush_settings(); }
 
   engine::Engine& engine() override { return session_.engine(); }
   // Carries out one command; false (with the reason on the error stream) when it cannot.

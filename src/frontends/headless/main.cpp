@@ -1,7 +1,6 @@
 // vantrel-headless: the game with no window, driven by a script, printing every event.
 
 #include <chrono>
-#include <fstream>
 #include <iostream>
 #include <memory>
 
@@ -33,15 +32,10 @@ int main(int argc, char** argv) {
   }
   if (options.version.empty()) options.version = VANTREL_VERSION;
 
-  std::ifstream file;
-  std::istream* script = &std::cin;
-  if (line->script != "-") {
-    file.open(line->script);
-    if (!file) {
-      std::cerr << "vantrel-headless: cannot read the script " << line->script << "\n";
-      return 2;
-    }
-    script = &file;
+  frontends::FileScriptSource script;
+  if (!script.open(line->script)) {
+    std::cerr << "vantrel-headless: " << script.failure() << "\n";
+    return 2;
   }
 
   const auto http = frontends::make_network_client();
@@ -51,5 +45,5 @@ int main(int argc, char** argv) {
     std::cerr << "vantrel-headless: " << frontends::unknown_scene_message(options.scene) << "\n";
     return 2;
   }
-  return driver.run(*script);
+  return driver.run(script);
 }

@@ -70,6 +70,8 @@ int vantrel_host_storage_available();
 // The stored text of a key into out (at most size bytes with the terminator); -1 when missing.
 int vantrel_host_storage_get(const char* key, char* out, int size);
 int vantrel_host_storage_set(const char* key, const char* value);  // 1 when written
+// How many times another tab of the page has changed the game's storage (its `storage` events).
+int vantrel_host_storage_changes();
 
 // Requests, all in the background; the page never blocks. download fetches a text whose body is
 // read once it has succeeded; start sends a request whose success alone counts.

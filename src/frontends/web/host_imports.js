@@ -70,6 +70,7 @@ mergeInto(LibraryManager.library, {
   vantrel_host_storage_set: function (key, value) {
     return VantrelHost.storage.set(UTF8ToString(key), UTF8ToString(value)) ? 1 : 0;
   },
+  vantrel_host_storage_changes: function () { return VantrelHost.storage.changes(); },
 
   vantrel_host_http_download: function (url) { return VantrelHost.net.download(UTF8ToString(url)); },
   vantrel_host_http_start: function (url) { return VantrelHost.net.start(UTF8ToString(url)); },

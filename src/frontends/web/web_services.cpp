@@ -85,6 +85,10 @@ bool LocalStorageSettings::set_text(std::string_view key, std::string_view value
   return true;
 }
 
+std::uint64_t LocalStorageSettings::outside_changes() {
+  return persistent_ ? static_cast<std::uint32_t>(vantrel_host_storage_changes()) : 0;
+}
+
 platform::DeviceLanguage BrowserDevice::language() {
   const std::string tag = host_text([](char* out, int size) { return vantrel_host_language_tag(out, size); });
   return platform::language_from_tag(tag);

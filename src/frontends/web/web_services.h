@@ -4,6 +4,7 @@
 // localStorage (in memory where the browser refuses it), the browser's language, addresses opened
 // in a new tab, the share intent through the Web Share API or the clipboard, and quitting.
 
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
@@ -30,7 +31,8 @@ class ConsoleLog final : public platform::DebugLog {
 };
 
 // Each key is stored as "vantrel.KEY" with the decimal value, a text as "vantrel.text.KEY" with
-// the text itself (one setItem replaces it whole). Values also live in memory, so a failed write
+// the text itself (one setItem replaces it whole). Every read asks localStorage, so a value
+// another tab stored is read as it is now. Values also live in memory, so a failed write
 // (storage full, storage refused) loses nothing before the page closes: from the first failed
 // write on, a value or text set during this visit is read from memory, not from storage.
 class LocalStorageSettings final : public platform::SettingsStore {
@@ -40,6 +42,10 @@ class LocalStorageSettings final : public platform::SettingsStore {
   bool set_int(std::string_view key, int value) override;
   std::string get_text(std::string_view key) override;
   bool set_text(std::string_view key, std::string_view value) override;
+  // An edit (the own words' additions and removals) is the base class's: the text is read from
+  // localStorage again just before it is written, since another tab may have changed it.
+  // Counts the page's `storage` events: another tab changed what is stored.
+  std::uint64_t outside_changes() override;
 
  private:
   platform::DebugLog& log_;

@@ -134,7 +134,7 @@ struct DamageCase {
 };
 
 TEST_F(SettingsFileTest, ADamagedFileLoadsItsGoodKeysWithOneWarningAndTheNextWriteRepairsIt) {
-  const std::string huge_line(2 * 1024 * 1024, 'x');
+  const std::string huge_line(std::size_t{2} * 1024 * 1024, 'x');
   const DamageCase cases[] = {
       {"truncated value", "number_players=4\nAudioSource_app=", {{"number_players", 4}}},
       {"truncated key", "number_players=4\nAudioSou", {{"number_players", 4}}},

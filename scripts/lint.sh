@@ -9,19 +9,19 @@
 # is compiled) and remembers the sources it found clean (scripts/lint_tidy.py). Ends with one
 # closing line; exits 1 on a finding, 2 on a bad command line.
 set -uo pipefail
-cd "$(dirname "$0")/.."
-jobs=${LINT_JOBS:-$(nproc)}
-build=build/lint
 fix=0
-only=()
+only=()  # absolute paths: the script works from the top of the repository
 for arg in "$@"; do
   case $arg in
     --fix) fix=1 ;;
     -h | --help) sed -n '2,10s/^# \{0,1\}//p' "$0"; exit 0 ;;
     -*) echo "lint: unknown option $arg (see scripts/lint.sh --help)" >&2; exit 2 ;;
-    *) only+=("$arg") ;;
+    *) only+=("$(realpath -m -- "$arg")") ;;
   esac
 done
+cd "$(dirname "$0")/.."
+jobs=${LINT_JOBS:-$(nproc)}
+build=build/lint
 
 # The configuration is written for clang-format and clang-tidy 14: another version formats
 # differently. Debian 12 installs them as clang-format-14 and clang-tidy-14.
@@ -42,8 +42,9 @@ else
 fi | grep -E '\.(cpp|h)$' | sort -u | while read -r f; do [[ -f $f ]] && echo "$f"; done >"$list/all"
 if [[ ${#only[@]} -gt 0 ]]; then
   for f in "${only[@]}"; do
-    grep -qxF -- "${f#./}" "$list/all" || { echo "lint: $f is not a C++ file under ${dirs[*]}" >&2; exit 2; }
-    echo "${f#./}"
+    rel=$(realpath -m --relative-to="$PWD" -- "$f")
+    grep -qxF -- "$rel" "$list/all" || { echo "lint: $rel is not a C++ file under ${dirs[*]}" >&2; exit 2; }
+    echo "$rel"
   done >"$list/files"
 else
   cp "$list/all" "$list/files"
@@ -52,24 +53,22 @@ grep -E '\.cpp$' "$list/all" >"$list/sources"
 grep -E '\.h$' "$list/all" >"$list/headers"
 count=$(wc -l <"$list/files")
 
-# Formatting.
+# Formatting. Each check names its file on its own line, so that parallel checks cannot mix their
+# output.
+"$clang_format" --dump-config >/dev/null || { echo "lint: formatting: .clang-format cannot be read"; exit 1; }
 if [[ $fix -eq 1 ]]; then
   echo "== lint: formatting $count files in place"
-  xargs -a "$list/files" -d '\n' -P "$jobs" -n 16 "$clang_format" -i || { echo "lint: clang-format failed"; exit 1; }
+  xargs -r -a "$list/files" -d '\n' -P "$jobs" -n 16 "$clang_format" -i || { echo "lint: clang-format failed"; exit 1; }
 fi
 echo "== lint: formatting of $count files"
-xargs -a "$list/files" -d '\n' -P "$jobs" -n 16 "$clang_format" --dry-run -Werror 2>"$list/format" >/dev/null
-grep -oE '^[^:]+:[0-9]+:[0-9]+: error: .*\[-Wclang-format-violations\]' "$list/format" | cut -d: -f1 | sort -u \
-  >"$list/unformatted"
+xargs -r -a "$list/files" -d '\n' -P "$jobs" -n 16 sh -c \
+  'for f; do "$0" --dry-run -Werror -- "$f" >/dev/null 2>&1 || echo "$f"; done' "$clang_format" |
+  sort >"$list/unformatted"
 unformatted=$(wc -l <"$list/unformatted")
 if [[ $unformatted -gt 0 ]]; then
   sed 's/^/not formatted: /' "$list/unformatted"
-  echo "($unformatted files; scripts/lint.sh --fix formats them)"
+  echo "($unformatted files; clang-format --dry-run FILE shows where, scripts/lint.sh --fix formats them)"
   format_line="$unformatted of $count files not formatted"
-elif [[ -s "$list/format" ]]; then
-  cat "$list/format"
-  unformatted=1
-  format_line="clang-format failed"
 else
   format_line="$count files formatted"
 fi
@@ -103,7 +102,7 @@ else
     "${only_args[@]}" | tee "$list/tidy"
   tidy_status=${PIPESTATUS[0]}
   tidy_line=$(grep -E '^clang-tidy: ' "$list/tidy" | tail -1)
-  [[ $tidy_status -eq 0 ]] || tidy_line=${tidy_line:-"clang-tidy did not finish (exit $tidy_status)"}
+  [[ $tidy_status -eq 0 ]] || tidy_line=${tidy_line:-"it did not finish (exit $tidy_status)"}
   [[ $tidy_status -eq 0 && -n $tidy_line ]] && tidy_ok=1
 fi
 

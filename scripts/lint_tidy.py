@@ -81,6 +81,10 @@ def merged_database(build, emscripten_flags):
     return entries
 
 
+def counted(n):
+    return f'{n} source' + ('' if n == 1 else 's')
+
+
 def digest(*parts):
     h = hashlib.sha256()
     for part in parts:
@@ -171,7 +175,7 @@ def main():
     durations_path = os.path.join(cache, 'durations.json')
     durations = json.load(open(durations_path, encoding='utf-8')) if os.path.exists(durations_path) else {}
     run.sort(key=lambda s: -durations.get(s, 0))
-    print(f'tidy: {len(todo)} sources, {len(remembered)} unchanged since they were found clean, '
+    print(f'tidy: {counted(len(todo))}, {len(remembered)} unchanged since they were found clean, '
           f'{len(run)} to check with {options.jobs} jobs', flush=True)
 
     done = 0
@@ -196,9 +200,10 @@ def main():
         print(f'{path}:{line}:{col}: {text}' if line else f'{path}: {text}')
     files = len({f[0] for f in findings})
     if findings:
-        print(f'clang-tidy: {len(findings)} findings in {files} files, of {len(todo)} sources')
+        print(f'clang-tidy: {len(findings)} finding{"" if len(findings) == 1 else "s"} in {files} '
+              f'file{"" if files == 1 else "s"}, of {counted(len(todo))}')
     else:
-        print(f'clang-tidy: {len(todo)} sources, no finding')
+        print(f'clang-tidy: {counted(len(todo))}, no finding')
     return 1 if findings else 0
 
 

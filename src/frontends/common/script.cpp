@@ -46,7 +46,7 @@ constexpr CommandForm kForms[] = {
     {"visible", Kind::Visible, 1, 0, false, false, "NAME", "print \"visible NAME yes\" or \"visible NAME no\""},
     {"text", Kind::Text, 1, 0, false, false, "NAME", "print \"text NAME \" and the label's text as a JSON string"},
     {"dump", Kind::Dump, 0, 0, false, false, "", "print every shown object, one a line"},
-    {"type", Kind::Type, 0, 0, false, true, "\"TEXT\"", "type TEXT, a JSON string, into the focused field; a frame runs"},
+    {"type", Kind::Type, 0, 0, false, true, "\"TEXT\"", "type TEXT (JSON) in the focused field; a frame runs"},
 };
 
 std::optional<unsigned> hex4(std::string_view text, std::size_t at) {

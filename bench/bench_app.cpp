@@ -9,7 +9,8 @@ namespace vantrel::bench {
 
 QuietEngine::QuietEngine(bool with_scenes, bool network_answers)
     : engine(engine::DeviceServices{settings, random, log, device, os, os,
-                                    network_answers ? static_cast<platform::HttpClient&>(answering) : no_network, audio}) {
+                                    network_answers ? static_cast<platform::HttpClient&>(answering) : no_network, audio,
+                                    folding}) {
   device.set_version("1.1");
   scenes::reset_process_state();
   if (with_scenes) {

@@ -15,6 +15,7 @@
 #include "engine/engine.h"
 #include "engine/seeded_random.h"
 #include "engine/settings.h"
+#include "frontends/common/icu_case_folding.h"
 #include "frontends/common/no_network.h"
 #include "frontends/headless/driver.h"
 #include "frontends/headless/recording_services.h"
@@ -76,6 +77,7 @@ struct QuietEngine {
   frontends::NoNetwork no_network;
   AnsweringNetwork answering;
   QuietAudio audio;
+  frontends::IcuCaseFolding folding;
   engine::Engine engine;
 };
 

@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 2;
   vantrel::bench::register_word_list_benchmarks();
   vantrel::bench::register_game_benchmarks();
+  vantrel::bench::register_own_words_benchmarks();
   vantrel::bench::register_frame_benchmarks();
   vantrel::bench::register_cold_start_benchmarks();
   vantrel::bench::RatioReporter reporter;

@@ -7,7 +7,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-${FUZZ_SECONDS:-60}}
 build=build/fuzz
-targets=(number_parse settings_parse script_parse text_fit)
+targets=(number_parse settings_parse script_parse text_fit stored_rules)
 
 if ! cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null ||
    ! cmake --build "$build" -j "$(nproc)" >"$build/build.log" 2>&1; then

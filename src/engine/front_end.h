@@ -5,8 +5,8 @@
 //
 // A front end (desktop window, web page, headless driver) provides
 //   - DeviceServices: settings storage, a random source, a debug log, device queries (language,
-//     installed version), the OS (open an address, quit), the activity host (share), HTTP, and an
-//     AudioOut that plays, prints or ignores what sound sources do;
+//     installed version), the OS (open an address, quit), the activity host (share), HTTP, an
+//     AudioOut that plays, prints or ignores what sound sources do, and the Unicode case folding;
 //   - once a frame, engine.frame(dt, input) with a FrameInput of what happened since the last one:
 //     pointer events in reference coordinates (1080 x 1920), the back key, and presses or slider
 //     values of controls named as the scene names them, and what was typed into the focused text
@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/case_folding.h"
 #include "platform/debug_log.h"
 #include "platform/device.h"
 #include "platform/http.h"
@@ -50,6 +51,7 @@ struct DeviceServices {
   platform::ActivityHost& activity;
   platform::HttpClient& http;
   AudioOut& audio;
+  const platform::CaseFolding& folding;
 };
 
 // A finger, a pen or the mouse: put down, moved, lifted, or taken by the system (Cancel: a

@@ -1,29 +1,14 @@
 #include "game/DiscussionTimer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <string_view>
 
 #include "i18n/language_rows.h"
+#include "i18n/text_catalogue.h"
+#include "platform/setting_keys.h"
 
 namespace vantrel::game {
 namespace {
-
-constexpr std::array<std::string_view, 12> kTimeUp = {
-    "Time's up!",  // English
-    "¡Se acabó el tiempo!",  // Spanish
-    "Die Zeit ist um!",  // German
-    "Tempo scaduto!",  // Italian
-    "Temps écoulé !",  // French
-    "Время вышло!",  // Russian
-    "Timpul a expirat!",  // Romanian
-    "Süre doldu!",  // Turkish
-    "Час вийшов!",  // Ukrainian
-    "O tempo acabou!",  // Portuguese
-    "時間到！",  // Chinese
-    "S'ha acabat el temps!",  // Catalan
-};
 
 bool valid_length(int seconds) {
   return seconds >= DiscussionTimer::kShortest && seconds <= DiscussionTimer::kLongest &&
@@ -39,12 +24,12 @@ std::string DiscussionTimer::clock_text(int seconds) {
 
 void DiscussionTimer::start() {
   platform::Services& s = services();
-  i18n::apply_language_rows(s.device, kTimeUp, [this](std::string_view text) { time_up_ = text; });
-  const int stored = s.settings.get_int(kLengthKey);
+  i18n::apply_language_rows(s.device, [this](std::size_t row) { time_up_ = i18n::text(i18n::TextId::TimeUp, row); });
+  const int stored = s.settings.get_int(platform::kTimerSecondsKey);
   if (valid_length(stored)) {
     length_ = stored;
   } else if (stored != 0) {
-    s.log.log(std::string(kLengthKey) + ": " + std::to_string(stored) + " is no timer length; using " + clock_text(kDefault));
+    s.log.log(std::string(platform::kTimerSecondsKey) + ": " + std::to_string(stored) + " is no timer length; using " + clock_text(kDefault));
   }
   show(length_);
 }
@@ -91,7 +76,7 @@ void DiscussionTimer::change_length(int by) {
   const int next = length_ + by;
   if (!valid_length(next)) return;
   length_ = next;
-  services().settings.set_int(kLengthKey, length_);
+  services().settings.set_int(platform::kTimerSecondsKey, length_);
   show(length_);
 }
 

@@ -16,7 +16,6 @@ class DiscussionTimer final : public platform::Component {
   static constexpr int kShortest = 30;
   static constexpr int kLongest = 600;
   static constexpr int kDefault = 180;
-  static constexpr const char* kLengthKey = "timer_seconds";
 
   platform::Label* timer_text = nullptr;
   platform::SoundSource* timer_sound = nullptr;

@@ -7,8 +7,12 @@
 #include "game/My_Slider.h"
 #include "game/language_words.h"
 #include "game/own_word_list.h"
+#include "game/player_count.h"
+#include "game/word_deck.h"
 #include "i18n/language_rows.h"
+#include "i18n/text_catalogue.h"
 #include "platform/debug_log.h"
+#include "platform/setting_keys.h"
 
 namespace vantrel::game {
 namespace {
@@ -18,7 +22,6 @@ using platform::format_number;
 constexpr float kEntryDelay = 1.8f;
 constexpr float kAnnounceDelay = 2.6f;
 constexpr float kRearmDelay = 4.0f;
-constexpr const char* kReplayKey = "number_players";
 
 // The replay count as the stored integer: truncated, and kept inside the integer range.
 int truncate_players(float n) {
@@ -59,7 +62,7 @@ void Off_word::start() {
   for (platform::Object* o : {reset, home, replay, glass, note}) o->set_active(false);
   for (platform::Object* o : more_end_controls) o->set_active(false);
 
-  Random_Number = s.random.uniform_int(0, static_cast<int>(words->size()) - 1);
+  Random_Number = deal_word();
   s.log.log(format_number(Random_Number));
   texto_palabra->set_text((*words)[static_cast<std::size_t>(Random_Number)]);
   s.log.log(texto_palabra->text());
@@ -67,29 +70,36 @@ void Off_word::start() {
   variable = My_Slider::entrado;
   s.log.log("VARIABLE: " + format_number(variable));
   next_sound->play();
-  s.log.log(std::string(kReplayKey) + ": " + format_number(s.settings.get_int(kReplayKey)));
+  s.log.log(std::string(platform::kNumberPlayersKey) + ": " + format_number(s.settings.get_int(platform::kNumberPlayersKey)));
   settle_players_and_turn();
   count_players = 1;
   finish = 0;
   count = 1;
   s.log.log("variable: " + format_number(variable));
   s.log.log("total_players: " + format_number(total_players));
-  s.log.log("Random_vantrel" + format_number(Random_vantrel));
+  if (vantrel_turns.size() <= 1) {
+    s.log.log("Random_vantrel" + format_number(Random_vantrel));
+  } else {
+    for (const int turn : vantrel_turns) s.log.log("Random_vantrel" + format_number(static_cast<float>(turn)));
+  }
   My_Slider::entrado = 0;
 }
 
 void Off_word::select_language() {
-  const int matched = i18n::apply_language_rows(services().device, kLanguageWords, [this](const LanguageWords& row) {
-    words = this->*row.field;
-    player_name = row.player_word;
+  const int matched = i18n::apply_language_rows(services().device, [this](std::size_t row) {
+    words = this->*kLanguageWords[row].field;
+    player_name = i18n::text(i18n::TextId::PlayerWord, row);
+    deck_name_ = game::deck_name(kLanguageWords[row].list);
   });
   // A language outside the table has no list: deal the English words rather than draw from an
   // empty list.
   if (matched == 0) {
     words = words_english;
-    player_name = "Player";
+    player_name = i18n::text(i18n::TextId::PlayerWord, *i18n::row_of(platform::DeviceLanguage::English));
+    deck_name_ = game::deck_name(words::ListLanguage::English);
     services().log.log("device language has no word list: dealing the English words");
   }
+  language_list = words;
 }
 
 // With the switch of the own-words screen on and at least one own word, the game deals from the
@@ -97,27 +107,59 @@ void Off_word::select_language() {
 void Off_word::use_own_words() {
   platform::Services& s = services();
   if (!own_words_in_use(s.settings)) return;
-  auto owner = std::make_shared<std::pair<std::vector<std::string>, words::WordList>>();
-  owner->first = load_own_words(s.settings, s.log);
-  if (owner->first.empty()) return;
-  for (const std::string& word : owner->first) owner->second.push_back(word);
+  // The stored list is checked once for each text stored, not at every deal.
+  auto owner = std::make_shared<std::pair<std::shared_ptr<const std::vector<std::string>>, words::WordList>>();
+  owner->first = read_own_words(s.settings, s.log, s.folding)->words;
+  if (owner->first->empty()) return;
+  owner->second.assign(owner->first->begin(), owner->first->end());
   words = std::shared_ptr<const words::WordList>(owner, &owner->second);
+  deck_name_ = kOwnWordsDeck;
   s.log.log("own words: " + format_number(static_cast<int>(words->size())));
+}
+
+// Each distinct word of the list once before any comes back, across games and restarts: the
+// list's deck, kept in the settings, deals the index.
+int Off_word::deal_word() {
+  platform::Services& s = services();
+  const std::string key = word_deck_key(deck_name_);
+  WordDeck deck = WordDeck::load(s.settings, key, *words, s.log);
+  const int index = deck.deal(s.random);
+  deck.store(s.settings, key);
+  return index;
 }
 
 void Off_word::settle_players_and_turn() {
   platform::Services& s = services();
-  const int stored = s.settings.get_int(kReplayKey);
+  const int stored = s.settings.get_int(platform::kNumberPlayersKey);
   float n = 5;
   if (stored != 0) {
     s.log.log("REEEEEEEEEESTART");
     n = static_cast<float>(stored);
   } else if (variable != 0) {
     n = My_Slider::players;
+  } else {
+    // The player-count screen shows the last game's count until the slider moves: deal it.
+    n = static_cast<float>(remembered_player_count(s.settings));
   }
   total_players = n;
   const int top = truncate_players(n);
-  Random_vantrel = top < 1 ? 1.0f : static_cast<float>(s.random.uniform_int(1, top));
+  remember_player_count(s.settings, top);
+  // One Vantrel unless the players chose more; the first turn drawn is the single Vantrel's draw.
+  vantrel_turns = draw_vantrel_turns(s.random, top, vantrels_for(s.settings, top));
+  Random_vantrel = static_cast<float>(vantrel_turns.front());
+  std::sort(vantrel_turns.begin(), vantrel_turns.end());
+}
+
+// Anew each round, among every player dealt a card, so that no seat always starts.
+void Off_word::choose_first_speaker_of_deal() {
+  std::vector<int> players(static_cast<std::size_t>(std::max(finish, 1)));
+  for (std::size_t i = 0; i < players.size(); ++i) players[i] = static_cast<int>(i) + 1;
+  first_speaker_choice = choose_first_speaker(services().random, players);
+}
+
+bool Off_word::is_vantrel_turn(int player) const {
+  if (vantrel_turns.size() <= 1) return Random_vantrel == static_cast<float>(player);
+  return std::find(vantrel_turns.begin(), vantrel_turns.end(), player) != vantrel_turns.end();
 }
 
 void Off_word::update(float dt) {
@@ -152,6 +194,7 @@ void Off_word::update(float dt) {
       for (platform::Object* o : {black_background, card, button_left_card}) o->set_active(false);
       time_animation_card = 0;
       time_animation_the_end = 0;
+      choose_first_speaker_of_deal();
       return;
     }
     ++count;
@@ -185,7 +228,7 @@ void Off_word::disappear_button_flip() {
 
 void Off_word::click_view() {
   flip_sound->play();
-  if (Random_vantrel != static_cast<float>(count_players)) {
+  if (!is_vantrel_turn(count_players)) {
     texto_palabra->set_drawing_enabled(true);
     texto_palabra->set_text((*words)[static_cast<std::size_t>(Random_Number)]);
   } else {
@@ -198,7 +241,7 @@ void Off_word::click_view() {
 void Off_word::appear_button_animation_left() { time_animation_the_end = 1; }
 
 void Off_word::Restart_Word() {
-  services().settings.set_int(kReplayKey, truncate_players(total_players));
+  services().settings.set_int(platform::kNumberPlayersKey, truncate_players(total_players));
   services().scenes.load(services().scenes.current_name());
 }
 

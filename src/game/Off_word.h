@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/round_draws.h"
 #include "game/words/catalogue.h"
 #include "platform/component.h"
 #include "platform/task.h"
@@ -67,6 +68,15 @@ class Off_word final : public platform::Component {
   std::string player_name;  // the language's word for a player, before the number
   int click = 0;            // back-key presses whose one-second wait has not run out yet
 
+  // Beyond the single Vantrel: every Vantrel's turn, ascending (Random_vantrel is the one drawn
+  // first, and the only one unless the players chose more).
+  std::vector<int> vantrel_turns;
+  // The built-in list of the language, also while the own words are dealt (the last guess
+  // takes words from it when the own words are too few).
+  std::shared_ptr<const words::WordList> language_list;
+  // Who gives the first clue, and which way round: chosen when the deal ends (player 0 before).
+  FirstSpeaker first_speaker_choice;
+
   // Builds the eleven word lists (the creation step).
   void awake() override;
   void start() override;
@@ -79,10 +89,19 @@ class Off_word final : public platform::Component {
   void Restart_Word();
   platform::Task ClickTime();
 
+  // Whether the card of player `player` is a Vantrel's.
+  bool is_vantrel_turn(int player) const;
+  // The deck the word was dealt from ("en", ..., "own"), after start-up.
+  const std::string& deck_name() const { return deck_name_; }
+
  private:
   void select_language();
   void use_own_words();
+  int deal_word();
   void settle_players_and_turn();
+  void choose_first_speaker_of_deal();
+
+  std::string deck_name_;
 };
 
 }  // namespace vantrel::game

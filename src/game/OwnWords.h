@@ -43,15 +43,17 @@ class OwnWords final : public platform::Component {
   void WordsPrevious();
   void WordsNext();
 
-  const std::vector<std::string>& list() const { return list_; }
+  const std::vector<std::string>& list() const { return words_.words(); }
   std::size_t page() const { return page_; }
 
  private:
   void show_page(std::size_t page);
   void show_notice();
-  std::size_t pages() const { return list_.empty() ? 1 : (list_.size() + kPageSize - 1) / kPageSize; }
+  // The language row whose texts the screen shows: the scene's own (English) when none matched.
+  std::size_t texts_row() const;
+  std::size_t pages() const { return list().empty() ? 1 : (list().size() + kPageSize - 1) / kPageSize; }
 
-  std::vector<std::string> list_;
+  OwnWordSet words_;  // made by start()
   std::size_t page_ = 0;
   bool in_use_ = false;
   int row_ = -1;  // the language row of the screen's texts, -1 for the scene's own

@@ -1,12 +1,12 @@
 #include "game/language_words.h"
 
+#include "i18n/language_rows.h"
+
 namespace vantrel::game {
 
 const LanguageWords* language_words(platform::DeviceLanguage language) {
-  for (std::size_t i = 0; i < kLanguageWords.size(); ++i) {
-    if (i18n::selects(language, kLanguageWords[i].language)) return &kLanguageWords[i];
-  }
-  return nullptr;
+  const std::optional<std::size_t> row = i18n::row_of(language);
+  return row ? &kLanguageWords[*row] : nullptr;
 }
 
 }  // namespace vantrel::game

@@ -1,35 +1,32 @@
 #pragma once
 
-// The players' own words: the rule a new word must pass, and the list as it is stored in the
-// settings, one text of words separated by line breaks (a word can hold no line break), written
-// whole at every change.
+// The players' own words as they are stored in the settings: one text of words separated by line
+// breaks (a word can hold no line break), written whole at every change. The rule a word must
+// pass is own_word_rule.h's.
 
-#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/own_word_rule.h"
+#include "game/typed_list.h"
+#include "platform/case_folding.h"
 #include "platform/debug_log.h"
+#include "platform/setting_keys.h"
 #include "platform/settings_store.h"
 
 namespace vantrel::game {
 
-inline constexpr std::string_view kOwnWordsKey = "own_words";     // the list, a text
-inline constexpr std::string_view kUseOwnWordsKey = "use_own_words";  // 1: deal the own words
-inline constexpr std::size_t kMaxWordLength = 40;  // characters
-inline constexpr std::size_t kMaxOwnWords = 500;
+using platform::kOwnWordsKey;
+using platform::kUseOwnWordsKey;
 
-enum class WordRefusal { None, Empty, TooLong, Duplicate, ControlCharacter, ListFull };
-
-// The word without the spaces around it (every Unicode space; other characters are the word's).
-std::string trim_word(std::string_view word);
-// Why `word` (already trimmed) cannot join `list`, or None.
-WordRefusal check_new_word(const std::vector<std::string>& list, std::string_view word);
-// The word in one case, for comparisons that ignore case (Latin, Greek, Cyrillic, full-width).
-std::string fold_case(std::string_view word);
-
-// The stored list; a damaged one reads as empty, with one log line that says why.
-std::vector<std::string> load_own_words(platform::SettingsStore& settings, platform::DebugLog& log);
+// The stored list, checked (check_own_words: once for each text stored); a damaged one reads as
+// empty, with one log line that says why, at every reading.
+std::shared_ptr<const CheckedOwnWords> read_own_words(platform::SettingsStore& settings, platform::DebugLog& log,
+                                                      const platform::CaseFolding& folding);
+std::vector<std::string> load_own_words(platform::SettingsStore& settings, platform::DebugLog& log,
+                                        const platform::CaseFolding& folding);
 bool store_own_words(platform::SettingsStore& settings, const std::vector<std::string>& list);
 bool own_words_in_use(platform::SettingsStore& settings);
 

@@ -1,48 +1,48 @@
 #pragma once
 
-// The language screen: one button per choice (follow the device, or one of the twelve
-// languages), the current choice marked. A choice is stored and the screen is entered again, so
-// that it shows itself in the new language at once; every other screen follows from its next
-// entry.
+// The language screen: one button per choice (follow the device, or one of the languages of
+// platform/languages.h), the current choice marked. A choice is stored and the screen is entered
+// again, so that it shows itself in the new language at once; every other screen follows from
+// its next entry.
 
 #include <array>
 #include <string_view>
 
 #include "platform/component.h"
+#include "platform/languages.h"
 
 namespace vantrel::i18n {
 
 class ChooseLanguage final : public platform::Component {
  public:
-  // The mark of each choice: [0] the device, [1] to [12] the languages in row order.
-  std::array<platform::Object*, 13> marks{};
+  // The object name of the device choice; each language's button is named in the language table.
+  static constexpr std::string_view kDeviceButton = "Lang_device";
+
+  // The mark of each choice: [0] the device, [1 + i] row i of the language table.
+  std::array<platform::Object*, platform::kLanguageCount + 1> marks{};
   platform::Label* text_translate_language = nullptr;  // the screen's title
   platform::Label* text_lang_device = nullptr;         // the caption of the device choice
 
   void start() override;
-  // value: 0 for the device, 1 to 12 for a language (platform/language_choice.h).
+  // value: 0 for the device, else a language's stored value (platform/language_choice.h).
   void choose(int value);
+  // The choice of a language of the table.
+  void choose_language(platform::DeviceLanguage language);
 
   void Lang_device() { choose(0); }
-  void Lang_en() { choose(1); }
-  void Lang_es() { choose(2); }
-  void Lang_de() { choose(3); }
-  void Lang_it() { choose(4); }
-  void Lang_fr() { choose(5); }
-  void Lang_ru() { choose(6); }
-  void Lang_ro() { choose(7); }
-  void Lang_tr() { choose(8); }
-  void Lang_uk() { choose(9); }
-  void Lang_pt() { choose(10); }
-  void Lang_zh() { choose(11); }
-  void Lang_ca() { choose(12); }
+  void Lang_en() { choose_language(platform::DeviceLanguage::English); }
+  void Lang_es() { choose_language(platform::DeviceLanguage::Spanish); }
+  void Lang_de() { choose_language(platform::DeviceLanguage::German); }
+  void Lang_it() { choose_language(platform::DeviceLanguage::Italian); }
+  void Lang_fr() { choose_language(platform::DeviceLanguage::French); }
+  void Lang_ru() { choose_language(platform::DeviceLanguage::Russian); }
+  void Lang_ro() { choose_language(platform::DeviceLanguage::Romanian); }
+  void Lang_tr() { choose_language(platform::DeviceLanguage::Turkish); }
+  void Lang_uk() { choose_language(platform::DeviceLanguage::Ukrainian); }
+  void Lang_pt() { choose_language(platform::DeviceLanguage::Portuguese); }
+  void Lang_zh() { choose_language(platform::DeviceLanguage::Chinese); }
+  void Lang_ca() { choose_language(platform::DeviceLanguage::Catalan); }
+  void Lang_zh_hans() { choose_language(platform::DeviceLanguage::ChineseSimplified); }
 };
-
-// The object names of the choices in the order of `marks`, and each language's own name.
-struct LanguageOption {
-  std::string_view button;
-  std::string_view own_name;  // empty for the device choice, whose caption is translated
-};
-extern const std::array<LanguageOption, 13> kLanguageOptions;
 
 }  // namespace vantrel::i18n

@@ -1,41 +1,45 @@
 #pragma once
 
-// The one rule by which every localized component picks its texts: twelve independent tests in
-// a fixed row order, each asking the device again, with no early exit. Every row that matches is
-// applied, in row order; when none matches nothing happens. Devices almost never report a bare
-// "zh": the Simplified and Traditional scripts answer the Chinese row too.
+// The one rule by which every localized component picks its texts: one independent test per row
+// of the language table (platform/languages.h), in row order, each asking the device again, with
+// no early exit. Every row that matches is applied, in row order; when none matches nothing
+// happens. A row is applied by its index, which is its column in the text catalogue.
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "platform/device.h"
+#include "platform/languages.h"
 
 namespace vantrel::i18n {
 
 using platform::DeviceLanguage;
 
-inline constexpr std::array<DeviceLanguage, 12> kRowLanguages = {
-    DeviceLanguage::English,  DeviceLanguage::Spanish,   DeviceLanguage::German,    DeviceLanguage::Italian,
-    DeviceLanguage::French,   DeviceLanguage::Russian,   DeviceLanguage::Romanian,  DeviceLanguage::Turkish,
-    DeviceLanguage::Ukrainian, DeviceLanguage::Portuguese, DeviceLanguage::Chinese, DeviceLanguage::Catalan,
-};
-
-// Whether a device language selects a row's language.
-constexpr bool selects(DeviceLanguage device, DeviceLanguage row) {
-  if (row == DeviceLanguage::Chinese) {
-    return device == DeviceLanguage::Chinese || device == DeviceLanguage::ChineseSimplified ||
-           device == DeviceLanguage::ChineseTraditional;
-  }
-  return device == row;
+// Whether a device language selects row `row` of a language table.
+template <std::size_t N>
+constexpr bool selects(DeviceLanguage device, const std::array<platform::Language, N>& languages, std::size_t row) {
+  return languages[row].selected_by.contains(device);
 }
 
-// Returns how many rows matched.
-template <typename Row, typename Apply>
-int apply_language_rows(platform::Device& device, const std::array<Row, 12>& rows, Apply&& apply) {
+// The first row a device language selects, for callers that need one answer rather than the rule.
+template <std::size_t N = platform::kLanguageCount>
+constexpr std::optional<std::size_t> row_of(DeviceLanguage device,
+                                            const std::array<platform::Language, N>& languages = platform::kLanguages) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (selects(device, languages, i)) return i;
+  }
+  return std::nullopt;
+}
+
+// Runs apply(row) for every row that matches; returns how many did.
+template <typename Apply, std::size_t N = platform::kLanguageCount>
+int apply_language_rows(platform::Device& device, Apply&& apply,
+                        const std::array<platform::Language, N>& languages = platform::kLanguages) {
   int matched = 0;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (selects(device.language(), kRowLanguages[i])) {
-      apply(rows[i]);
+  for (std::size_t i = 0; i < N; ++i) {
+    if (selects(device.language(), languages, i)) {
+      apply(i);
       ++matched;
     }
   }

@@ -1,8 +1,9 @@
 #pragma once
 
 // The device's interface language as the platform reports it. The twelve supported members are
-// listed first, in the order in which every localized component tests them; the specific Chinese
-// scripts, an undetermined language and any other language are distinct values that select nothing.
+// listed first; which rows of texts each one selects, and in what order the rows are tested, is
+// the language table's (platform/languages.h). The specific Chinese scripts, an undetermined
+// language and any other language are distinct values.
 
 #include <string_view>
 

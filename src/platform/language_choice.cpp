@@ -1,18 +1,21 @@
 #include "platform/language_choice.h"
 
+#include "platform/languages.h"
+
 namespace vantrel::platform {
 
-// The supported languages open the enumeration, in row order.
-static_assert(static_cast<int>(DeviceLanguage::English) == 0 && static_cast<int>(DeviceLanguage::Catalan) == 11);
-
 std::optional<DeviceLanguage> chosen_language(int stored) {
-  if (stored < 1 || stored > 12) return std::nullopt;
-  return static_cast<DeviceLanguage>(stored - 1);
+  for (const Language& row : kLanguages) {
+    if (row.choice == stored) return row.language;
+  }
+  return std::nullopt;
 }
 
 int language_choice_value(DeviceLanguage language) {
-  const int index = static_cast<int>(language);
-  return index >= 0 && index < 12 ? index + 1 : 0;
+  for (const Language& row : kLanguages) {
+    if (row.language == language) return row.choice;
+  }
+  return 0;
 }
 
 }  // namespace vantrel::platform

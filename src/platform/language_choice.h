@@ -1,17 +1,15 @@
 #pragma once
 
 // The language the players chose inside the game, stored as an integer setting: 0 follows the
-// device, 1 to 12 are the supported languages in row order (English ... Catalan). Any other
-// stored value is damaged and follows the device too.
+// device, the other values are the `choice` of a row of the language table (platform/languages.h:
+// 1 to 12, English ... Catalan). Any other stored value is damaged and follows the device too.
 
 #include <optional>
-#include <string_view>
 
 #include "platform/device_language.h"
+#include "platform/setting_keys.h"
 
 namespace vantrel::platform {
-
-inline constexpr std::string_view kLanguageChoiceKey = "language_choice";
 
 // The chosen language of a stored value; nullopt means "follow the device".
 std::optional<DeviceLanguage> chosen_language(int stored);

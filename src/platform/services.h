@@ -3,6 +3,7 @@
 // Every platform service a component can reach, handed to it when its object is created.
 
 #include "platform/audio.h"
+#include "platform/case_folding.h"
 #include "platform/debug_log.h"
 #include "platform/device.h"
 #include "platform/http.h"
@@ -28,6 +29,7 @@ struct Services {
   Os& os;
   ActivityHost& activity;
   HttpClient& http;
+  const CaseFolding& folding;
 };
 
 }  // namespace vantrel::platform

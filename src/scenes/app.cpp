@@ -1,6 +1,7 @@
 #include "scenes/app.h"
 
 #include "game/My_Slider.h"
+#include "game/own_word_rule.h"
 #include "scenes/theme.h"
 
 namespace vantrel::scenes {
@@ -17,6 +18,9 @@ void register_scenes(engine::Engine& engine, const AppConfig& config) {
   engine.register_scene("Words", [](engine::Engine& e) { build_words(e); });
 }
 
-void reset_process_state() { game::My_Slider::reset_process_state(); }
+void reset_process_state() {
+  game::My_Slider::reset_process_state();
+  game::forget_checked_own_words();
+}
 
 }  // namespace vantrel::scenes

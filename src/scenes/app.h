@@ -14,7 +14,8 @@ struct AppConfig {
 inline constexpr const char* kLaunchScene = "Main";
 
 void register_scenes(engine::Engine& engine, const AppConfig& config);
-// Forgets the process-wide state, as a new process starts without it.
+// Forgets the process-wide state (game/My_Slider.h says why there is any), as a new process
+// starts without it.
 void reset_process_state();
 
 void build_main(engine::Engine& engine, const AppConfig& config);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "i18n/ChooseLanguage.h"
+#include "platform/languages.h"
 #include "scenes/app.h"
 #include "scenes/ui_kit.h"
 #include "shell/navigation.h"
@@ -49,16 +50,17 @@ void build_language(Engine& engine) {
   picture(engine, "language_picture", Rect{880, 80, 130, 130}, "language");
   choose.text_translate_language = label(engine, "text_translate_language", Rect{220, 70, 640, 150}, "Language", text(84)).label();
 
-  const auto& options = i18n::kLanguageOptions;
-  const TextButton device = choice_button(engine, options[0].button, Rect{90, 290, 900, 140}, "Device language",
-                                     [&choose] { choose.Lang_device(); }, choose.marks[0]);
+  const TextButton device = choice_button(engine, i18n::ChooseLanguage::kDeviceButton, Rect{90, 290, 900, 140},
+                                          "Device language", [&choose] { choose.Lang_device(); }, choose.marks[0]);
   choose.text_lang_device = device.caption.label();
-  for (std::size_t i = 1; i < options.size(); ++i) {
-    const std::size_t row = (i - 1) / 2, column = (i - 1) % 2;
+  // The languages two a row, in the order of the language table.
+  for (std::size_t i = 0; i < platform::kLanguageCount; ++i) {
+    const platform::Language& language = platform::kLanguages[i];
+    const std::size_t row = i / 2, column = i % 2;
     const Rect rect{90 + 470 * static_cast<float>(column), 490 + 175 * static_cast<float>(row), 430, 140};
-    const int value = static_cast<int>(i);
-    choice_button(engine, options[i].button, rect, std::string(options[i].own_name),
-                  [&choose, value] { choose.choose(value); }, choose.marks[i]);
+    const int value = language.choice;
+    choice_button(engine, language.button, rect, std::string(language.own_name),
+                  [&choose, value] { choose.choose(value); }, choose.marks[i + 1]);
   }
   holder(engine, "ReturnBack").add<shell::ReturnBack>();
 }

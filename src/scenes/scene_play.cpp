@@ -17,10 +17,6 @@ using namespace theme;
 
 namespace {
 
-constexpr float kMinPlayers = 3;
-constexpr float kMaxPlayers = 20;
-constexpr float kFirstPlayers = 5;
-
 engine::Clip entry_clip() {
   engine::Clip clip{"enter", 0.45f, false, {}, {}};
   clip.tracks.push_back({nullptr, engine::Channel::Alpha, {{0, 0}, {0.45f, 1, engine::Ease::Out}}});
@@ -28,11 +24,9 @@ engine::Clip entry_clip() {
   return clip;
 }
 
-// Where the slider starts: at a count chosen since the last game start, which the game will deal
-// (it is still in the process-wide state), else at the first value.
-float first_slider_value() {
-  return game::My_Slider::entrado == 1 ? game::My_Slider::players : kFirstPlayers;
-}
+// Where the slider starts: at the count the game will deal if the slider is not moved (one chosen
+// since the last game start, still in the process-wide state, else the last game's).
+float first_slider_value(Engine& engine) { return game::chosen_player_count(engine.services().settings); }
 
 }  // namespace
 
@@ -50,15 +44,16 @@ void build_play(Engine& engine) {
 
   GameObject& number = label(panel, "mitexto", Rect{290, 660, 500, 380}, "5", text(300, kAmber));
   GameObject& slider_object = panel.add_child("OnValueChanged", Rect{130, 1080, 820, 140});
-  engine::SliderWidget& slider = slider_object.add_slider(kMinPlayers, kMaxPlayers, first_slider_value(), true);
+  engine::SliderWidget& slider = slider_object.add_slider(game::kFewestPlayers, game::kMostPlayers,
+                                                          first_slider_value(engine), true);
   number.label()->set_text(platform::format_number(slider.value()));
   auto& my_slider = slider_object.add<game::My_Slider>();
   my_slider.mitexto = number.label();
   my_slider.slider_sound = sound(engine, "slider_sound", "tick").sound();
   slider.on_change = [&my_slider](float value) { my_slider.OnValueChanged(value); };
   slider.style = {kLilac, kAmber, kCream, kNight};
-  label(panel, "min_players", Rect{100, 1230, 200, 90}, "3", text(52, kLilac));
-  label(panel, "max_players", Rect{780, 1230, 200, 90}, "20", text(52, kLilac));
+  label(panel, "min_players", Rect{100, 1230, 200, 90}, platform::format_number(game::kFewestPlayers), text(52, kLilac));
+  label(panel, "max_players", Rect{780, 1230, 200, 90}, platform::format_number(game::kMostPlayers), text(52, kLilac));
 
   auto& start = holder(engine, "ChangeSceneToWord").add<game::ChangeSceneToWord>();
   start.next = sound(engine, "next", "click").sound();

@@ -3,13 +3,10 @@
 #include <string>
 
 #include "platform/debug_log.h"
+#include "platform/setting_keys.h"
 
 namespace vantrel::shell {
-namespace {
-
-constexpr const char* kMusicKey = "AudioSource_app";
-
-}  // namespace
+using platform::kAudioSourceAppKey;
 
 void BGSoundScript::awake() {
   platform::Object& self = object();
@@ -26,11 +23,11 @@ void MySoundApp::start() {
   platform::Services& s = services();
   platform::Object* music = s.scenes.find_with_tag(platform::kMusicObject);
   audio_app = music ? music->sound() : nullptr;
-  s.log.log("AudioSource_app: " + platform::format_number(s.settings.get_int(kMusicKey)));
+  s.log.log(std::string(kAudioSourceAppKey) + ": " + platform::format_number(s.settings.get_int(kAudioSourceAppKey)));
   if (audio_app && audio_app->is_playing()) return;
   // Without a music object there is nothing to start, but the buttons still show the choice.
-  if (s.settings.get_int(kMusicKey) == 0 && audio_app) audio_app->play();
-  if (s.settings.get_int(kMusicKey) == 1) {
+  if (s.settings.get_int(kAudioSourceAppKey) == 0 && audio_app) audio_app->play();
+  if (s.settings.get_int(kAudioSourceAppKey) == 1) {
     button_audio_on->set_active(false);
     button_audio_off->set_active(true);
   }
@@ -38,7 +35,7 @@ void MySoundApp::start() {
 
 void MySoundApp::Tap_Sound_on() {
   services().log.log("STOP SOUND");
-  services().settings.set_int(kMusicKey, 1);
+  services().settings.set_int(kAudioSourceAppKey, 1);
   if (audio_app) audio_app->stop();
   button_audio_on->set_active(false);
   button_audio_off->set_active(true);
@@ -46,7 +43,7 @@ void MySoundApp::Tap_Sound_on() {
 
 void MySoundApp::Tap_Sound_off() {
   if (audio_app) audio_app->play();
-  services().settings.set_int(kMusicKey, 0);
+  services().settings.set_int(kAudioSourceAppKey, 0);
   services().log.log("PLAY SOUND");
   button_audio_on->set_active(true);
   button_audio_off->set_active(false);

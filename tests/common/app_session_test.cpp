@@ -10,6 +10,7 @@
 #include "engine/settings.h"
 #include "frontends/common/app_session.h"
 #include "frontends/common/fixed_device.h"
+#include "frontends/common/icu_case_folding.h"
 #include "support/fake_http.h"
 #include "support/recording_audio.h"
 #include "support/recording_log.h"
@@ -44,13 +45,14 @@ class AppSessionTest : public ::testing::Test {
  protected:
   frontends::AppSession session(frontends::SessionOptions options, platform::SettingsStore* given = nullptr) {
     return frontends::AppSession(counting_app(), std::move(options),
-                                 frontends::SessionServices{log, device, os, os, http, audio, given});
+                                 frontends::SessionServices{log, device, os, os, http, audio, folding, given});
   }
 
   testing::RecordingLog log;
   testing::RecordingAudio audio;
   testing::FakeHttp http{"offline"};
   frontends::FixedDevice device;
+  frontends::IcuCaseFolding folding;
   QuietOs os;
 };
 

@@ -173,6 +173,19 @@ TEST(FitText, StopsAtTheShrinkLimitAndSaysItDoesNotFit) {
   EXPECT_EQ(joined, "abcdefghijklmnopqrstuvwxyz");
 }
 
+TEST(FitText, AWordShrinksToAlmostHalfItsSizeAndNoFurther) {
+  // "abcdefghij" is 50 wide at size 10. In a box 27.5 wide it fits at 5.5; in one 26 wide it
+  // would fit at 5.0 (25 wide), but 5.5 is as small as a label gets: it is cut instead.
+  const FittedText last = fit("abcdefghij", 27.5f, 100);
+  EXPECT_TRUE(last.fits);
+  EXPECT_FLOAT_EQ(last.size, 5.5f);
+  EXPECT_EQ(last.lines, (Lines{"abcdefghij"}));
+  const FittedText beyond = fit("abcdefghij", 26, 100);
+  EXPECT_FALSE(beyond.fits);
+  EXPECT_FLOAT_EQ(beyond.size, 5.5f);
+  EXPECT_EQ(beyond.lines.size(), 2u);
+}
+
 TEST(FitText, CutsAWordBetweenLettersNotBetweenALetterAndItsAccent) {
   // "e" followed by a combining acute accent (U+0301) is one letter; a cut must not fall inside.
   const std::string word = "aaaaaaae\xCC\x81" "bbbbbbbbbbbb";

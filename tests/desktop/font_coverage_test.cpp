@@ -1,5 +1,5 @@
-// Every character of every text in the sources of the screens (the language tables of i18n/, the
-// scenes, the shell and the game; the word lists have their own test) has a glyph, and every one
+// Every character of every text in the sources of the screens (the text catalogue of i18n/, the
+// languages' own names, the scenes, the shell and the game; the word lists have their own test) has a glyph, and every one
 // but Chinese and full-width punctuation comes from the one Latin face. This reaches the texts of
 // states that no scene tour shows (errors, prompts).
 
@@ -73,16 +73,22 @@ TEST(FontCoverage, EveryCharacterOfTheScreenSourcesHasAGlyphFromTheRightFace) {
   }
   std::set<char32_t> characters;
   std::size_t files = 0;
+  const auto read = [&](const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    platform::for_each_code_point(literal_characters(text.str()), [&](char32_t c) { characters.insert(c); });
+    ++files;
+  };
+  const fs::path src = fs::path(VANTREL_SOURCE_DIR) / "src";
   for (const char* dir : {"i18n", "scenes", "shell", "game"}) {
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(VANTREL_SOURCE_DIR) / "src" / dir)) {
-      if (entry.path().extension() != ".cpp" || entry.path().string().find("words") != std::string::npos) continue;
-      std::ifstream in(entry.path());
-      std::stringstream text;
-      text << in.rdbuf();
-      platform::for_each_code_point(literal_characters(text.str()), [&](char32_t c) { characters.insert(c); });
-      ++files;
+    for (const auto& entry : fs::recursive_directory_iterator(src / dir)) {
+      const fs::path& path = entry.path();
+      if ((path.extension() != ".cpp" && path.extension() != ".h") || path.string().find("words") != std::string::npos) continue;
+      read(path);
     }
   }
+  read(src / "platform" / "languages.h");  // each language's own name
   ASSERT_GT(files, 10u);
   // The tables hold the twelve languages: Cyrillic, Turkish and Chinese among them.
   for (char32_t c : {U'ї', U'ı', U'ș', U'重', U'，'}) EXPECT_TRUE(characters.count(c)) << static_cast<unsigned>(c);

@@ -8,6 +8,7 @@
 #include "frontends/common/app_config.h"
 #include "frontends/common/no_network.h"
 #include "frontends/common/app_session.h"
+#include "frontends/common/icu_case_folding.h"
 #include "frontends/common/network_client.h"
 #include "frontends/desktop/script_runner.h"
 #include "support/recording_audio.h"
@@ -26,10 +27,11 @@ int run_desktop_script(const std::string& script, std::string& out, std::string&
   frontends::NoNetwork http;
   testing::RecordingAudio audio;
   frontends::FixedDevice device(platform::DeviceLanguage::English, "1.1");
+  frontends::IcuCaseFolding folding;
   frontends::SessionOptions options;
   options.seed = 11;
   options.scene = "Play";
-  frontends::AppSession session(frontends::game_app({}), options, {log, device, os, share, http, audio});
+  frontends::AppSession session(frontends::game_app({}), options, {log, device, os, share, http, audio, folding});
   EXPECT_TRUE(session.launch());
   ScriptRunner runner(session, device, os, out_text, err_text, {});
   std::istringstream in(script);

@@ -1,3 +1,4 @@
+#include <algorithm>
 // Every text of every scene, in each of the twelve languages, and every word of every list, laid
 // out with the real fonts as the window draws them: each fits its label's box without shrinking
 // below the limit, the fonts have a glyph for each of its characters, and every letter but
@@ -14,7 +15,7 @@
 #include "frontends/desktop/unicode_line_breaker.h"
 #include "platform/utf8.h"
 #include "game/words/catalogue.h"
-#include "i18n/language_rows.h"
+#include "platform/languages.h"
 #include "scene_tour.h"
 
 namespace vantrel::desktop {
@@ -112,8 +113,18 @@ TEST_P(SceneTexts, EveryLabelFitsItsBoxInEveryState) {
   EXPECT_GT(checked, 40u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SceneTexts, ::testing::ValuesIn(i18n::kRowLanguages),
-                         [](const auto& info) { return std::string(platform::language_tag(info.param)); });
+std::vector<platform::DeviceLanguage> row_languages() {
+  std::vector<platform::DeviceLanguage> languages;
+  for (const platform::Language& row : platform::kLanguages) languages.push_back(row.language);
+  return languages;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SceneTexts, ::testing::ValuesIn(row_languages()),
+                         [](const auto& info) {
+                           std::string name(platform::language_tag(info.param));
+                           std::replace(name.begin(), name.end(), '-', '_');  // a test name holds no '-'
+                           return name;
+                         });
 
 class WordTexts : public RealFont, public ::testing::WithParamInterface<int> {};
 

@@ -15,6 +15,7 @@
 #include "engine/engine.h"
 #include "engine/seeded_random.h"
 #include "engine/settings.h"
+#include "frontends/common/icu_case_folding.h"
 #include "support/fake_http.h"
 #include "support/recording_audio.h"
 #include "support/recording_log.h"
@@ -113,7 +114,8 @@ struct EngineBench {
   RecordingActivity activity;
   FakeHttp http{"offline"};
   RecordingAudio audio;
-  engine::Engine engine{engine::DeviceServices{settings, random, log, device, os, activity, http, audio}};
+  frontends::IcuCaseFolding folding;
+  engine::Engine engine{engine::DeviceServices{settings, random, log, device, os, activity, http, audio, folding}};
 
   void frame(float dt = kFrame, const engine::FrameInput& input = {}) { engine.frame(dt, input); }
   void frames(int count, float dt = kFrame) {

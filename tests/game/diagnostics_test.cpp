@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "game/My_Slider.h"
+#include "game/word_deck.h"
 #include "game_fixture.h"
 #include "platform/debug_log.h"
+#include "platform/setting_keys.h"
 
 namespace vantrel::game_tests {
 namespace {
@@ -49,7 +51,8 @@ TEST_F(Diagnostics, AGameWritesEveryLineOfTheControllerInOrder) {
   };
   for (const Case& c : {Case{0, 1, 4, 3}, Case{0, 0, 5, 8}, Case{3, 1, 3, 21}, Case{0, 1, 1, 2}}) {
     SCOPED_TRACE("players " + std::to_string(c.players) + " stored " + std::to_string(c.stored));
-    settings.set_int("number_players", c.stored);
+    settings = engine::MemorySettings();  // each game on a new device: nothing remembered
+    settings.set_int(platform::kNumberPlayersKey, c.stored);
     game::My_Slider::players = c.stored ? 9.0f : static_cast<float>(c.players);
     game::My_Slider::entrado = c.entrado;
     random.source = engine::SeededRandom(c.seed);
@@ -64,8 +67,8 @@ TEST_F(Diagnostics, AGameWritesEveryLineOfTheControllerInOrder) {
 
 TEST_F(Diagnostics, PlayerLabelsInEnglishAndChinese) {
   for (const auto& [language, word] :
-       {std::pair{DeviceLanguage::English, "Player"}, {DeviceLanguage::Chinese, "播放器"},
-        {DeviceLanguage::ChineseSimplified, "播放器"}, {DeviceLanguage::ChineseTraditional, "播放器"}}) {
+       {std::pair{DeviceLanguage::English, "Player"}, {DeviceLanguage::Chinese, "玩家"},
+        {DeviceLanguage::ChineseSimplified, "玩家"}, {DeviceLanguage::ChineseTraditional, "玩家"}}) {
     device.language_value = language;
     log.lines.clear();
     launch("Word");
@@ -85,6 +88,7 @@ TEST_F(Diagnostics, ALanguageWithoutAWordListDealsTheEnglishWords) {
   for (const DeviceLanguage language : {DeviceLanguage::Other, DeviceLanguage::Unknown}) {
     SCOPED_TRACE(platform::language_tag(language));
     device.language_value = language;
+    settings = engine::MemorySettings();
     log.lines.clear();
     random.draws.clear();
     launch("Word");
@@ -93,7 +97,9 @@ TEST_F(Diagnostics, ALanguageWithoutAWordListDealsTheEnglishWords) {
     EXPECT_EQ(g.player_name, "Player");
     EXPECT_EQ(text("number_player"), "Player  1");
     ASSERT_FALSE(random.draws.empty());
-    EXPECT_EQ(random.draws[0].max, 452) << "the word is drawn from the whole English list";
+    EXPECT_EQ(g.deck_name(), "en");
+    EXPECT_EQ(random.draws[0].max, static_cast<int>(game::distinct_words(*g.words_english).keys.size()) - 1)
+        << "the word is drawn from the whole English deck";
     EXPECT_EQ(log.count(kFallbackLine), 1);
     // The other labels keep the texts the scene gave them.
     EXPECT_EQ(text("text_translate_word"), "Find the Vantrel!");
@@ -115,7 +121,7 @@ TEST_F(Diagnostics, TheGameStopsTheMusicAndDealsWithoutIt) {
   ASSERT_EQ(scene(), "Word");
   EXPECT_FALSE(engine().find_with_tag("Musica")->sound()->is_playing());
   EXPECT_EQ(audio.stops("Musica"), 1);
-  EXPECT_EQ(settings.get_int("AudioSource_app"), 0) << "stopping the music is no choice of the player";
+  EXPECT_EQ(settings.get_int(platform::kAudioSourceAppKey), 0) << "stopping the music is no choice of the player";
 
   // A game screen without any music object.
   launch("Word");

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app_fixture.h"
 #include "game/DiscussionTimer.h"
+#include "platform/setting_keys.h"
 
 namespace vantrel::testing {
 namespace {
@@ -44,7 +47,7 @@ Dealt play_to_end(App& app, int players) {
 class EndOfGameTest : public ::testing::Test {
  protected:
   void start_game(int players) {
-    app.settings().set_int("number_players", players);
+    app.settings().set_int(platform::kNumberPlayersKey, players);
     app.launch("Word");
   }
   App app;
@@ -158,6 +161,49 @@ TEST_F(EndOfGameTest, TheTimerCountsDownStopsAndEndsWithASound) {
   EXPECT_EQ(app.text("timer_text"), "2:00");
 }
 
+TEST_F(EndOfGameTest, WhileTheTimerRunsItsLengthCannotBeChanged) {
+  start_game(3);
+  play_to_end(app, 3);
+  ASSERT_TRUE(app.tap("Timer"));
+  app.frames(61);
+  ASSERT_EQ(app.text("timer_text"), "2:59");
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(app.tap("TimerMinus"));
+  EXPECT_EQ(app.text("timer_text"), "2:59");  // the countdown goes on as it was
+  app.frames(60);
+  EXPECT_EQ(app.text("timer_text"), "2:58");
+  ASSERT_TRUE(app.tap("TimerPlus"));
+  ASSERT_TRUE(app.tap("Timer"));  // stopped: the length it had
+  EXPECT_EQ(app.text("timer_text"), "3:00");
+  ASSERT_TRUE(app.tap("TimerPlus"));  // stopped, it changes
+  EXPECT_EQ(app.text("timer_text"), "3:30");
+  app.restart("Word");
+  EXPECT_EQ(app.text("timer_text"), "3:30");
+}
+
+// A window that nothing else wakes sleeps until the soonest deadline of the screen: the running
+// timer's own is the moment its clock shows the next second, never its end, so that it shows
+// every second (it wakes a little late, as a window does, never early).
+TEST_F(EndOfGameTest, ARunningTimerIsDueWhenItsClockShowsTheNextSecond) {
+  start_game(3);
+  play_to_end(app, 3);
+  engine::GameObject* holder = app.find("DiscussionTimer");
+  ASSERT_NE(holder, nullptr);
+  auto* timer = holder->find_component<game::DiscussionTimer>();
+  ASSERT_NE(timer, nullptr);
+  EXPECT_TRUE(std::isinf(timer->frame_step_due_in()));  // stopped: only a press changes it
+  ASSERT_TRUE(app.tap("Timer"));
+  std::vector<std::string> shown{app.text("timer_text")};
+  for (int second = 0; second < 5; ++second) {
+    const double due = timer->frame_step_due_in();
+    ASSERT_GT(due, 0);
+    ASSERT_LE(due, 1.0);
+    EXPECT_LE(app.engine().idle_time(), due);  // the engine keeps the timer's deadline
+    app.frame(static_cast<float>(due + 0.001));
+    shown.push_back(app.text("timer_text"));
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"3:00", "2:59", "2:58", "2:57", "2:56", "2:55"}));
+}
+
 TEST_F(EndOfGameTest, TheLengthStaysWithinItsBoundsAndIsRemembered) {
   const std::string path = ::testing::TempDir() + "/end_of_game_timer_settings";
   std::filesystem::remove(path);
@@ -177,7 +223,7 @@ TEST_F(EndOfGameTest, TheLengthStaysWithinItsBoundsAndIsRemembered) {
 TEST_F(EndOfGameTest, ADamagedStoredLengthMeansTheDefault) {
   for (int stored : {-30, 15, 45, 630, 100000}) {
     SCOPED_TRACE(stored);
-    app.settings().set_int(game::DiscussionTimer::kLengthKey, stored);
+    app.settings().set_int(platform::kTimerSecondsKey, stored);
     app.log.lines.clear();
     start_game(3);
     EXPECT_EQ(app.text("timer_text"), "3:00");

@@ -37,7 +37,7 @@ void GameTest::launch(std::string_view scene, std::function<void(engine::Engine&
 void GameTest::launch_only(std::string_view scene, const std::function<void(engine::Engine&)>& register_scenes) {
   engine_.reset();
   engine_ = std::make_unique<engine::Engine>(
-      engine::DeviceServices{settings, random, log, device, os, activity, http, audio});
+      engine::DeviceServices{settings, random, log, device, os, activity, http, audio, folding});
   engine_->on_scene_loaded = [this](const std::string& name) { loads.push_back(name); };
   register_scenes(*engine_);
   engine_->launch(scene);

@@ -17,6 +17,7 @@
 #include "engine/engine.h"
 #include "engine/seeded_random.h"
 #include "engine/settings.h"
+#include "frontends/common/icu_case_folding.h"
 #include "game/Off_word.h"
 #include "platform/device.h"
 #include "platform/http.h"
@@ -101,6 +102,7 @@ class GameTest : public ::testing::Test {
 
   RecordingLog log;
   RecordingAudio audio;
+  frontends::IcuCaseFolding folding;
   CountingDevice device;
   RecordingRandom random;
   engine::MemorySettings settings;

@@ -171,8 +171,8 @@ TEST_P(HeadlessGame, DealsEveryCardReplaysAndGoesHomeOnADoubleBack) {
 
 INSTANTIATE_TEST_SUITE_P(SeedsPlayersLanguages, HeadlessGame,
                          ::testing::Values(Game{1, 3, "en", "Player", "en"}, Game{7, 5, "es", "Jugador", "es"},
-                                           Game{42, 4, "zh", "播放器", "en"}, Game{5, 6, "pl", "Player", "en"},
-                                           Game{9, 3, "ru", "игрок", "ru"}, Game{3, 8, "zh-Hans", "播放器", "en"},
+                                           Game{42, 4, "zh", "玩家", "en"}, Game{5, 6, "pl", "Player", "en"},
+                                           Game{9, 3, "ru", "игрок", "ru"}, Game{3, 8, "zh-Hans", "玩家", "en"},
                                            Game{11, 4, "tr", "oyuncu", "tr"}));
 
 // --list-words prints the list the game deals for that language, by the same table: every tag of

@@ -1,11 +1,12 @@
-// The selection rule: twelve independent tests in a fixed order, each asking the device again,
-// and the game controller's table applied by it.
+// The selection rule: one independent test per row of the language table (thirteen), in a fixed
+// order, each asking the device again, and the game controller's table applied by it.
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
 
+#include "game/word_deck.h"
 #include "game_fixture.h"
 #include "i18n/language_rows.h"
 
@@ -31,29 +32,27 @@ constexpr std::array<DeviceLanguage, 16> kEveryLanguage = {
     DeviceLanguage::Other,
 };
 
-// Runs the rule over a table whose rows are their own numbers and returns the rows applied.
+// Runs the rule and returns the rows applied.
 std::vector<int> applied_rows(CountingDevice& device, int* matched = nullptr) {
-  std::array<int, 12> rows{};
-  for (int i = 0; i < 12; ++i) rows[static_cast<std::size_t>(i)] = i;
   std::vector<int> applied;
-  const int n = i18n::apply_language_rows(device, rows, [&](int row) { applied.push_back(row); });
+  const int n = i18n::apply_language_rows(device, [&](std::size_t row) { applied.push_back(static_cast<int>(row)); });
   if (matched) *matched = n;
   return applied;
 }
 
-TEST(LanguageRule, AsksTwelveTimesWhateverTheLanguageAndAppliesOnlyItsRow) {
+TEST(LanguageRule, AsksOncePerRowWhateverTheLanguageAndAppliesOnlyItsRow) {
   for (std::size_t i = 0; i < kEveryLanguage.size(); ++i) {
     CountingDevice device;
     device.language_value = kEveryLanguage[i];
     int matched = -1;
     const std::vector<int> applied = applied_rows(device, &matched);
     SCOPED_TRACE(platform::language_tag(kEveryLanguage[i]));
-    EXPECT_EQ(device.queries, 12);
-    if (i < 12) {
+    EXPECT_EQ(device.queries, 13);
+    if (i < 13) {
       EXPECT_EQ(applied, std::vector<int>{static_cast<int>(i)});
       EXPECT_EQ(matched, 1);
     } else if (i < 14) {
-      EXPECT_EQ(applied, std::vector<int>{10}) << "the Chinese scripts select the Chinese row";
+      EXPECT_EQ(applied, std::vector<int>{10}) << "the Traditional script selects the Chinese row";
       EXPECT_EQ(matched, 1);
     } else {
       EXPECT_TRUE(applied.empty()) << "other languages select nothing";
@@ -62,20 +61,23 @@ TEST(LanguageRule, AsksTwelveTimesWhateverTheLanguageAndAppliesOnlyItsRow) {
   }
 }
 
-TEST(LanguageRule, CatalanIsTheLastTestAndItsAnswerIsAskedLast) {
+TEST(LanguageRule, SimplifiedChineseIsTheLastTestAndItsAnswerIsAskedLast) {
   CountingDevice device;
-  // Catalan only at the twelfth query: a rule that tested Catalan earlier, or stopped early,
-  // would miss it.
-  device.answer = [](int query) { return query == 11 ? DeviceLanguage::Catalan : DeviceLanguage::Other; };
-  EXPECT_EQ(applied_rows(device), std::vector<int>{11});
-  EXPECT_EQ(device.queries, 12);
+  // Catalan only at the twelfth query and Simplified Chinese only at the thirteenth: a rule that
+  // tested them earlier, or stopped early, would miss them.
+  device.answer = [](int query) {
+    if (query == 11) return DeviceLanguage::Catalan;
+    return query == 12 ? DeviceLanguage::ChineseSimplified : DeviceLanguage::Other;
+  };
+  EXPECT_EQ(applied_rows(device), (std::vector<int>{11, 12}));
+  EXPECT_EQ(device.queries, 13);
 }
 
 TEST(LanguageRule, AnAnswerThatChangesAppliesEveryMatchingRowInOrder) {
   CountingDevice device;
-  device.answer = [](int query) { return i18n::kRowLanguages[static_cast<std::size_t>(query % 12)]; };
-  std::vector<int> every(12);
-  for (int i = 0; i < 12; ++i) every[static_cast<std::size_t>(i)] = i;
+  device.answer = [](int query) { return platform::kLanguages[static_cast<std::size_t>(query % 13)].language; };
+  std::vector<int> every(13);
+  for (int i = 0; i < 13; ++i) every[static_cast<std::size_t>(i)] = i;
   EXPECT_EQ(applied_rows(device), every);
 
   CountingDevice two;
@@ -90,14 +92,14 @@ TEST(LanguageRule, AnAnswerThatChangesAppliesEveryMatchingRowInOrder) {
 
 class GameLanguage : public GameTest {};
 
-TEST_F(GameLanguage, TheControllerAsksTwelveTimesAndTheLastMatchingRowWins) {
+TEST_F(GameLanguage, TheControllerAsksOncePerRowAndTheLastMatchingRowWins) {
   device.answer = [](int query) {
     if (query == 2) return DeviceLanguage::German;
     if (query == 7) return DeviceLanguage::Turkish;
     return DeviceLanguage::Other;
   };
   launch_only("Word", [](engine::Engine& e) { e.register_scene("Word", build_bare_word); });
-  EXPECT_EQ(device.queries, 12);
+  EXPECT_EQ(device.queries, 13);
   EXPECT_EQ(game().words, game().words_turkish) << "the Turkish row, applied after the German one";
   EXPECT_EQ(game().player_name, "oyuncu");
   EXPECT_EQ(log.count("device language has no word list: dealing the English words"), 0);
@@ -134,22 +136,24 @@ TEST_F(GameLanguage, EveryRowOfTheTableGivesItsListAndPlayerWord) {
       {DeviceLanguage::Turkish, &game::Off_word::words_turkish, "oyuncu"},
       {DeviceLanguage::Ukrainian, &game::Off_word::words_ukranian, "Гравець"},
       {DeviceLanguage::Portuguese, &game::Off_word::words_portuguese, "Jogador"},
-      {DeviceLanguage::Chinese, &game::Off_word::words_english, "播放器"},
+      {DeviceLanguage::Chinese, &game::Off_word::words_english, "玩家"},
       {DeviceLanguage::Catalan, &game::Off_word::words_catalan, "Jugador"},
+      {DeviceLanguage::ChineseSimplified, &game::Off_word::words_english, "玩家"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(platform::language_tag(row.language));
     device.language_value = row.language;
+    settings = engine::MemorySettings();  // a new deck for each
     random.draws.clear();
     launch("Word");
     game::Off_word& g = game();
     EXPECT_EQ(g.words, g.*row.list);
     EXPECT_EQ(g.player_name, row.player_word);
     EXPECT_EQ(text("number_player"), std::string(row.player_word) + "  1");
-    // The word is drawn over the whole chosen list.
+    // The word is drawn over every distinct word of the chosen list.
     ASSERT_FALSE(random.draws.empty());
     EXPECT_EQ(random.draws[0].min, 0);
-    EXPECT_EQ(random.draws[0].max, static_cast<int>((g.*row.list)->size()) - 1);
+    EXPECT_EQ(random.draws[0].max, static_cast<int>(game::distinct_words(*(g.*row.list)).keys.size()) - 1);
     EXPECT_EQ(text("texto_palabra"), (*g.words)[static_cast<std::size_t>(g.Random_Number)]);
   }
 }

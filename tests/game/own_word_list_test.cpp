@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
 #include "app_fixture.h"
 #include "engine/settings.h"
+#include "frontends/common/icu_case_folding.h"
 #include "game/own_word_list.h"
 
 namespace vantrel::testing {
@@ -27,6 +29,14 @@ TEST(OwnWordRule, TrimmingTakesEverySpaceAroundTheWordAndNothingElse) {
       {"\tapple", "\tapple"},  // a tab is no space: the check refuses it
   };
   for (const auto& [raw, trimmed] : cases) EXPECT_EQ(game::trim_word(raw), trimmed) << raw;
+}
+
+// A list made by adding its words one by one, as the screen does.
+game::OwnWordSet set_of(const std::vector<std::string>& words, platform::CaseRules rules = platform::CaseRules::Usual) {
+  static const frontends::IcuCaseFolding folding;
+  game::OwnWordSet set(folding, rules);
+  for (const std::string& word : words) EXPECT_EQ(set.add(word), WordRefusal::None) << word;
+  return set;
 }
 
 TEST(OwnWordRule, RefusalsAndTheirOrder) {
@@ -60,32 +70,115 @@ TEST(OwnWordRule, RefusalsAndTheirOrder) {
       {"\xC0\xAF", WordRefusal::ControlCharacter},  // an overlong sequence
       {"kir\xC3\xA7", WordRefusal::None},
   };
-  for (const Case& c : cases) EXPECT_EQ(game::check_new_word(list, c.word), c.expected) << c.word;
+  for (const Case& c : cases) {
+    game::OwnWordSet set = set_of(list);
+    EXPECT_EQ(set.add(c.word), c.expected) << c.word;
+    EXPECT_EQ(set.words().size(), list.size() + (c.expected == WordRefusal::None ? 1 : 0)) << c.word;
+  }
+}
 
-  std::vector<std::string> full;
-  for (std::size_t i = 0; i < game::kMaxOwnWords; ++i) full.push_back("w" + std::to_string(i));
-  EXPECT_EQ(game::check_new_word(full, "another"), WordRefusal::ListFull);
-  EXPECT_EQ(game::check_new_word(full, "W7"), WordRefusal::Duplicate);  // the more useful reason
-  full.pop_back();
-  EXPECT_EQ(game::check_new_word(full, "another"), WordRefusal::None);
+// The golden pairs of words that the page compares alike (tests/golden/word_comparison_cases.tsv):
+// whether the second may join a list holding the first, by the usual rules or by Turkish ones.
+TEST(OwnWordRule, WordsAreTheSameWhenTheyDifferOnlyInCaseOrInTheFormOfACharacter) {
+  std::ifstream file(VANTREL_WORD_COMPARISON_CASES);
+  ASSERT_TRUE(file) << VANTREL_WORD_COMPARISON_CASES;
+  int cases = 0;
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> fields;
+    for (std::size_t at = 0;;) {
+      const std::size_t tab = line.find('\t', at);
+      fields.push_back(line.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
+      if (tab == std::string::npos) break;
+      at = tab + 1;
+    }
+    ASSERT_GE(fields.size(), 4u) << line;
+    const auto rules = fields[0] == "turkish" ? platform::CaseRules::Turkic : platform::CaseRules::Usual;
+    game::OwnWordSet set = set_of({fields[1]}, rules);
+    EXPECT_EQ(set.add(fields[2]), fields[3] == "1" ? WordRefusal::Duplicate : WordRefusal::None) << line;
+    ++cases;
+  }
+  EXPECT_GT(cases, 20);
+}
+
+TEST(OwnWordRule, ARemovedWordMayBeAddedAgainAndItsTwinByTheOtherRulesStays) {
+  // A list made in English holds "IRMAK" and "ırmak"; in Turkish both fold to "ırmak".
+  frontends::IcuCaseFolding folding;
+  engine::MemorySettings settings;
+  RecordingLog log;
+  ASSERT_TRUE(game::store_own_words(settings, {"IRMAK", "\xC4\xB1rmak", "su"}));
+  game::OwnWordSet set(*game::read_own_words(settings, log, folding), folding, platform::CaseRules::Turkic);
+  ASSERT_EQ(set.words().size(), 3u);
+  set.remove(0);
+  EXPECT_EQ(set.add("Irmak"), WordRefusal::Duplicate);  // "ırmak" is still there
+  set.remove(0);
+  EXPECT_EQ(set.add("Irmak"), WordRefusal::None);
+  set.remove(0);  // "su"
+  EXPECT_EQ(set.add("SU"), WordRefusal::None);
+  EXPECT_EQ(set.words(), (std::vector<std::string>{"Irmak", "SU"}));
+}
+
+// Counts the forms it makes, for the cost of a check.
+class CountingFolding final : public platform::CaseFolding {
+ public:
+  std::string comparison_form(std::string_view word, platform::CaseRules rules) const override {
+    ++forms;
+    return icu.comparison_form(word, rules);
+  }
+  mutable int forms = 0;
+  frontends::IcuCaseFolding icu;
+};
+
+std::vector<std::string> numbered_words(int count) {
+  std::vector<std::string> words;
+  for (int i = 1; i <= count; ++i) words.push_back("Wort" + std::to_string(i));
+  return words;
+}
+
+TEST(OwnWordStore, AStoredListIsCheckedOnceForEachTextInLinearTime) {
+  game::forget_checked_own_words();
+  CountingFolding folding;
+  engine::MemorySettings settings;
+  RecordingLog log;
+  ASSERT_TRUE(game::store_own_words(settings, numbered_words(500)));
+  EXPECT_EQ(game::load_own_words(settings, log, folding).size(), 500u);
+  EXPECT_EQ(folding.forms, 1000);  // one form of each word by each of the two rules
+  for (int deal = 0; deal < 20; ++deal) game::load_own_words(settings, log, folding);
+  EXPECT_EQ(folding.forms, 1000);  // the same text: nothing checked again
+
+  ASSERT_TRUE(game::store_own_words(settings, numbered_words(499)));
+  EXPECT_EQ(game::load_own_words(settings, log, folding).size(), 499u);
+  EXPECT_EQ(folding.forms, 1998);
+  game::forget_checked_own_words();  // a new process
+  game::load_own_words(settings, log, folding);
+  EXPECT_EQ(folding.forms, 2996);
+  EXPECT_TRUE(log.lines.empty());
 }
 
 TEST(OwnWordStore, ADamagedListReadsAsEmptyWithOneLogLine) {
-  std::string too_many;
-  for (std::size_t i = 0; i <= game::kMaxOwnWords; ++i) too_many += (i ? "\n" : "") + std::to_string(i);
-  for (const std::string& stored : {"a\n\nb"s, "a\nA"s, " a"s, std::string(41, 'x'), "a\tb"s, "\xFF"s, too_many, "a\n"s}) {
+  frontends::IcuCaseFolding folding;
+  std::string five_hundred_and_one;
+  for (const std::string& word : numbered_words(501)) five_hundred_and_one += word + "\n";
+  five_hundred_and_one.pop_back();
+  for (const std::string& stored : {"a\n\nb"s, "a\nA"s, "Ёж\nёж"s, "Ｆｉｓｈ\nﬁsh"s, " a"s, std::string(41, 'x'), "a\tb"s,
+                                    "\xFF"s, five_hundred_and_one, "a\n"s}) {
     engine::MemorySettings settings;
     RecordingLog log;
-    settings.set_text(game::kOwnWordsKey, stored);
-    EXPECT_TRUE(game::load_own_words(settings, log).empty()) << stored;
+    settings.set_text(platform::kOwnWordsKey, stored);
+    EXPECT_TRUE(game::load_own_words(settings, log, folding).empty()) << stored;
     EXPECT_EQ(log.count_prefix("own_words: the stored list is damaged"), 1) << stored;
   }
-  engine::MemorySettings settings;
-  RecordingLog log;
-  const std::vector<std::string> words{"one", "zwei", "三"};
-  ASSERT_TRUE(game::store_own_words(settings, words));
-  EXPECT_EQ(game::load_own_words(settings, log), words);
-  EXPECT_TRUE(log.lines.empty());
+  // Whole: 500 words; and words that are one word by one language's case rules but two by the
+  // other's, since the list may have been made in the other language.
+  for (const std::vector<std::string>& words :
+       {std::vector<std::string>{"one", "zwei", "三"}, numbered_words(500), {"IRMAK", "irmak"}, {"İSTANBUL", "istanbul"},
+        {"ISPARTA", "ısparta", "İSPARTA", "isparta"}}) {
+    engine::MemorySettings settings;
+    RecordingLog log;
+    ASSERT_TRUE(game::store_own_words(settings, words));
+    EXPECT_EQ(game::load_own_words(settings, log, folding), words) << words.front();
+    EXPECT_TRUE(log.lines.empty()) << words.front();
+  }
 }
 
 class WordsScreenTest : public ::testing::Test {
@@ -105,7 +198,7 @@ class WordsScreenTest : public ::testing::Test {
     app.engine().frame(1.0f / 60, input);
     ASSERT_TRUE(app.tap("AddWord"));
   }
-  std::vector<std::string> stored() { return game::load_own_words(app.settings(), app.log); }
+  std::vector<std::string> stored() { return game::load_own_words(app.settings(), app.log, app.folding); }
   App app;
 };
 
@@ -196,6 +289,66 @@ TEST_F(WordsScreenTest, WithTheSwitchOnAndNoWordsItSaysSoAndDealsTheBuiltInList)
   app.launch("Word");
   EXPECT_FALSE(app.text("texto_palabra").empty());
   EXPECT_EQ(app.log.count_prefix("own words: "), 0);
+}
+
+TEST_F(WordsScreenTest, FiveHundredWordsFitAndTheNextOneIsRefused) {
+  for (int i = 1; i <= 500; ++i) {
+    add("Wort" + std::to_string(i));
+    ASSERT_EQ(app.text("words_message"), "") << "word " << i;
+  }
+  EXPECT_EQ(app.text("own_word_500"), "Wort500");
+  EXPECT_EQ(app.text("words_page"), "84 / 84");  // six words a page
+  add("Wort501");
+  EXPECT_EQ(app.text("words_message"), "Your list is full: 500 words at most.");
+  add("WORT7");  // in a full list, a word already there says so
+  EXPECT_EQ(app.text("words_message"), "That word is already in your list.");
+  EXPECT_EQ(app.text("words_page"), "84 / 84");
+  const std::vector<std::string> kept = stored();
+  ASSERT_EQ(kept.size(), 500u);
+  EXPECT_EQ(kept.back(), "Wort500");
+
+  // Removing one makes room for one.
+  ASSERT_TRUE(app.tap("RemoveWord_500"));
+  add("Wort501");
+  EXPECT_EQ(app.text("words_message"), "");
+  EXPECT_EQ(stored().back(), "Wort501");
+  app.restart("Words");  // read back whole
+  EXPECT_EQ(app.text("words_page"), "1 / 84");
+  EXPECT_EQ(app.log.count_prefix("own_words: "), 0);
+}
+
+TEST_F(WordsScreenTest, InTurkishTheDottedAndTheDotlessIAreTwoLetters) {
+  app.device.language_value = DeviceLanguage::Turkish;
+  app.launch("Words");
+  add("istanbul");
+  add("İSTANBUL");
+  EXPECT_EQ(app.text("words_message"), "Bu kelime listenizde zaten var.");
+  add("ırmak");
+  add("IRMAK");
+  EXPECT_EQ(app.text("words_message"), "Bu kelime listenizde zaten var.");
+  add("ISPARTA");
+  add("isparta");  // not the capital's small letter in Turkish: another word
+  EXPECT_EQ(app.text("words_message"), "");
+  EXPECT_EQ(stored(), (std::vector<std::string>{"istanbul", "ırmak", "ISPARTA", "isparta"}));
+
+  // In English the two are one word, but the list made in Turkish reads whole.
+  app.device.language_value = DeviceLanguage::English;
+  app.launch("Words");
+  EXPECT_EQ(app.text("own_word_4"), "isparta");
+  add("Isparta");
+  EXPECT_EQ(app.text("words_message"), "That word is already in your list.");
+  add("İstanbul");  // İ is no capital of i in English
+  EXPECT_EQ(app.text("words_message"), "");
+  EXPECT_EQ(app.log.count_prefix("own_words: "), 0);
+}
+
+TEST_F(WordsScreenTest, TheChosenLanguageSetsTheCaseRules) {
+  app.settings().set_int("language_choice", 8);  // Turkish, chosen in the game on an English device
+  app.launch("Words");
+  add("istanbul");
+  add("İSTANBUL");
+  EXPECT_EQ(app.text("words_message"), "Bu kelime listenizde zaten var.");
+  EXPECT_EQ(stored(), (std::vector<std::string>{"istanbul"}));
 }
 
 TEST_F(WordsScreenTest, BackKeyAndTheBackButtonReturnToPlay) {

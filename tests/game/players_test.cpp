@@ -6,6 +6,8 @@
 #include "game/My_Slider.h"
 #include "game/player_count.h"
 #include "game_fixture.h"
+#include "platform/setting_keys.h"
+#include "platform/debug_log.h"
 
 namespace vantrel::game_tests {
 namespace {
@@ -45,7 +47,8 @@ TEST_F(Players, StoredCountWinsThenTheMovedSliderThenFive) {
   for (const Case& c : cases) {
     SCOPED_TRACE("stored " + std::to_string(c.stored) + " entrado " + std::to_string(c.entrado) + " players " +
                  std::to_string(c.players));
-    settings.set_int("number_players", c.stored);
+    settings = engine::MemorySettings();  // no count of an earlier game
+    settings.set_int(platform::kNumberPlayersKey, c.stored);
     My_Slider::players = c.players;
     My_Slider::entrado = c.entrado;
     log.lines.clear();
@@ -83,10 +86,10 @@ TEST_F(Players, TheSliderReportsEveryChange) {
 }
 
 TEST_F(Players, ThePlayerCountScreenClearsTheReplayCount) {
-  settings.set_int("number_players", 6);
-  settings.set_int("AudioSource_app", 1);
+  settings.set_int(platform::kNumberPlayersKey, 6);
+  settings.set_int(platform::kAudioSourceAppKey, 1);
   launch("Play");
-  EXPECT_EQ(settings.get_int("number_players"), 0);
+  EXPECT_EQ(settings.get_int(platform::kNumberPlayersKey), 0);
   EXPECT_EQ(log.count("AudioSource_app: 1"), 1);
   tap("NextScene_word");
   EXPECT_EQ(audio.plays("next"), 1) << "the start control clicks";
@@ -101,10 +104,13 @@ TEST_F(Players, PlayerCountRoadsFromTheHomeScreen) {
   back();
   back();
 
-  // Without touching the slider the game has 5, although `players` still holds 7.
-  start_from_home(0);
-  EXPECT_EQ(My_Slider::players, 7.0f);
-  EXPECT_EQ(game().total_players, 5.0f);
+  // Without touching the slider the screen shows the last game's 7 and the game deals 7.
+  tap("NextScene_Play");
+  EXPECT_EQ(text("mitexto"), "7");
+  EXPECT_EQ(object("OnValueChanged").slider()->value(), 7.0f);
+  tap("NextScene_word");
+  EXPECT_EQ(game().total_players, 7.0f);
+  EXPECT_EQ(game().variable, 0) << "the slider was not moved";
   back();
   back();
 
@@ -127,13 +133,14 @@ TEST_F(Players, PlayerCountRoadsFromTheHomeScreen) {
   back();
   back();
 
-  // After that game the chosen count is spent: the slider starts at 5 again, as the game would deal.
+  // After that game the slider shows its 4, as the game would deal.
   tap("NextScene_Play");
-  EXPECT_EQ(text("mitexto"), "5");
-  EXPECT_EQ(object("OnValueChanged").slider()->value(), 5.0f);
+  EXPECT_EQ(text("mitexto"), "4");
+  EXPECT_EQ(object("OnValueChanged").slider()->value(), 4.0f);
   tap("NextScene_Home");
 
-  // After a replay of 6, the player-count screen forgets the count: 5 players.
+  // After a replay of 6 the player-count screen forgets the replay count, and shows and deals the
+  // last game's 6 because it was the last game's.
   start_from_home(6);
   finish_game();
   tap("replay");
@@ -141,7 +148,41 @@ TEST_F(Players, PlayerCountRoadsFromTheHomeScreen) {
   finish_game();
   tap("home");
   start_from_home(0);
-  EXPECT_EQ(game().total_players, 5.0f);
+  EXPECT_EQ(settings.get_int("number_players"), 0);
+  EXPECT_EQ(game().total_players, 6.0f);
+}
+
+// The last game's count outlives a restart and is shown and dealt until the slider moves; a count
+// outside the slider's range, or none, gives 5. The replay count keeps its meaning beside it.
+TEST_F(Players, TheLastCountIsShownAndDealtAfterARestart) {
+  struct Case {
+    int stored;
+    float shown;
+  };
+  for (const Case c : {Case{8, 8}, Case{0, 5}, Case{3, 3}, Case{20, 20}, Case{2, 5}, Case{21, 5}, Case{-4, 5}}) {
+    SCOPED_TRACE(c.stored);
+    settings = engine::MemorySettings();
+    settings.set_int(game::kLastPlayerCountKey, c.stored);
+    My_Slider::reset_process_state();  // a new launch
+    launch("Play");
+    EXPECT_EQ(text("mitexto"), platform::format_number(c.shown));
+    EXPECT_EQ(object("OnValueChanged").slider()->value(), c.shown);
+    tap("NextScene_word");
+    EXPECT_EQ(game().total_players, c.shown);
+    EXPECT_EQ(settings.get_int(game::kLastPlayerCountKey), static_cast<int>(c.shown)) << "written at the start";
+  }
+
+  // Moved, the slider wins; the game then is the last one.
+  launch("Play");
+  slide("OnValueChanged", 11);
+  tap("NextScene_word");
+  EXPECT_EQ(game().total_players, 11.0f);
+  EXPECT_EQ(settings.get_int(game::kLastPlayerCountKey), 11);
+  // A replay count is dealt over it, and is then the last count too.
+  settings.set_int("number_players", 9);
+  launch("Word");
+  EXPECT_EQ(game().total_players, 9.0f);
+  EXPECT_EQ(settings.get_int(game::kLastPlayerCountKey), 9);
 }
 
 TEST_F(Players, ReplayStoresTheTruncatedCountAndDealsAgainWithNewDraws) {
@@ -151,20 +192,21 @@ TEST_F(Players, ReplayStoresTheTruncatedCountAndDealsAgainWithNewDraws) {
   };
   for (const Case c : {Case{7, 7}, Case{3.7f, 3}}) {
     SCOPED_TRACE(c.players);
-    settings.set_int("number_players", 0);
+    settings.set_int(platform::kNumberPlayersKey, 0);
     My_Slider::players = c.players;
     My_Slider::entrado = 1;
     launch("Word");
+    const int previous_word = game().Random_Number;
     finish_game();
     const std::size_t draws = random.draws.size();
     log.lines.clear();
     tap("replay");
-    EXPECT_EQ(settings.get_int("number_players"), c.stored);
+    EXPECT_EQ(settings.get_int(platform::kNumberPlayersKey), c.stored);
     EXPECT_EQ(loads.back(), "Word");
     EXPECT_EQ(log.count("REEEEEEEEEESTART"), 1);
-    // The new screen drew a new word and a new turn.
+    // The new screen drew a new word (another one of the deck) and a new turn.
     ASSERT_EQ(random.draws.size(), draws + 2);
-    EXPECT_EQ(game().Random_Number, random.draws[draws].result);
+    EXPECT_NE(game().Random_Number, previous_word);
     EXPECT_EQ(random.draws[draws + 1].max, c.stored);
     EXPECT_EQ(game().Random_vantrel, static_cast<float>(random.draws[draws + 1].result));
     EXPECT_EQ(game().total_players, static_cast<float>(c.stored));

@@ -42,7 +42,8 @@ struct Table {
   FakeHttp http;
   NoOs os;
   NoActivity activity;
-  engine::Engine engine{engine::DeviceServices{settings, random, log, device, os, activity, http, audio}};
+  frontends::IcuCaseFolding folding;
+  engine::Engine engine{engine::DeviceServices{settings, random, log, device, os, activity, http, audio, folding}};
 };
 
 std::vector<Snapshot> play(const std::vector<Action>& actions, bool sleeping) {

@@ -2,7 +2,7 @@
 
 // What every screen label must read in each supported language, as data. Languages in the row
 // order English, Spanish, German, Italian, French, Russian, Romanian, Turkish, Ukrainian,
-// Portuguese, Chinese, Catalan.
+// Portuguese, Chinese, Catalan, Simplified Chinese.
 
 #include <array>
 #include <string_view>
@@ -13,7 +13,7 @@ struct ExpectedLabel {
   std::string_view component;
   std::string_view scene;
   std::string_view label;  // the label object's name
-  std::array<std::string_view, 12> texts;
+  std::array<std::string_view, 13> texts;
 };
 
 inline constexpr ExpectedLabel kExpectedLabels[] = {
@@ -26,10 +26,11 @@ inline constexpr ExpectedLabel kExpectedLabels[] = {
         " ",  // Russian
         "EL",  // Romanian
         "HE",  // Turkish
-        "BIH",  // Ukrainian
+        "ВІН",  // Ukrainian
         "O",  // Portuguese
         "他",  // Chinese
         "EL",  // Catalan
+        "他",  // Simplified Chinese
     }},
     {"TranslateMain", "Main", "text_translate_main", {
         "Vantrel",  // English
@@ -44,6 +45,7 @@ inline constexpr ExpectedLabel kExpectedLabels[] = {
         "Vantrel",  // Portuguese
         "Vantrel",  // Chinese
         "Vantrel",  // Catalan
+        "Vantrel",  // Simplified Chinese
     }},
     {"TranslatePlay", "Play", "text_translate_play", {
         "Number of players",  // English
@@ -58,6 +60,7 @@ inline constexpr ExpectedLabel kExpectedLabels[] = {
         "Número de jogadores",  // Portuguese
         "玩家人數",  // Chinese
         "Nombre de jugadors",  // Catalan
+        "玩家人数",  // Simplified Chinese
     }},
     {"TranslateWord", "Word", "text_translate_word", {
         "Find the Vantrel!",  // English
@@ -72,6 +75,7 @@ inline constexpr ExpectedLabel kExpectedLabels[] = {
         "Encontre o Vantrel!",  // Portuguese
         "找到Vantrel！",  // Chinese
         "Trobeu a l'Vantrel!",  // Catalan
+        "找出Vantrel！",  // Simplified Chinese
     }},
     {"TranslateBackText", "Word", "text_back", {
         "Press again to return to start",  // English
@@ -86,6 +90,7 @@ inline constexpr ExpectedLabel kExpectedLabels[] = {
         "Pressione novamente para retornar ao início",  // Portuguese
         "再按一次返回開始",  // Chinese
         "Prem altra vegada per tornar a inici",  // Catalan
+        "再按一次返回开始",  // Simplified Chinese
     }},
     {"TranslateInternet", "Main", "text_translate_internet", {
         "Please try again after finding an area with a better connection.",  // English
@@ -100,6 +105,7 @@ inline constexpr ExpectedLabel kExpectedLabels[] = {
         "Tente novamente depois de encontrar uma área com uma conexão melhor.",  // Portuguese
         "找到連接更好的區域後，請重試。",  // Chinese
         "Torna-ho a intentar després de trobar una àrea amb millor connexió.",  // Catalan
+        "请到网络信号更好的地方后重试。",  // Simplified Chinese
     }},
     {"TranslateInternet", "Main", "but_retry", {
         "RETRY",  // English
@@ -107,13 +113,14 @@ inline constexpr ExpectedLabel kExpectedLabels[] = {
         "Wiederholen",  // German
         "Riprova",  // Italian
         "Recommencez",  // French
-        "RETRY",  // Russian
+        "ПОВТОРИТЬ",  // Russian
         "Reîncercați",  // Romanian
         "Yeniden Dene",  // Turkish
         "Повторіть спробу",  // Ukrainian
         "Repetir",  // Portuguese
         "重試",  // Chinese
         "REINTENTAR",  // Catalan
+        "重试",  // Simplified Chinese
     }},
     {"TranslateUpdate", "Update_App", "text_translate_update", {
         "UPDATE TO PLAY!",  // English
@@ -126,8 +133,9 @@ inline constexpr ExpectedLabel kExpectedLabels[] = {
         "OYNAMAK İÇİN GÜNCELLEME!",  // Turkish
         "ОНОВЛЕННЯ ГРАТИ!",  // Ukrainian
         "ATUALIZAÇÃO PARA JOGAR!",  // Portuguese
-        "更新播放！",  // Chinese
+        "更新後才能玩！",  // Chinese
         "ACTUALITZA PER JUGAR!",  // Catalan
+        "更新后才能玩！",  // Simplified Chinese
     }},
     {"TranslateUpdate", "Update_App", "player_name", {
         "Player ?",  // English
@@ -140,8 +148,9 @@ inline constexpr ExpectedLabel kExpectedLabels[] = {
         "oyuncu ?",  // Turkish
         "Гравець ?",  // Ukrainian
         "Jogador ?",  // Portuguese
-        "播放器 ?",  // Chinese
+        "玩家 ?",  // Chinese
         "Jugador ?",  // Catalan
+        "玩家 ?",  // Simplified Chinese
     }},
     {"Translate_explain_", "Information", "text_translate_explain", {
         "Take turns and individually, say a word similar to the one you will see. The Vantrel does not know it and will pretend to know her. In the end you will have to decide who is the Vantrel. If you eliminate the wrong person, he will win.",  // English
@@ -154,8 +163,9 @@ inline constexpr ExpectedLabel kExpectedLabels[] = {
         "Sırayla ve bireysel olarak, göreceğinize benzer bir kelime söyleyin. Vantrel onu tanımıyor ve onu tanıyormuş gibi yapacak. Sonunda Vantrel kim olduğuna karar vermeniz gerekecek. Eğer yanlış kişiyi ortadan kaldırırsan kazanır.",  // Turkish
         "По черзі та окремо вимовляйте слово, схоже на те, що ви побачите. Vantrel її не знає і зробить вигляд, що її знає. Зрештою, вам доведеться вирішити, хто є Vantrel. Якщо ви усунете неправильну людину, він переможе.",  // Ukrainian
         "Se revezam e, individualmente, diga uma palavra semelhante à que você verá. O Vantrel não a conhece e finge conhecê-la. No final, você terá que decidir quem é o Vantrel. Se você eliminar a pessoa errada, ela vencerá.",  // Portuguese
-        "輪流單獨說一個類似您將看到的單詞。 Vantrel不認識她，會假裝認識她。 最後，您必須確定誰是Vantrel。 如果消除錯誤的人，他將獲勝。",  // Chinese
+        "輪流各說一個與你將看到的詞相近的詞。Vantrel不知道這個詞，會假裝知道。最後，你們要找出誰是Vantrel。如果淘汰錯了人，Vantrel就贏了。",  // Chinese
         "Per torns i de manera individual, digueu una paraula similar a la que veureu. L'Vantrel no la coneix i fingirà que la coneix. A la fin haureu de decidir qui és l'Vantrel. Si elimineu la persona equivocada, vencerà.",  // Catalan
+        "轮流各说一个与你将看到的词相近的词。Vantrel不知道这个词，会假装知道。最后，你们要找出谁是Vantrel。如果淘汰错了人，Vantrel就赢了。",  // Simplified Chinese
     }},
     {"Translate_explain_", "Information", "text_translate_explain2", {
         "He will trick you, make it difficult for him!",  // English
@@ -168,8 +178,9 @@ inline constexpr ExpectedLabel kExpectedLabels[] = {
         "Seni kandırır, zorlaştırır!",  // Turkish
         "Він обдурить вас, ускладнить його!",  // Ukrainian
         "Ele vai enganar você, dificultar para ele!",  // Portuguese
-        "他會騙你，讓他很難！",  // Chinese
+        "他會騙你們，別讓他輕易得逞！",  // Chinese
         "Us enganyarà, feu-ho difícil!",  // Catalan
+        "他会骗你们，别让他轻易得逞！",  // Simplified Chinese
     }},
 };
 
@@ -179,7 +190,7 @@ struct ExpectedInvitation {
   std::string_view after;
 };
 
-inline constexpr std::array<ExpectedInvitation, 12> kExpectedInvitations = {{
+inline constexpr std::array<ExpectedInvitation, 13> kExpectedInvitations = {{
     {"Do you want to play the 'The Vantrel'? Download me at ", ""},  // English
     {"¿Te apetece jugar a 'El Vantrel'? Descárgame en ", ""},  // Spanish
     {"Willst du den Vantrel spielen? Laden Sie mich unter ", "/ herunter."},  // German
@@ -190,8 +201,9 @@ inline constexpr std::array<ExpectedInvitation, 12> kExpectedInvitations = {{
     {"Vantrel oynamak ister misiniz? Beni ", " adresinden indirin"},  // Turkish
     {"Ви хочете грати в Vantrel? Завантажте мене на ", ""},  // Ukrainian
     {"Você quer jogar o Vantrel? Faça o download em ", ""},  // Portuguese
-    {"您想扮演Vantrel嗎？ 從 ", " 下載我"},  // Chinese
+    {"想玩Vantrel嗎？從 ", " 下載吧"},  // Chinese
     {"Et ve de gust jugar a 'l'Vantrel'? Descarregam en ", ""},  // Catalan
+    {"想玩Vantrel吗？从 ", " 下载吧"},  // Simplified Chinese
 }};
 
 }  // namespace vantrel::testing

@@ -19,13 +19,14 @@ namespace {
 using words::ListLanguage;
 
 constexpr std::string_view kButtons[] = {"Lang_en", "Lang_es", "Lang_de", "Lang_it", "Lang_fr", "Lang_ru",
-                                         "Lang_ro", "Lang_tr", "Lang_uk", "Lang_pt", "Lang_zh", "Lang_ca"};
+                                         "Lang_ro", "Lang_tr", "Lang_uk", "Lang_pt", "Lang_zh", "Lang_ca", "Lang_zh_hans"};
 constexpr ListLanguage kLists[] = {ListLanguage::English,  ListLanguage::Spanish,   ListLanguage::German,
                                    ListLanguage::Italian,  ListLanguage::French,    ListLanguage::Russian,
                                    ListLanguage::Romanian, ListLanguage::Turkish,   ListLanguage::Ukrainian,
-                                   ListLanguage::Portuguese, ListLanguage::English, ListLanguage::Catalan};
+                                   ListLanguage::Portuguese, ListLanguage::English, ListLanguage::Catalan,
+                                   ListLanguage::English};
 constexpr std::string_view kPlayerWords[] = {"Player", "Jugador", "Spieler", "Giocatore", "Joueur", "игрок",
-                                             "Jucător", "oyuncu", "Гравець", "Jogador", "播放器", "Jugador"};
+                                             "Jucător", "oyuncu", "Гравець", "Jogador", "玩家", "Jugador", "玩家"};
 
 class LanguageChoiceTest : public ::testing::Test {
  protected:
@@ -43,7 +44,7 @@ class LanguageChoiceTest : public ::testing::Test {
   std::vector<std::string> marked() {
     std::vector<std::string> out;
     for (std::string_view b : {"Lang_device", "Lang_en", "Lang_es", "Lang_de", "Lang_it", "Lang_fr", "Lang_ru", "Lang_ro",
-                               "Lang_tr", "Lang_uk", "Lang_pt", "Lang_zh", "Lang_ca"}) {
+                               "Lang_tr", "Lang_uk", "Lang_pt", "Lang_zh", "Lang_ca", "Lang_zh_hans"}) {
       if (app.shown(std::string(b) + "_mark")) out.emplace_back(b);
     }
     return out;
@@ -110,7 +111,7 @@ TEST_F(LanguageChoiceTest, AChoiceOverridesEveryDeviceLanguageAndAppliesFromTheN
 
 TEST_F(LanguageChoiceTest, ADamagedOrUnknownStoredValueMeansTheDevice) {
   app.device.language_value = DeviceLanguage::Spanish;
-  for (int stored : {-1, 13, 14, 99, INT_MIN, INT_MAX}) {
+  for (int stored : {-1, 14, 15, 99, INT_MIN, INT_MAX}) {
     SCOPED_TRACE(stored);
     app.settings().set_int(platform::kLanguageChoiceKey, stored);
     app.log.lines.clear();

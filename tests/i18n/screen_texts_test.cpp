@@ -11,6 +11,7 @@
 #include "expected_texts.h"
 #include "i18n/screen_texts.h"
 #include "platform/device_language.h"
+#include "platform/setting_keys.h"
 
 namespace vantrel::testing {
 namespace {
@@ -23,8 +24,9 @@ struct LanguageCase {
 constexpr LanguageCase kLanguages[] = {
     {"en", 0}, {"es", 1}, {"de", 2}, {"it", 3}, {"fr", 4}, {"ru", 5},
     {"ro", 6}, {"tr", 7}, {"uk", 8}, {"pt", 9}, {"zh", 10}, {"ca", 11},
-    // Chinese as devices report it: every script and region reads the Chinese texts.
-    {"zh-Hans", 10}, {"zh-Hant", 10}, {"zh-CN", 10}, {"zh-TW", 10}, {"zh-HK", 10}, {"zh-SG", 10},
+    // Chinese as devices report it: the Simplified script and the regions that write it read the
+    // Simplified texts, the Traditional ones the Chinese texts.
+    {"zh-Hans", 12}, {"zh-Hant", 10}, {"zh-CN", 12}, {"zh-TW", 10}, {"zh-HK", 10}, {"zh-SG", 12},
     {"pl", -1}, {"ja", -1}, {"und", -1},
 };
 
@@ -143,7 +145,7 @@ TEST(ScreenTexts, SelectionAsksTwelveTimesAndAppliesEveryRowThatMatches) {
   app.engine().load("Play");
   app.frame();
   EXPECT_EQ(app.text("text_translate_play"), "Nombre de jugadors");
-  EXPECT_EQ(app.device.language_queries, 12);
+  EXPECT_EQ(app.device.language_queries, 13);
 }
 
 struct UpdateCase {
@@ -164,7 +166,7 @@ TEST(ScreenTexts, UpdateScreenStopsTheMusicWithoutTouchingTheSetting) {
     ASSERT_EQ(app.scene(), "Update_App");
     EXPECT_FALSE(app.music_playing());
     EXPECT_EQ(app.audio.stops("Musica"), stops + 1);
-    EXPECT_EQ(app.stored_values().count("AudioSource_app"), 0u) << "the music setting was written";
+    EXPECT_EQ(app.stored_values().count(std::string(platform::kAudioSourceAppKey)), 0u) << "the music setting was written";
     if (!c.headline.empty()) {
       EXPECT_EQ(app.text("text_translate_update"), c.headline);
     }
@@ -192,7 +194,7 @@ TEST(ScreenTexts, HiddenLabelsAreFilledBeforeTheyShow) {
   app.launch("Main");
   // The overlay is hidden at start; its texts are in place all the same.
   EXPECT_FALSE(app.shown("message_internet"));
-  EXPECT_EQ(app.text("but_retry"), "RETRY");
+  EXPECT_EQ(app.text("but_retry"), "ПОВТОРИТЬ");
   app.frame();
   EXPECT_TRUE(app.shown("message_internet"));
   EXPECT_EQ(app.text("text_translate_internet"),

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,8 @@ namespace {
 constexpr std::string_view kTags[] = {"en", "es", "de", "it", "fr", "ru", "ro", "tr", "uk", "pt", "zh", "ca"};
 constexpr std::string_view kUnsupported[] = {"pl", "ja", "und"};
 // What Chinese devices and browsers really report.
-constexpr std::string_view kChineseTags[] = {"zh-CN", "zh-TW", "zh-HK", "zh-SG", "zh-Hans", "zh-Hant", "zh_TW.UTF-8"};
+constexpr std::string_view kTraditionalTags[] = {"zh-TW", "zh-HK", "zh-Hant", "zh_TW.UTF-8", "zh"};
+constexpr std::string_view kSimplifiedTags[] = {"zh-CN", "zh-SG", "zh-Hans", "zh_CN.UTF-8"};
 constexpr std::string_view kStore = "https://store.test/apps/details?id=com.Brennavik.TheVantrel";
 
 std::map<std::string, std::string> text_extra(const std::string& text) {
@@ -60,7 +62,7 @@ TEST_F(ShareTest, TextsAfterTheAddress) {
     std::string expected_end;
   };
   for (const Case& c : {Case{"de", store + "/ herunter."}, Case{"tr", store + " adresinden indirin"},
-                        Case{"zh", store + " 下載我"}, Case{"en", store}, Case{"ca", store}}) {
+                        Case{"zh", store + " 下載吧"}, Case{"zh-Hans", store + " 下载吧"}, Case{"en", store}, Case{"ca", store}}) {
     SCOPED_TRACE(c.tag);
     open_home(c.tag);
     ASSERT_TRUE(app.tap("shareText"));
@@ -72,16 +74,22 @@ TEST_F(ShareTest, TextsAfterTheAddress) {
   }
 }
 
-TEST_F(ShareTest, EveryChineseTagSendsTheChineseInvitation) {
-  const std::string expected =
-      std::string(kExpectedInvitations[10].before) + std::string(kStore) + std::string(kExpectedInvitations[10].after);
-  for (const std::string_view tag : kChineseTags) {
-    SCOPED_TRACE(tag);
-    app.activity.intents.clear();
-    open_home(tag);
-    ASSERT_TRUE(app.tap("shareText"));
-    ASSERT_EQ(app.activity.intents.size(), 1u);
-    EXPECT_EQ(app.activity.intents[0].extras, text_extra(expected));
+TEST_F(ShareTest, EveryChineseTagSendsTheInvitationOfItsScript) {
+  struct Script {
+    std::span<const std::string_view> tags;
+    std::size_t row;
+  };
+  for (const Script& script : {Script{kTraditionalTags, 10}, Script{kSimplifiedTags, 12}}) {
+    const std::string expected = std::string(kExpectedInvitations[script.row].before) + std::string(kStore) +
+                                 std::string(kExpectedInvitations[script.row].after);
+    for (const std::string_view tag : script.tags) {
+      SCOPED_TRACE(tag);
+      app.activity.intents.clear();
+      open_home(tag);
+      ASSERT_TRUE(app.tap("shareText"));
+      ASSERT_EQ(app.activity.intents.size(), 1u);
+      EXPECT_EQ(app.activity.intents[0].extras, text_extra(expected));
+    }
   }
 }
 
@@ -130,7 +138,7 @@ TEST_F(ShareTest, EveryMatchingRowSendsWhenTheAnswerChangesDuringOnePress) {
   app.device.language_queries = 0;
   app.device.answer = [](int query) { return query == 0 ? DeviceLanguage::English : DeviceLanguage::Catalan; };
   ASSERT_TRUE(app.tap("shareText"));
-  EXPECT_EQ(app.device.language_queries, 12);
+  EXPECT_EQ(app.device.language_queries, 13);
   ASSERT_EQ(app.activity.intents.size(), 2u);
   EXPECT_EQ(app.activity.intents[0].extras, text_extra(std::string(kExpectedInvitations[0].before) + std::string(kStore)));
   EXPECT_EQ(app.activity.intents[1].extras, text_extra(std::string(kExpectedInvitations[11].before) + std::string(kStore)));

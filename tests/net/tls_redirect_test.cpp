@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "frontends/common/curl_http_client.h"
@@ -19,6 +20,9 @@ using vantrel::frontends::CurlHttpOptions;
 using vantrel::testing::LocalHttpServer;
 using vantrel::testing::Route;
 using vantrel::testing::TlsTestServer;
+
+// "https://host/..." as "HTTPS://host/...".
+std::string upper_scheme(const std::string& url) { return "HTTPS" + url.substr(5); }
 
 class TlsRedirectTest : public ::testing::Test {
  protected:
@@ -56,6 +60,10 @@ TEST_F(TlsRedirectTest, HttpsFollowsOnlyHttps) {
       {"https to https", tls.url("/moved"), true, "1.1"},
       {"https to http", tls.url("/to-plain"), false, ""},
       {"https to HTTP", tls.url("/to-plain-upper"), false, ""},
+      // A scheme is a scheme in any case.
+      {"HTTPS, no redirect", upper_scheme(tls.url("/version")), true, "1.1"},
+      {"HTTPS to http", upper_scheme(tls.url("/to-plain")), false, ""},
+      {"HttpS to HTTP", "HttpS" + tls.url("/to-plain-upper").substr(5), false, ""},
       {"http to https", plain.url("/to-tls"), true, "1.1"},
       // The rule holds for the address asked for: a chain that starts on http may end on it.
       {"http to https to http", plain.url("/to-tls-to-plain"), true, "9.9"},
@@ -73,7 +81,7 @@ TEST_F(TlsRedirectTest, HttpsFollowsOnlyHttps) {
 
 TEST_F(TlsRedirectTest, NoPlainRequestIsMadeForAnHttpsAddress) {
   const auto download = client.get_text(tls.url("/to-plain"));
-  const auto probe = client.get_async(tls.url("/to-plain"));
+  const auto probe = client.get_async(upper_scheme(tls.url("/to-plain")));
   for (int i = 0; i < 500 && !probe->done(); ++i) {
     client.poll();
     std::this_thread::sleep_for(10ms);

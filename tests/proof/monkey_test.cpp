@@ -9,10 +9,12 @@
 #include <thread>
 
 #include "game/Off_word.h"
+#include "game/VantrelCount.h"
 #include "monkey/monkey.h"
 #include "scenes/app.h"
 #include "scenes/ui_kit.h"
 #include "shell/navigation.h"
+#include "platform/setting_keys.h"
 
 namespace vantrel::monkey {
 namespace {
@@ -53,6 +55,22 @@ class Hook final : public platform::Component {
 
 Hook& hook(engine::Engine& engine) { return scenes::holder(engine, "Hook").add<Hook>(); }
 
+// "Play" with the choice of Vantrels: its two controls and its count, following the slider.
+void build_play_with_vantrels(engine::Engine& e) {
+  scenes::build_play(e);
+  auto& count = scenes::holder(e, "VantrelCount").add<game::VantrelCount>();
+  count.vantrels_text = scenes::label(e, "vantrels_text", engine::Rect{470, 1250, 140, 120}, "1", scenes::theme::text(80)).label();
+  scenes::icon_button(e, "VantrelsMinus", engine::Rect{330, 1250, 120, 120}, "minus", scenes::theme::kLightPlum,
+                      [&count] { count.VantrelsMinus(); });
+  scenes::icon_button(e, "VantrelsPlus", engine::Rect{630, 1250, 120, 120}, "plus", scenes::theme::kLightPlum,
+                      [&count] { count.VantrelsPlus(); });
+  engine::SliderWidget& slider = *e.find_by_name("OnValueChanged")->slider();
+  slider.on_change = [inner = slider.on_change, &count](float value) {
+    inner(value);
+    count.players_changed();
+  };
+}
+
 TEST(Monkey, RealScenesKeepEveryInvariant) {
   for (const std::uint64_t seed : {11u, 12u, 13u}) {
     std::ostringstream out;
@@ -68,6 +86,15 @@ TEST(Monkey, RealScenesKeepEveryInvariant) {
     EXPECT_GT(r.counts.backs, 0u);
     EXPECT_GT(r.counts.launches, 1u);
   }
+}
+
+// With the choice of several Vantrels, games of two and three Vantrels are dealt and checked: each
+// Vantrel's card shows the icon, no other card does, and the reveal names them all.
+TEST(Monkey, SeveralVantrelsKeepEveryInvariant) {
+  std::ostringstream out;
+  const MonkeyResult r = run_monkey(short_run(21, 15000), with_scene("Play", build_play_with_vantrels), out);
+  ASSERT_TRUE(r.ok) << out.str();
+  EXPECT_GT(r.games.several_vantrels, 0u) << closing_line(short_run(21, 15000), r);
 }
 
 TEST(Monkey, SameSeedReplaysTheSameRun) {
@@ -146,10 +173,43 @@ INSTANTIATE_TEST_SUITE_P(
                 hook(e).on_update = [&e] { game_of(e).vantrel_icon->set_active(false); };
               },
               "does not show the icon alone"},
+        Fault{"a word dealt again before its deck is used up", "Word",
+              [](engine::Engine& e) {
+                scenes::build_word(e);
+                hook(e).on_start = [&e] {
+                  static int last = -1;
+                  game::Off_word& g = game_of(e);
+                  if (last >= 0 && static_cast<std::size_t>(last) < g.words->size()) {
+                    g.Random_Number = last;
+                    g.texto_palabra->set_text((*g.words)[static_cast<std::size_t>(last)]);
+                  }
+                  last = g.Random_Number;
+                };
+              },
+              "was dealt again from the deck"},
+        Fault{"a player-count screen that shows another count than it deals", "Play",
+              [](engine::Engine& e) {
+                scenes::build_play(e);
+                hook(e).on_start = [&e] { e.find_by_name("mitexto")->label()->set_text("21"); };
+              },
+              "the player-count screen showed 21 players"},
+        Fault{"a second Vantrel's card that shows the word", "Word",
+              [](engine::Engine& e) {
+                // As if the players had chosen three Vantrels.
+                e.services().settings.set_int("vantrel_count", 3);
+                scenes::build_word(e);
+                hook(e).on_update = [&e] {
+                  const game::Off_word& g = game_of(e);
+                  if (g.vantrel_turns.size() > 1 && g.count_players == g.vantrel_turns.back()) {
+                    g.vantrel_icon->set_active(false);
+                  }
+                };
+              },
+              "does not show the icon alone"},
         Fault{"a setting the game never writes", "Information",
               [](engine::Engine& e) {
                 scenes::build_information(e);
-                hook(e).on_start = [&e] { e.services().settings.set_int("AudioSource_app", 7); };
+                hook(e).on_start = [&e] { e.services().settings.set_int(platform::kAudioSourceAppKey, 7); };
               },
               "holds AudioSource_app=7"},
         Fault{"a step that throws", "Credits",

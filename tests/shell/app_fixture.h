@@ -19,6 +19,7 @@
 #include "engine/engine.h"
 #include "engine/seeded_random.h"
 #include "engine/settings.h"
+#include "frontends/common/icu_case_folding.h"
 #include "platform/debug_log.h"
 #include "platform/device.h"
 #include "platform/http.h"
@@ -71,6 +72,7 @@ class App {
   TestDevice device;
   RecordingLog log;
   RecordingAudio audio;
+  frontends::IcuCaseFolding folding;
   RecordingOs os;
   RecordingActivity activity;
   FakeHttp fake_http;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "platform/setting_keys.h"
 
 namespace vantrel::testing {
 namespace {
@@ -27,7 +28,7 @@ struct Trace {
 // centre of `button`, then, when `twice`, a second touch there a moment later.
 Trace press(const std::string& scene, const std::string& button, bool twice, std::string* landed_on = nullptr) {
   App app;
-  app.settings().set_int("number_players", 1);  // a game of one card: its end is near
+  app.settings().set_int(platform::kNumberPlayersKey, 1);  // a game of one card: its end is near
   app.launch(scene);
   app.frame(1.0f);
   if (scene == "Word") {  // to the end of the game, where its controls show

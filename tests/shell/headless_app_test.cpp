@@ -221,8 +221,8 @@ TEST_F(HeadlessApp, TheShareIntentCarriesTheTextOfTheLanguage) {
                                       "Laden Sie mich unter " + store + "/ herunter.\""}));
   const Output chinese = run(std::string(kSettle) + "tap shareText\n", {"--lang", "zh"});
   EXPECT_EQ(chinese.starting_with("intent "),
-            (std::vector<std::string>{"intent android.intent.action.SEND text/plain \"您想扮演Vantrel嗎？ 從 " + store +
-                                      " 下載我\""}));
+            (std::vector<std::string>{"intent android.intent.action.SEND text/plain \"想玩Vantrel嗎？從 " + store +
+                                      " 下載吧\""}));
   const Output polish = run(std::string(kSettle) + "tap shareText\n", {"--lang", "pl"});
   EXPECT_EQ(polish.status, 0);
   EXPECT_TRUE(polish.starting_with("intent").empty());

@@ -10,11 +10,12 @@
 #include "app_fixture.h"
 #include "scenes/ui_kit.h"
 #include "shell/music.h"
+#include "platform/setting_keys.h"
 
 namespace vantrel::testing {
 namespace {
 
-constexpr const char* kKey = "AudioSource_app";
+constexpr std::string_view kKey = platform::kAudioSourceAppKey;
 
 class TempFile {
  public:
@@ -44,7 +45,7 @@ TEST(Music, FirstLaunchPlaysAndLeavesTheButtonsAsTheSceneShowsThem) {
   EXPECT_EQ(app.audio.plays("Musica"), 1);
   expect_music_buttons(app, true, false);
   EXPECT_EQ(app.log.count_prefix("AudioSource_app"), 1) << "the value read is logged";
-  EXPECT_EQ(app.stored_values().count(kKey), 0u) << "starting the music writes nothing";
+  EXPECT_EQ(app.stored_values().count(std::string(kKey)), 0u) << "starting the music writes nothing";
 }
 
 TEST(Music, SwitchedOffSurvivesARestartWithASettingsFile) {
@@ -85,7 +86,7 @@ TEST(Music, TheGameStopsItAndHomeStartsItAgainWhenSwitchedOn) {
   EXPECT_TRUE(app.music_playing());
   EXPECT_EQ(app.audio.plays("Musica"), 2);
   expect_music_buttons(app, true, false);
-  EXPECT_EQ(app.stored_values().count(kKey), 0u);
+  EXPECT_EQ(app.stored_values().count(std::string(kKey)), 0u);
 }
 
 TEST(Music, SwitchedOffItStaysSilentAfterTheGame) {
@@ -237,7 +238,7 @@ TEST(Music, MuteSilencesEverythingUntilTheNextSceneWithTheMute) {
   EXPECT_EQ(app.engine().master_volume(), 1.0f);
   EXPECT_TRUE(app.shown("Boton_Sound_Play"));
   EXPECT_EQ(app.audio.volumes, (std::vector<float>{0, 1, 0, 1}));
-  EXPECT_EQ(app.stored_values().count(kKey), 0u) << "the mute is not the music setting";
+  EXPECT_EQ(app.stored_values().count(std::string(kKey)), 0u) << "the mute is not the music setting";
 }
 
 }  // namespace

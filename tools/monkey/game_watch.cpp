@@ -6,7 +6,11 @@
 #include <cmath>
 #include <utility>
 
+#include <algorithm>
+
 #include "game/My_Slider.h"
+#include "game/round_draws.h"
+#include "game/word_deck.h"
 #include "platform/debug_log.h"
 
 namespace vantrel::monkey {
@@ -36,8 +40,37 @@ WordListField expected_list(std::string_view tag) {
 bool shown(const platform::Object* o) { return o && o->active_self(); }
 
 constexpr std::string_view kVantrelLine = "log count_players";
+constexpr std::string_view kTurnLine = "log Random_vantrel";
+
+// The deck a game dealt from: the built-in list it holds, or the own words.
+std::string deck_of(const game::Off_word& g) {
+  using G = game::Off_word;
+  using words::ListLanguage;
+  static const std::array<std::pair<WordListField, ListLanguage>, 11> kFields = {{
+      {&G::words_english, ListLanguage::English}, {&G::words_spanish, ListLanguage::Spanish},
+      {&G::words_german, ListLanguage::German}, {&G::words_italian, ListLanguage::Italian},
+      {&G::words_french, ListLanguage::French}, {&G::words_russian, ListLanguage::Russian},
+      {&G::words_romanian, ListLanguage::Romanian}, {&G::words_turkish, ListLanguage::Turkish},
+      {&G::words_ukranian, ListLanguage::Ukrainian}, {&G::words_portuguese, ListLanguage::Portuguese},
+      {&G::words_catalan, ListLanguage::Catalan},
+  }};
+  for (const auto& [field, list] : kFields) {
+    if (g.words == g.*field) return std::string(game::deck_name(list));
+  }
+  return std::string(game::kOwnWordsDeck);
+}
 
 }  // namespace
+
+GameCounts GameWatch::counts() const {
+  GameCounts counts = counts_;
+  counts.decks_used_up = decks_.decks_used_up();
+  return counts;
+}
+
+bool GameWatch::is_turn(int player) const {
+  return std::find(turns_.begin(), turns_.end(), player) != turns_.end();
+}
 
 void GameWatch::begin() {
   if (watching()) leave();
@@ -45,6 +78,7 @@ void GameWatch::begin() {
   game_ = nullptr;
   icon_ = nullptr;
   announcements_ = 0;
+  turn_lines_ = 0;
   reveals_.clear();
   last_line_was_flip_ = false;
   finished_this_event_ = false;
@@ -60,6 +94,8 @@ void GameWatch::leave() {
 
 std::string GameWatch::line(std::string_view text) {
   if (!watching()) return {};
+  decks_.line(text);
+  if (state_ == State::Loaded && text.substr(0, kTurnLine.size()) == kTurnLine) ++turn_lines_;
   const bool after_flip = std::exchange(last_line_was_flip_, false);
   if (text.substr(0, kVantrelLine.size()) == kVantrelLine) {
     int player = 0;
@@ -72,12 +108,13 @@ std::string GameWatch::line(std::string_view text) {
     }
     reveals_.back().vantrel = true;
     ++counts_.vantrel_cards;
-    if (static_cast<float>(player) != turn_) {
-      return "player " + std::to_string(player) + " saw the Vantrel icon, but the Vantrel's turn is " + format_number(turn_);
+    if (!is_turn(player)) {
+      return "player " + std::to_string(player) + " saw the Vantrel icon, but the Vantrel's turn is " + format_number(turn_) +
+             (turns_.size() > 1 ? " (one of " + std::to_string(turns_.size()) + ")" : "");
     }
     return {};
   }
-  if (after_flip && !reveals_.back().vantrel && static_cast<float>(reveals_.back().player) == turn_) {
+  if (after_flip && !reveals_.back().vantrel && is_turn(reveals_.back().player)) {
     return "player " + std::to_string(reveals_.back().player) + " is the Vantrel but was shown the word";
   }
 
@@ -117,7 +154,11 @@ std::string GameWatch::finish_game() {
   if (static_cast<float>(reveals_.size()) != players_) {
     return "a game of " + n + " players ended after " + std::to_string(reveals_.size()) + " card(s)";
   }
-  if (vantrels != 1) return "a game of " + n + " players ended with " + std::to_string(vantrels) + " Vantrel card(s)";
+  if (vantrels != static_cast<int>(turns_.size())) {
+    return "a game of " + n + " players and " + std::to_string(turns_.size()) + " Vantrel(s) ended with " +
+           std::to_string(vantrels) + " Vantrel card(s)";
+  }
+  if (turns_.size() > 1) ++counts_.several_vantrels;
   if (static_cast<float>(announcements_) != players_) {
     return "a game of " + n + " players announced " + std::to_string(announcements_) + " player(s)";
   }
@@ -135,7 +176,7 @@ std::string GameWatch::settle(engine::Engine& engine, const GameStart& start) {
     state_ = State::Dealing;
   }
   // A reveal that ended the event's lines was an ordinary card.
-  if (std::exchange(last_line_was_flip_, false) && static_cast<float>(reveals_.back().player) == turn_) {
+  if (std::exchange(last_line_was_flip_, false) && is_turn(reveals_.back().player)) {
     return "player " + std::to_string(reveals_.back().player) + " is the Vantrel but was shown the word";
   }
   if (std::string problem = check_fields(); !problem.empty()) return problem;
@@ -153,21 +194,20 @@ std::string GameWatch::check_revealed(engine::Engine& engine) const {
   engine::GameObject* player = engine.find_by_name("reveal_player");
   engine::GameObject* word = engine.find_by_name("reveal_word");
   if (!player || !word || !player->shown()) return {};
-  int vantrel = 0;
-  for (const Reveal& r : reveals_) {
-    if (r.vantrel) vantrel = r.player;
-  }
-  // The number stands alone in the text, whatever the language puts around it.
+  // Every number stands alone in the text, whatever the language puts around it.
   const std::string& text = player->label_widget()->text();
-  const std::string number = std::to_string(vantrel);
-  bool named = false;
-  for (std::size_t at = text.find(number); at != std::string::npos; at = text.find(number, at + 1)) {
-    const bool digit_before = at > 0 && std::isdigit(static_cast<unsigned char>(text[at - 1]));
-    const std::size_t end = at + number.size();
-    const bool digit_after = end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]));
-    named = named || (!digit_before && !digit_after);
+  for (const Reveal& r : reveals_) {
+    if (!r.vantrel) continue;
+    const std::string number = std::to_string(r.player);
+    bool named = false;
+    for (std::size_t at = text.find(number); at != std::string::npos; at = text.find(number, at + 1)) {
+      const bool digit_before = at > 0 && std::isdigit(static_cast<unsigned char>(text[at - 1]));
+      const std::size_t end = at + number.size();
+      const bool digit_after = end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]));
+      named = named || (!digit_before && !digit_after);
+    }
+    if (!named) return "the reveal reads \"" + text + "\" but player " + number + "'s card showed the icon";
   }
-  if (!named) return "the reveal reads \"" + text + "\" but player " + number + "'s card showed the icon";
   const std::string_view secret = (*game_->words)[static_cast<std::size_t>(word_index_)];
   if (word->label_widget()->text() != secret) {
     return "the reveal shows the word \"" + word->label_widget()->text() + "\" but the cards showed \"" + std::string(secret) + "\"";
@@ -182,18 +222,42 @@ std::string GameWatch::read_start(engine::Engine& engine, const GameStart& start
   if (!game_ || !icon_) return "the game screen has no Off_word or no vantrel_icon";
   players_ = game_->total_players;
   turn_ = game_->Random_vantrel;
+  turns_ = game_->vantrel_turns;
   word_index_ = game_->Random_Number;
 
   const float expected = start.stored_players != 0 ? static_cast<float>(start.stored_players)
                          : start.slider_moved != 0 ? start.slider_value
-                                                   : 5.0f;
+                                                   : static_cast<float>(start.remembered_players);
   if (players_ != expected) {
     return "the game has " + format_number(players_) + " players, expected " + format_number(expected) +
            " (stored count " + format_number(start.stored_players) + ", slider moved " +
-           format_number(start.slider_moved) + ", slider value " + format_number(start.slider_value) + ")";
+           format_number(start.slider_moved) + ", slider value " + format_number(start.slider_value) +
+           ", last game's count " + format_number(start.remembered_players) + ")";
+  }
+  if (!start.shown_players.empty() && format_number(players_) != start.shown_players) {
+    return "the player-count screen showed " + start.shown_players + " players, but the game deals " + format_number(players_);
   }
   if (turn_ < 1 || turn_ > players_ || std::floor(turn_) != turn_) {
     return "the Vantrel's turn " + format_number(turn_) + " is not a whole number from 1 to " + format_number(players_);
+  }
+  // As many Vantrels as chosen, within one for every three players; one exactly as the game
+  // always dealt.
+  const int players = static_cast<int>(players_);
+  const int vantrels = std::min(start.vantrel_count >= 1 && start.vantrel_count <= game::kMostVantrels ? start.vantrel_count : 1,
+                                game::allowed_vantrels(players));
+  if (static_cast<int>(turns_.size()) != vantrels) {
+    return "the game of " + format_number(players_) + " players has " + std::to_string(turns_.size()) +
+           " Vantrel(s), expected " + std::to_string(vantrels) + " (chosen " + std::to_string(start.vantrel_count) + ")";
+  }
+  std::vector<int> sorted = turns_;
+  std::sort(sorted.begin(), sorted.end());
+  if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end() || sorted.front() < 1 || sorted.back() > players ||
+      !is_turn(static_cast<int>(turn_))) {
+    return "the Vantrels' turns are not different turns from 1 to " + format_number(players_) + " among them " +
+           format_number(turn_);
+  }
+  if (turn_lines_ != vantrels) {
+    return "the start logged " + std::to_string(turn_lines_) + " Vantrel turn(s) for " + std::to_string(vantrels) + " Vantrel(s)";
   }
   if (!game_->words || game_->words->empty()) return "the game has no words to deal";
   if (word_index_ < 0 || static_cast<std::size_t>(word_index_) >= game_->words->size()) {
@@ -212,6 +276,7 @@ std::string GameWatch::read_start(engine::Engine& engine, const GameStart& start
   if (game_->texto_palabra->text() != (*game_->words)[static_cast<std::size_t>(word_index_)]) {
     return "the card holds \"" + game_->texto_palabra->text() + "\", not the secret word";
   }
+  if (std::string problem = decks_.dealt(deck_of(*game_), *game_->words, word_index_); !problem.empty()) return problem;
   if (game::My_Slider::entrado != 0) return "the slider's flag is still set after the game started";
   if (announcements_ != 1) return "the start of the game announced " + std::to_string(announcements_) + " players";
   for (const platform::Object* o : {game_->replay, game_->reset, game_->home, game_->glass, game_->note, game_->vantrel_icon}) {
@@ -222,7 +287,8 @@ std::string GameWatch::read_start(engine::Engine& engine, const GameStart& start
 
 std::string GameWatch::check_fields() const {
   const game::Off_word& g = *game_;
-  if (g.total_players != players_ || g.Random_vantrel != turn_ || g.Random_Number != word_index_) {
+  if (g.total_players != players_ || g.Random_vantrel != turn_ || g.vantrel_turns != turns_ ||
+      g.Random_Number != word_index_) {
     return "the number of players, the Vantrel's turn or the secret word changed during the game";
   }
   const int done = advances();

@@ -1,10 +1,12 @@
 #pragma once
 
 // Follows one game screen from its start to its end and checks the card cycle: the number of
-// players N follows the stored replay count, the slider or the default; the Vantrel's turn lies
-// in 1..N; every player gets exactly one card, in order; exactly the card of the Vantrel's turn
-// shows the icon; a finished game has dealt N cards; the reveal at the end names the player whose
-// card showed the icon and the word every other card showed.
+// players N follows the stored replay count, the slider or the last game's count, and is the
+// count the player-count screen showed; the Vantrels' turns (as many as chosen and allowed) lie
+// in 1..N; every player gets exactly one card, in order; exactly the cards of the Vantrels' turns
+// show the icon; a finished game has dealt N cards; the reveal at the end names the players whose
+// cards showed the icon and the word every other card showed; the word comes from the list's
+// deck without coming again too soon (DeckWatch).
 //
 // It reads the game controller's fields and what the screen prints: "sound next_sound play"
 // announces a player, "sound flip_sound play" reveals a card, "log count_players<k>" right after
@@ -17,6 +19,7 @@
 
 #include "engine/engine.h"
 #include "game/Off_word.h"
+#include "monkey/deck_watch.h"
 
 namespace vantrel::monkey {
 
@@ -27,6 +30,9 @@ struct GameStart {
   float slider_value = 0;   // My_Slider::players before the event
   std::string language;     // the device language tag
   std::vector<std::string> own_words;  // the stored own words, when the switch is on
+  int remembered_players = 5;          // the last game's count, as stored before the event
+  std::string shown_players;           // "Play" showed this count when the event started the game; else empty
+  int vantrel_count = 0;               // the stored choice of Vantrels
 };
 
 struct GameCounts {
@@ -35,6 +41,8 @@ struct GameCounts {
   std::uint64_t abandoned = 0;
   std::uint64_t cards = 0;
   std::uint64_t vantrel_cards = 0;
+  std::uint64_t several_vantrels = 0;  // finished games with more than one Vantrel
+  std::uint64_t decks_used_up = 0;     // decks dealt to the end and begun again
   int fewest_players = 0;  // among finished games
   int most_players = 0;
 };
@@ -52,7 +60,7 @@ class GameWatch {
   // After every event that ends on the screen. The first call reads the start of the game.
   std::string settle(engine::Engine& engine, const GameStart& start);
 
-  const GameCounts& counts() const { return counts_; }
+  GameCounts counts() const;
 
  private:
   struct Reveal {
@@ -72,14 +80,19 @@ class GameWatch {
   State state_ = State::Idle;
   game::Off_word* game_ = nullptr;
   engine::GameObject* icon_ = nullptr;
+  bool is_turn(int player) const;
+
   float players_ = 0;
-  float turn_ = 0;
+  float turn_ = 0;            // Random_vantrel
+  std::vector<int> turns_;    // every Vantrel's turn
+  int turn_lines_ = 0;        // "Random_vantrel" lines of the start
   int word_index_ = 0;
   int announcements_ = 0;
   std::vector<Reveal> reveals_;
   bool last_line_was_flip_ = false;
   bool finished_this_event_ = false;
   GameCounts counts_;
+  DeckWatch decks_;
 };
 
 }  // namespace vantrel::monkey

@@ -7,9 +7,12 @@
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "game/My_Slider.h"
+#include "game/player_count.h"
+#include "game/round_draws.h"
 #include "monkey/crash_context.h"
 #include "monkey/events.h"
 #include "monkey/fake_network.h"
@@ -98,7 +101,7 @@ class Monkey {
     count(e);
     const std::string from = engine().current_name();
     const double before = engine().time();
-    Before state{game::My_Slider::entrado, game::My_Slider::players, before};
+    Before state{game::My_Slider::entrado, game::My_Slider::players, before, shown_players(from)};
     bool sure = true;
     const bool hint = from == "Word" && hint_.shown_at(before, sure);
     pressed_.clear();
@@ -135,7 +138,14 @@ class Monkey {
     int slider_moved = 0;
     float slider_value = 0;
     double time = 0;
+    std::string shown_players;  // the count "Play" shows, on "Play"
   };
+
+  std::string shown_players(const std::string& scene) {
+    if (scene != "Play") return {};
+    engine::GameObject* number = engine().find_by_name("mitexto");
+    return number && number->label_widget() ? number->label_widget()->text() : std::string();
+  }
 
   // Everything checked after an event.
   void settle(const Event& e, const std::string& from, const EventCause& cause, const Before& before,
@@ -167,11 +177,16 @@ class Monkey {
     }
     const StoredSettings stored = read_settings(settings_path_);
     if (!stored.problem.empty()) return violate(stored.problem);
+    // The settings as they were before this event; the next event's are these.
+    const StoredSettings previous = std::exchange(stored_before_, stored);
 
     const std::string& scene = engine().current_name();
     if (scene == "Word") {
-      GameStart start{stored.get("number_players"), before.slider_moved, before.slider_value, dealing_language(stored), {}};
-      if (stored.get(std::string(game::kUseOwnWordsKey)) == 1) start.own_words = stored.own_words;
+      GameStart start{stored.get(std::string(platform::kNumberPlayersKey)), before.slider_moved, before.slider_value, dealing_language(stored), {}};
+      if (stored.get(std::string(platform::kUseOwnWordsKey)) == 1) start.own_words = stored.own_words;
+      start.remembered_players = game::remembered_player_count(previous.get(std::string(game::kLastPlayerCountKey)));
+      if (from == "Play") start.shown_players = before.shown_players;
+      start.vantrel_count = stored.get(std::string(game::kVantrelCountKey));
       if (std::string problem = game_.settle(engine(), start); !problem.empty()) return violate(problem);
       if (e.kind == Event::Kind::Back && !changed) hint_.pressed(engine().time());
       if (std::string problem = check_back_hint(engine(), hint_); !problem.empty()) return violate(problem);
@@ -296,6 +311,7 @@ class Monkey {
   std::unique_ptr<headless::Driver> driver_;
   CrashContext* crash_ = nullptr;
   GameWatch game_;
+  StoredSettings stored_before_;  // as read after the last event
   BackHint hint_;
   std::vector<std::string> pressed_;
   bool in_press_ = false;
@@ -328,7 +344,8 @@ std::string closing_line(const MonkeyOptions& options, const MonkeyResult& r) {
   line << "monkey: seed " << options.seed << ", " << r.events_done << " events, "
        << (r.ok ? "no violation" : "1 violation") << "; games " << g.started << " started, " << g.finished
        << " finished (" << g.fewest_players << " to " << g.most_players << " players), " << g.abandoned
-       << " left early, " << g.cards << " cards, " << g.vantrel_cards << " Vantrel cards; " << c.scene_changes
+       << " left early, " << g.cards << " cards, " << g.vantrel_cards << " Vantrel cards, " << g.several_vantrels
+       << " games with several Vantrels, " << g.decks_used_up << " decks dealt to the end; " << c.scene_changes
        << " scene changes, " << c.launches << " launches (" << c.restarts << " restarts, " << c.quits
        << " after quitting); " << c.taps
        << " taps, " << c.touches << " touches, " << c.pointer_downs << " presses and " << c.pointer_ups

@@ -6,19 +6,63 @@
 #include <sstream>
 
 #include "engine/settings.h"
+#include "frontends/common/icu_case_folding.h"
 #include "game/own_word_list.h"
+#include "platform/language_choice.h"
+#include "platform/setting_keys.h"
+#include "game/player_count.h"
+#include "game/player_names.h"
+#include "game/round_draws.h"
+#include "game/scoreboard.h"
+#include "game/word_deck.h"
 
 namespace vantrel::monkey {
 namespace {
 
 // The game's keys and the values it writes under them.
 bool acceptable(std::string_view key, int value) {
-  if (key == "AudioSource_app") return value == 0 || value == 1;
-  if (key == "number_players") return value == 0 || (value >= 3 && value <= 20);
-  if (key == "language_choice") return value >= 0 && value <= 12;
-  if (key == "timer_seconds") return value >= 30 && value <= 600 && value % 30 == 0;
-  if (key == "use_own_words") return value == 0 || value == 1;
+  if (key == platform::kAudioSourceAppKey) return value == 0 || value == 1;
+  if (key == platform::kNumberPlayersKey) return value == 0 || (value >= 3 && value <= 20);
+  if (key == platform::kLanguageChoiceKey) return value == 0 || platform::chosen_language(value).has_value();
+  if (key == platform::kTimerSecondsKey) return value >= 30 && value <= 600 && value % 30 == 0;
+  if (key == platform::kUseOwnWordsKey) return value == 0 || value == 1;
+  if (key == game::kLastPlayerCountKey) return value >= game::kFewestPlayers && value <= game::kMostPlayers;
+  if (key == game::kVantrelCountKey) return value >= 1 && value <= game::kMostVantrels;
+  if (key == game::kUseNamesKey) return value == 0 || value == 1;
   return false;
+}
+
+// The game stores only what it would read again: a damaged text is a fault of the game. A deck
+// must belong to its list, except the own words' deck right after the own words changed (the
+// next deal starts it anew).
+std::string check_text(std::string_view key, const std::string& value, const std::vector<std::string>& own_words) {
+  struct Silent final : platform::DebugLog {
+    std::string line;
+    void log(std::string_view l) override { line = l; }
+    void error(std::string_view l) override { line = l; }
+  } log;
+  engine::MemorySettings settings;
+  settings.set_text(key, value);
+  if (key == platform::kOwnWordsKey) {
+    game::load_own_words(settings, log, frontends::IcuCaseFolding{});
+  } else if (key == game::kPlayerNamesKey) {
+    game::load_player_names(settings, log);
+  } else if (key == game::kScoresKey) {
+    game::Scoreboard::load(settings, log);
+  } else if (key.substr(0, game::kWordDeckKeyPrefix.size()) == game::kWordDeckKeyPrefix) {
+    const std::string_view name = key.substr(game::kWordDeckKeyPrefix.size());
+    const auto list = game::list_of_deck(name);
+    if (!list && name != game::kOwnWordsDeck) return "a text under " + std::string(key);
+    words::WordList own(own_words.begin(), own_words.end());
+    std::string problem;
+    if (!game::WordDeck::parse(value, list ? *words::build_list(*list) : own, problem) &&
+        (list || problem != game::kDeckOfAnotherList)) {
+      return std::string(key) + ": " + problem;
+    }
+  } else {
+    return "a text under " + std::string(key);
+  }
+  return log.line;
 }
 
 // Within this much of the second, frame times summed in a different order may fall either way.
@@ -62,28 +106,36 @@ StoredSettings read_settings(const std::string& path) {
     stored.problem = "the settings file " + path + " does not parse: " + problem;
     return stored;
   }
+  // The own words first: the deck of the own words is read against them.
+  if (const auto own_words = texts.find(platform::kOwnWordsKey); own_words != texts.end()) {
+    engine::MemorySettings settings;
+    settings.set_text(own_words->first, own_words->second);
+    struct Silent final : platform::DebugLog {
+      void log(std::string_view) override {}
+      void error(std::string_view) override {}
+    } quiet;
+    stored.own_words = game::load_own_words(settings, quiet, frontends::IcuCaseFolding{});
+  }
+  // A text is read again only when it changed: the decks' lists take a while to build.
+  static std::map<std::string, std::string, std::less<>> checked;
+  const auto own = texts.find(platform::kOwnWordsKey);
+  const std::string own_text = own == texts.end() ? std::string() : own->second;
   for (const auto& [key, value] : texts) {
-    if (key != game::kOwnWordsKey) {
-      stored.problem = "the settings file " + path + " holds a text under " + key;
+    const std::string seen = value + '\0' + own_text;
+    if (const auto it = checked.find(key); it != checked.end() && it->second == seen) continue;
+    if (std::string problem = check_text(key, value, stored.own_words); !problem.empty()) {
+      stored.problem = "the settings file " + path + " holds " + problem;
       return stored;
     }
-    // The game stores only lists it would load again: a damaged one is a fault of the game.
-    struct Silent final : platform::DebugLog {
-      std::string line;
-      void log(std::string_view l) override { line = l; }
-      void error(std::string_view l) override { line = l; }
-    } log;
-    engine::MemorySettings settings;
-    settings.set_text(key, value);
-    stored.own_words = game::load_own_words(settings, log);
-    if (!log.line.empty()) stored.problem = "the settings file " + path + ": " + log.line;
+    checked[key] = seen;
   }
+  stored.texts = texts;
   return stored;
 }
 
 std::string check_sound_buttons(engine::Engine& engine, const StoredSettings& stored) {
   const bool on = shown_named(engine, "button_audio_on"), off = shown_named(engine, "button_audio_off");
-  const bool music_off = stored.get("AudioSource_app") == 1;
+  const bool music_off = stored.get(std::string(platform::kAudioSourceAppKey)) == 1;
   if (on == off || off != music_off) {
     return std::string("the music buttons show ") + (on ? "on" : "") + (off ? " off" : "") +
            " while the stored choice is music " + (music_off ? "off" : "on");

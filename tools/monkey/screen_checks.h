@@ -13,6 +13,7 @@ namespace vantrel::monkey {
 
 struct StoredSettings {
   std::map<std::string, int, std::less<>> values;
+  std::map<std::string, std::string, std::less<>> texts;
   std::vector<std::string> own_words;  // the stored list of own words
   std::string problem;  // why the file is not what the game writes; empty when it is
   int get(const std::string& key) const;

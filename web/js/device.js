@@ -244,6 +244,20 @@
       else log(false, 'quit: the page is not an installed app; it stays open');
     },
 
+    // The comparison form of a word (case_folding.h): NFKC, folded, NFKC. JavaScript has no case
+    // folding; the small letters of the capitals of the small letters come to the same classes
+    // (checked against ICU's fold for every code point): 'ß' and 'ẞ' meet at 'ss' as in a fold,
+    // 'ς' and 'σ' at one sigma, Cherokee at one case. But the capital of a dotless 'ı' is 'I',
+    // whose small letter is 'i' but in Turkish: outside Turkish the 'ı' stays as it is, as a fold
+    // keeps it. toLowerCase, not toLocaleLowerCase: the browser's language is not the game's.
+    comparisonForm(word, turkic) {
+      const lower = (text) => (turkic ? text.toLocaleLowerCase('tr') : text.toLowerCase());
+      const upper = (text) => (turkic ? text.toLocaleUpperCase('tr') : text.toUpperCase());
+      const roundTrip = (text) => lower(upper(lower(text)));
+      const normal = word.normalize('NFKC');
+      return (turkic ? roundTrip(normal) : normal.split('ı').map(roundTrip).join('ı')).normalize('NFKC');
+    },
+
     randomSeed() {
       const seed = Number(query.get('seed'));
       if (query.has('seed') && Number.isSafeInteger(seed) && seed >= 0) return seed;

@@ -13,6 +13,7 @@
 
 #include "engine/engine.h"
 #include "engine/seeded_random.h"
+#include "platform/case_folding.h"
 #include "platform/debug_log.h"
 #include "platform/device.h"
 #include "platform/http.h"
@@ -45,6 +46,7 @@ struct SessionServices {
   platform::ActivityHost& activity;
   platform::HttpClient& http;
   engine::AudioOut& audio;
+  const platform::CaseFolding& folding;
   // A store of the front end's own (the page's); null: a file or memory store, as the options say.
   platform::SettingsStore* settings = nullptr;
 };

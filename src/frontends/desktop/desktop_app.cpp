@@ -16,6 +16,7 @@
 #include "frontends/common/app_config.h"
 #include "frontends/common/app_session.h"
 #include "frontends/common/fixed_device.h"
+#include "frontends/common/icu_case_folding.h"
 #include "frontends/common/network_client.h"
 #include "frontends/desktop/damage.h"
 #include "frontends/desktop/desktop_window.h"
@@ -105,6 +106,7 @@ class Program {
   std::unique_ptr<platform::HttpClient> http_;
   std::unique_ptr<DesktopOs> os_;
   std::unique_ptr<ClipboardShare> share_;
+  frontends::IcuCaseFolding folding_;
   std::unique_ptr<frontends::FixedDevice> device_;
   std::unique_ptr<frontends::AppSession> session_;
   std::unique_ptr<DrawListRenderer> renderer_;
@@ -178,7 +180,7 @@ int Program::start() {
                                                      options_.version.empty() ? VANTREL_VERSION : options_.version);
   session_ = std::make_unique<frontends::AppSession>(
       frontends::game_app(frontends::app_config(options_.version_url, options_.probe_url, env)), session_options(),
-      frontends::SessionServices{log_, *device_, *os_, *share_, *http_, *audio_});
+      frontends::SessionServices{log_, *device_, *os_, *share_, *http_, *audio_, folding_});
   if (!session_->launch()) {
     err_ << "vantrel: " << frontends::unknown_scene_message(options_.scene) << '\n';
     return 2;

@@ -25,7 +25,7 @@ Driver::Driver(const DriverOptions& options, frontends::App app, platform::HttpC
       activity_(printer_),
       device_(platform::language_from_tag(options.lang), options.version),
       session_(std::move(app), session_options(options),
-               frontends::SessionServices{log_, device_, os_, activity_, http, audio_}) {
+               frontends::SessionServices{log_, device_, os_, activity_, http, audio_, folding_}) {
   session_.on_scene_loaded = [this](const std::string& name) { printer_.line("scene " + name); };
   launched_ = session_.launch();
 }

@@ -12,6 +12,7 @@
 #include "frontends/common/app_session.h"
 #include "frontends/common/command_runner.h"
 #include "frontends/common/fixed_device.h"
+#include "frontends/common/icu_case_folding.h"
 #include "frontends/common/script.h"
 #include "frontends/headless/recording_services.h"
 
@@ -56,6 +57,7 @@ class Driver final : private frontends::CommandHost {
   PrintingOs os_;
   PrintingActivity activity_;
   frontends::FixedDevice device_;
+  frontends::IcuCaseFolding folding_;
   frontends::AppSession session_;
   bool launched_ = false;
   frontends::CommandRunner runner_{*this, "driver"};

@@ -88,6 +88,9 @@ void vantrel_host_open_url(const char* url);
 // 2: the share sheet opens; 1: the text goes to the clipboard; 0: neither is available.
 int vantrel_host_share_text(const char* text);
 void vantrel_host_quit();
+// The comparison form of a word (platform/case_folding.h) by the browser's own Unicode functions,
+// into out (at most size bytes with the terminator); returns its length. turkic: 1 for Turkish.
+int vantrel_host_comparison_form(const char* word, int length, int turkic, char* out, int size);
 double vantrel_host_random_seed();
 // Calls vantrel_frame() at each of the browser's animation frames from now on, until one throws.
 void vantrel_host_run_frames();

@@ -89,6 +89,10 @@ mergeInto(LibraryManager.library, {
   vantrel_host_share_text: function (text) { return VantrelHost.device.shareText(UTF8ToString(text)); },
   vantrel_host_quit: function () { VantrelHost.device.quit(); },
   vantrel_host_random_seed: function () { return VantrelHost.device.randomSeed(); },
+  vantrel_host_comparison_form__deps: ['$vantrelWriteText'],
+  vantrel_host_comparison_form: function (word, length, turkic, out, size) {
+    return vantrelWriteText(VantrelHost.device.comparisonForm(UTF8ToString(word, length), turkic !== 0), out, size);
+  },
   // The frame loop: Emscripten's own brought 20 KB of script for what these lines do here.
   vantrel_host_run_frames: function () {
     const frame = () => {

@@ -25,7 +25,7 @@ WebApp::WebApp(frontends::App app, std::uint64_t seed, std::string version)
       activity_(log_),
       audio_(log_),
       session_(std::move(app), session_options(seed),
-               frontends::SessionServices{log_, device_, os_, activity_, http_, audio_, &settings_}) {
+               frontends::SessionServices{log_, device_, os_, activity_, http_, audio_, folding_, &settings_}) {
   session_.on_scene_loaded = [this](const std::string& name) {
     log_.log("scene " + name);
     vantrel_host_scene_loaded(name.c_str());

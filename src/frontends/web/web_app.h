@@ -57,6 +57,7 @@ class WebApp {
   BrowserActivity activity_;
   BrowserHttpClient http_;
   WebAudioOut audio_;
+  BrowserCaseFolding folding_;
   frontends::AppSession session_;
   CanvasView view_;
   MirroredControls mirror_;

@@ -108,4 +108,12 @@ void BrowserActivity::start_activity(const platform::IntentData& intent) {
   }
 }
 
+std::string BrowserCaseFolding::comparison_form(std::string_view word, platform::CaseRules rules) const {
+  if (std::string ascii; platform::ascii_comparison_form(word, rules, ascii)) return ascii;
+  const int turkic = rules == platform::CaseRules::Turkic ? 1 : 0;
+  return host_text([&](char* out, int size) {
+    return vantrel_host_comparison_form(word.data(), static_cast<int>(word.size()), turkic, out, size);
+  });
+}
+
 }  // namespace vantrel::web

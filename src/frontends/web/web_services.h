@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/settings.h"
+#include "platform/case_folding.h"
 #include "platform/debug_log.h"
 #include "platform/device.h"
 #include "platform/intent.h"
@@ -80,6 +81,13 @@ class BrowserActivity final : public platform::ActivityHost {
  private:
   platform::DebugLog& log_;
   platform::ShareDelivery delivery_ = platform::ShareDelivery::Nothing;
+};
+
+// Words compared by the browser's normalize() and case mappings (device.js), which the page has
+// anyway: ICU compiled into the module would bring its code and tables to every visit.
+class BrowserCaseFolding final : public platform::CaseFolding {
+ public:
+  std::string comparison_form(std::string_view word, platform::CaseRules rules) const override;
 };
 
 }  // namespace vantrel::web

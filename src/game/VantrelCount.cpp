@@ -1,0 +1,42 @@
+#include "game/VantrelCount.h"
+
+#include <cmath>
+#include <limits>
+
+#include "game/player_count.h"
+#include "game/round_draws.h"
+#include "platform/debug_log.h"
+
+namespace vantrel::game {
+
+void VantrelCount::start() { show(); }
+
+void VantrelCount::players_changed() { show(); }
+
+int VantrelCount::players() {
+  const float chosen = chosen_player_count(services().settings);
+  if (!(chosen >= 0)) return 0;
+  if (chosen >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  return static_cast<int>(chosen);
+}
+
+
+void VantrelCount::VantrelsMinus() {
+  if (!can_lower()) return;
+  services().settings.set_int(kVantrelCountKey, shown_ - 1);
+  show();
+}
+
+void VantrelCount::VantrelsPlus() {
+  if (!can_raise()) return;
+  services().settings.set_int(kVantrelCountKey, shown_ + 1);
+  show();
+}
+
+void VantrelCount::show() {
+  players_ = players();
+  shown_ = vantrels_for(services().settings, players_);
+  if (vantrels_text) vantrels_text->set_text(platform::format_number(shown_));
+}
+
+}  // namespace vantrel::game

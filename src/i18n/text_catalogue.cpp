@@ -1,0 +1,18 @@
+#include "i18n/text_catalogue.h"
+
+#include "i18n/texts/columns.h"
+#include "i18n/texts/core_texts.h"
+#include "i18n/texts/feature_texts.h"
+#include "i18n/texts/page_names.h"
+
+namespace vantrel::i18n {
+namespace {
+
+constexpr texts::Table kCatalogue{
+    join_rows(texts::kCoreTexts, texts::kFeatureTexts, texts::kPageNames)};
+
+}  // namespace
+
+std::string_view text(TextId id, std::size_t language_row) { return kCatalogue.text(id, language_row); }
+
+}  // namespace vantrel::i18n

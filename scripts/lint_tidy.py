@@ -8,7 +8,9 @@ The sources come from three compile databases that scripts/lint.sh configures un
            commands are given to clang-tidy as em++ would run clang, with em++'s target, sysroot
            and definitions (`em++ --cflags`), so they are checked against the page's own libc++
            and Emscripten headers.
-A source that none of them compiles is itself a finding, so that nothing escapes unseen.
+A source that none of them compiles is itself a finding, so that nothing escapes unseen; the
+sources of a folder named must_not_compile/ are left out: the tests that build them expect the
+compiler to refuse them.
 
 A source found clean is remembered under BUILD/tidy-cache by a digest of everything its result
 depends on (the tool, the configuration, its command, its text, every header of the repository and
@@ -29,6 +31,8 @@ import sys
 import time
 
 ROOT = os.path.realpath(os.path.join(os.path.dirname(__file__), '..'))
+# Sources written to be refused by the compiler, for the tests that prove it refuses them.
+REFUSED = re.compile(r'(^|/)must_not_compile/')
 FINDING = re.compile(r'^(?P<path>[^\s:][^:]*):(?P<line>\d+):(?P<col>\d+): (?P<level>warning|error): '
                      r'(?P<message>.*?)(?: \[(?P<check>[^\]]+)\])?$')
 
@@ -160,6 +164,8 @@ def main():
 
     findings = set()
     wanted = sources if options.only is None else [s for s in sources if s in set(options.only)]
+    refused = [s for s in wanted if REFUSED.search(s)]
+    wanted = [s for s in wanted if not REFUSED.search(s)]
     for source in wanted:
         if source not in entries:
             findings.add((source, 0, 0, 'no build compiles this source, so nothing checks it [lint-coverage]'))
@@ -175,8 +181,9 @@ def main():
     durations_path = os.path.join(cache, 'durations.json')
     durations = json.load(open(durations_path, encoding='utf-8')) if os.path.exists(durations_path) else {}
     run.sort(key=lambda s: -durations.get(s, 0))
-    print(f'tidy: {counted(len(todo))}, {len(remembered)} unchanged since they were found clean, '
-          f'{len(run)} to check with {options.jobs} jobs', flush=True)
+    print(f'tidy: {counted(len(todo))} ({len(refused)} more written not to compile are left out), '
+          f'{len(remembered)} unchanged since they were found clean, {len(run)} to check with {options.jobs} jobs',
+          flush=True)
 
     done = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:

@@ -4,10 +4,11 @@
 #   make web    build the web page into build/web/site/
 #   make serve  build the web page and serve it on http://127.0.0.1:8080/
 #   make bench  build the benchmarks in release mode and run them (BENCH_ARGS passes options)
+#   make lint   check the formatting and run clang-tidy on every source (scripts/lint.sh)
 
 JOBS ?= $(shell nproc)
 .DEFAULT_GOAL := play
-.PHONY: display-check play play-headless test headless release asan deps-build deps-desktop deps-web web serve bench
+.PHONY: display-check play play-headless test headless release asan deps-build deps-desktop deps-web deps-lint web serve bench lint
 
 deps-build:
 	@scripts/install-deps.sh build
@@ -55,6 +56,14 @@ serve: web
 
 test:
 	@scripts/run-tests.sh
+
+# The house style. The lint configures the native, fuzz and web builds for their compile commands
+# (nothing is compiled), so it needs what they need. scripts/lint.sh --fix formats in place.
+deps-lint: deps-desktop
+	@scripts/install-deps.sh lint web
+
+lint: deps-lint
+	@scripts/lint.sh
 
 # The release preset with the benchmarks, in a folder of its own so that the release build keeps
 # its options; the benchmarks need neither the desktop program nor the tests. Five repetitions,

@@ -26,7 +26,7 @@ void QuietEngine::frames(int count, float dt) {
 }
 
 std::function<void(std::int64_t)> frame_runner(std::shared_ptr<QuietEngine> quiet) {
-  return [quiet](std::int64_t count) {
+  return [quiet = std::move(quiet)](std::int64_t count) {
     const engine::FrameInput nothing;
     for (std::int64_t i = 0; i < count; ++i) quiet->engine.frame(1.0f / 60, nothing);
   };

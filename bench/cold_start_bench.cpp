@@ -26,6 +26,7 @@ namespace {
 // Starts the program with standard input from `input` and output discarded; waits for its end.
 bool run_program(const std::vector<std::string>& args, const std::string& input) {
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
@@ -53,7 +54,7 @@ const std::string& one_frame_script() {
 
 // Starts the program `count` times; the first that does not start and end cleanly stops the run.
 Runner starts(std::vector<std::string> args) {
-  return [args](std::int64_t count) {
+  return [args = std::move(args)](std::int64_t count) {
     for (std::int64_t i = 0; i < count; ++i) {
       if (!run_program(args, one_frame_script())) throw std::runtime_error("\"" + args.front() + "\" did not start and end cleanly");
     }

@@ -56,6 +56,7 @@ std::string own_word(int i) {
 const std::vector<std::string>& own_words() {
   static const std::vector<std::string> words = [] {
     std::vector<std::string> out;
+    out.reserve(kOwnWords);
     for (int i = 0; i < kOwnWords; ++i) out.push_back(own_word(i));
     return out;
   }();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a target needs, and only those that are missing.
-#   scripts/install-deps.sh build|desktop|web|browser|fuzz|locale
+#   scripts/install-deps.sh build|desktop|web|browser|fuzz|lint|locale
 # The locale group also generates the locales the tests switch to (a decimal comma: de_DE.UTF-8).
 set -euo pipefail
 
@@ -12,6 +12,9 @@ packages_for() {
     # npm fetches playwright-core; a node that ships its own npm conflicts with Debian's.
     browser) echo "chromium fonts-noto-core fonts-noto-cjk"; command -v npm >/dev/null || echo "npm" ;;
     fuzz)    echo "clang libclang-rt-14-dev" ;;
+    # The lint reads the fuzz targets' commands as clang would run them, and merges the compile
+    # databases with python.
+    lint)    echo "clang-format clang-tidy clang python3" ;;
     locale)  echo "locales" ;;
     *) echo "unknown package group: $1" >&2; exit 2 ;;
   esac

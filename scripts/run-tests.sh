@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the debug build, then the address+undefined sanitizer build, the
-# protections of the release programs, the monkey in the sanitizer build, the fuzzers, and the web
-# page in Chromium. Ends with the closing line of each stage; exits non-zero on any failure.
+# Builds and runs every test: the house style (formatting and clang-tidy), the debug build, then the
+# address+undefined sanitizer build, the protections of the release programs, the monkey in the
+# sanitizer build, the fuzzers, and the web page in Chromium. Ends with the closing line of each
+# stage; exits non-zero on any failure.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -63,6 +64,18 @@ hardening_stage() {
   fi
   run_closing hardening '^hardening: ' scripts/check-hardening.sh --objects build/release \
     "$release/desktop/vantrel" "$release/headless/vantrel-headless"
+}
+
+# The house style: every source formatted as .clang-format says and no clang-tidy finding
+# (scripts/lint.sh, which reads the compile commands of the native, fuzz and web builds).
+lint_stage() {
+  echo "== lint: formatting and clang-tidy"
+  if ! scripts/install-deps.sh lint web; then
+    summary+=("lint: clang-format, clang-tidy or Emscripten could not be installed")
+    status=1
+    return
+  fi
+  run_closing lint '^lint: ' env LINT_JOBS="$jobs" scripts/lint.sh
 }
 
 # The monkey: a seeded stream of random events on the real scenes, in the sanitizer build, with
@@ -127,6 +140,7 @@ web_stage() {
 # The presets build the desktop program: its tests need SDL2, the font and Xvfb; the number
 # parser is tested under a locale with a decimal comma.
 scripts/install-deps.sh build desktop locale || exit 1
+lint_stage
 stage "debug" debug
 stage "sanitizers" asan
 hardening_stage

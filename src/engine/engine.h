@@ -114,7 +114,7 @@ class Engine final : public platform::SceneManager,
   void flush_destroys();
   void carry_out_pending_loads();
   void carry_out_load(const std::string& name);
-  void note_control_in_view(GameObject& control);
+  void note_control_in_view(GameObject& o);
   // Appends the commands of a shown object and of its shown children.
   void draw_object(GameObject& object, DrawList& out);
   void rebuild_draw_list();

@@ -26,7 +26,8 @@ void Collider::update(float dt) {
 }
 
 double Collider::frame_step_due_in() const {
-  return my_init == 1 ? std::max(0.0, 0.25 - static_cast<double>(timer_glass)) : kOnInputOnly;
+  if (my_init != 1) return kOnInputOnly;
+  return std::max(0.0, 0.25 - static_cast<double>(timer_glass));
 }
 
 void Transition_Play::start() { tran_play->set_enabled(true); }

@@ -33,7 +33,7 @@ GameObject& picture(Place at, std::string name, Rect rect, std::string picture) 
   return o;
 }
 
-GameObject& icon_button(Place at, std::string name, Rect rect, std::string icon, engine::Color fill,
+GameObject& icon_button(Place at, const std::string& name, Rect rect, std::string icon, engine::Color fill,
                         std::function<void()> on_press) {
   GameObject& o = at.make(name, rect);
   o.add_shape({fill, std::min(rect.w, rect.h) / 2});
@@ -44,7 +44,7 @@ GameObject& icon_button(Place at, std::string name, Rect rect, std::string icon,
   return o;
 }
 
-TextButton text_button(Place at, std::string name, Rect rect, std::string icon, std::string text,
+TextButton text_button(Place at, const std::string& name, Rect rect, std::string icon, std::string text,
                         engine::Color fill, std::function<void()> on_press, std::string label_name) {
   GameObject& o = at.make(name, rect);
   o.add_shape({fill, rect.h / 2});
@@ -58,7 +58,7 @@ TextButton text_button(Place at, std::string name, Rect rect, std::string icon, 
   return {o, caption};
 }
 
-GameObject& text_field(Place at, std::string name, Rect rect, std::string hint) {
+GameObject& text_field(Place at, const std::string& name, Rect rect, std::string hint) {
   using namespace theme;
   // The frame around it is an object of its own, so that the text keeps clear of the border.
   GameObject& outer = at.make(name + "_frame", rect);

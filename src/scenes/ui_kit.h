@@ -33,7 +33,7 @@ GameObject& holder(Place at, std::string name);
 GameObject& label(Place at, std::string name, Rect rect, std::string text, engine::TextStyle style);
 GameObject& picture(Place at, std::string name, Rect rect, std::string picture);
 // A round (or pill-shaped) button with a picture in the middle.
-GameObject& icon_button(Place at, std::string name, Rect rect, std::string icon, engine::Color fill,
+GameObject& icon_button(Place at, const std::string& name, Rect rect, std::string icon, engine::Color fill,
                         std::function<void()> on_press);
 // A button and the label object of its text, for the fields that refer to either.
 struct TextButton {
@@ -42,11 +42,11 @@ struct TextButton {
 };
 
 // A pill-shaped button with a picture on the left and a text, in a label object of its own.
-TextButton text_button(Place at, std::string name, Rect rect, std::string icon, std::string text,
+TextButton text_button(Place at, const std::string& name, Rect rect, std::string icon, std::string text,
                         engine::Color fill, std::function<void()> on_press, std::string label_name);
 // A one-line text field: its typed text in the object's label, a hint (a child named NAME_hint)
 // while it is empty, a brighter border while it has the focus; a press gives it the focus.
-GameObject& text_field(Place at, std::string name, Rect rect, std::string hint);
+GameObject& text_field(Place at, const std::string& name, Rect rect, std::string hint);
 GameObject& sound(Place at, std::string name, std::string clip);
 // An entrance after `delay` seconds: the object grows from `from` of its size with a little
 // overshoot, rises by `rise` reference pixels and fades in.

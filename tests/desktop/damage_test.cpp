@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -123,8 +124,8 @@ class Canvas {
 int differing_pixels(const SDL_Surface& a, const SDL_Surface& b) {
   int differ = 0;
   for (int y = 0; y < a.h; ++y) {
-    const auto* ra = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a.pixels) + y * a.pitch);
-    const auto* rb = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b.pixels) + y * b.pitch);
+    const auto* ra = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a.pixels) + static_cast<std::ptrdiff_t>(y) * a.pitch);
+    const auto* rb = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b.pixels) + static_cast<std::ptrdiff_t>(y) * b.pitch);
     for (int x = 0; x < a.w; ++x) differ += ra[x] != rb[x];
   }
   return differ;

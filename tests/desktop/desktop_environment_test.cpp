@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "frontends/desktop/desktop_environment.h"
@@ -107,6 +111,24 @@ TEST(DesktopOptions, ErrorsNameTheOptionAtFault) {
     EXPECT_FALSE(parse_desktop_options(c.args, error)) << c.names;
     EXPECT_NE(error.find(c.names), std::string::npos) << error;
   }
+}
+
+// The README's synopsis of the program names exactly the options its --help lists.
+TEST(DesktopOptions, TheReadmeSynopsisNamesEveryOptionOfTheHelp) {
+  std::ifstream in(VANTREL_SOURCE_DIR "/README.md");
+  std::stringstream readme;
+  readme << in.rdbuf();
+  const std::string text = readme.str();
+  const std::size_t start = text.find("```\nvantrel [");
+  ASSERT_NE(start, std::string::npos) << "no synopsis of vantrel in the README";
+  const std::string synopsis = text.substr(start, text.find("```", start + 3) - start);
+  std::set<std::string> in_readme, in_help;
+  const std::regex bracketed(R"(\[(--[a-z-]+))"), listed(R"((?:^|\n)  (--[a-z-]+))");
+  for (std::sregex_iterator it(synopsis.begin(), synopsis.end(), bracketed), end; it != end; ++it) in_readme.insert((*it)[1]);
+  const std::string help = desktop_usage();
+  for (std::sregex_iterator it(help.begin(), help.end(), listed), end; it != end; ++it) in_help.insert((*it)[1]);
+  EXPECT_EQ(in_readme, in_help);
+  EXPECT_GE(in_help.size(), 12u);
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ std::string literal_characters(const std::string& source) {
       if (c == '"' && (i == 0 || source[i - 1] != '\'')) inside = true;
       continue;
     }
-    if (c == '"') {
-      inside = false;
+    if (c == '"' || c == '\n') {
+      inside = false;  // the literal's end, or not a literal after all
     } else if (c == '\\' && i + 1 < source.size()) {
       if (source[i + 1] == 'u' && i + 5 < source.size()) {
         add_utf8(out, static_cast<char32_t>(std::stoul(source.substr(i + 2, 4), nullptr, 16)));
@@ -57,8 +57,6 @@ std::string literal_characters(const std::string& source) {
       } else {
         ++i;  // \n, \", \\ and the like: not drawn
       }
-    } else if (c == '\n') {
-      inside = false;  // not a literal after all
     } else {
       out += c;
     }

@@ -115,6 +115,7 @@ TEST_P(SceneTexts, EveryLabelFitsItsBoxInEveryState) {
 
 std::vector<platform::DeviceLanguage> row_languages() {
   std::vector<platform::DeviceLanguage> languages;
+  languages.reserve(platform::kLanguages.size());
   for (const platform::Language& row : platform::kLanguages) languages.push_back(row.language);
   return languages;
 }

@@ -235,7 +235,8 @@ TEST_F(WindowTest, AScriptedGameEndsInAScreenshotOfTheEndOfGame) {
   EXPECT_EQ(image->h, 960);
   std::map<Uint32, int> counts;
   for (int y = 0; y < image->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image->pixels) + y * image->pitch);
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image->pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * image->pitch);
     for (int x = 0; x < image->w; ++x) ++counts[row[x] | 0xFF000000u];
   }
   int most = 0;
@@ -341,8 +342,10 @@ std::vector<Uint32> pixels_at(const fs::path& png, const std::vector<std::pair<i
   w = image->w;
   h = image->h;
   std::vector<Uint32> out;
+  out.reserve(points.size());
   for (const auto& [x, y] : points) {
-    out.push_back(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image->pixels) + y * image->pitch)[x] | 0xFF000000u);
+    const auto* row = static_cast<const Uint8*>(image->pixels) + static_cast<std::ptrdiff_t>(y) * image->pitch;
+    out.push_back(reinterpret_cast<const Uint32*>(row)[x] | 0xFF000000u);
   }
   SDL_FreeSurface(image);
   return out;

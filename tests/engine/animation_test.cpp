@@ -28,9 +28,9 @@ class AnimationTest : public EngineTest {
     engine.launch("S");
   }
   std::function<void()> note(std::string what) {
-    return [this, what] { journal.add(what + " at " + std::to_string(engine.frame_count())); };
+    return [this, what = std::move(what)] { journal.add(what + " at " + std::to_string(engine.frame_count())); };
   }
-  engine::Clip clip(std::string name, float duration, bool loop, std::vector<float> event_times) {
+  engine::Clip clip(std::string name, float duration, bool loop, const std::vector<float>& event_times) {
     engine::Clip c{std::move(name), duration, loop, {}, {}};
     for (float t : event_times) c.events.push_back({t, note("e" + platform::format_number(t))});
     return c;

@@ -122,7 +122,7 @@ struct EngineBench {
     for (int i = 0; i < count; ++i) engine.frame(dt, {});
   }
   // A root object of the scene being built, with a recorder labelled after it.
-  Recorder& recorded(std::string name, engine::Rect rect = {0, 0, 100, 100}) {
+  Recorder& recorded(const std::string& name, engine::Rect rect = {0, 0, 100, 100}) {
     engine::GameObject& object = engine.create(name, rect);
     return object.add<Recorder>(journal, name);
   }

@@ -12,6 +12,7 @@ using ::testing::IsEmpty;
 
 std::vector<std::string> names(const std::vector<platform::Object*>& objects) {
   std::vector<std::string> out;
+  out.reserve(objects.size());
   for (const platform::Object* o : objects) out.push_back(o->name());
   return out;
 }

@@ -68,7 +68,7 @@ platform::Task wait_then_hold(std::shared_ptr<platform::CompletableDownload> dow
 struct TaskBench : EngineBench {
   // A scene whose start-up step runs `starter`, then the launch.
   void launch_with(std::function<void(platform::TaskRunner&)> starter) {
-    engine.register_scene("S", [this, starter](engine::Engine&) {
+    engine.register_scene("S", [this, starter = std::move(starter)](engine::Engine&) {
       recorded("owner").on_start = [starter](Recorder& self) { starter(self.reach().tasks); };
       recorded("idle");
     });

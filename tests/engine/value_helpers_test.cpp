@@ -19,6 +19,7 @@ using platform::DeviceLanguage;
 std::vector<int> draws(std::uint64_t seed, int count, int min, int max) {
   engine::SeededRandom random(seed);
   std::vector<int> out;
+  out.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) out.push_back(random.uniform_int(min, max));
   return out;
 }

@@ -24,6 +24,9 @@ struct QuotedRow {
   Quote cells[N];
 };
 
+// The tables keep the layout of the lists: ten entries a line, one master row a line.
+// clang-format off
+
 // All 453 English entries by index, exactly as stored.
 inline constexpr std::array<std::string_view, 453> kEnglish = {
     "Computer", "Bank", "Red", "Barbecue", "Firefly", "Monitor", "Philosopher", "Steel", "Transistor", "Sponge",  // 0
@@ -132,5 +135,7 @@ inline constexpr QuotedRow<3> kItalianGapRows[] = {
     {389, {{"abundance"}, {"abundancia"}, {"abbondanza", 386}}},
     {390, {{"thought"}, {"pensamiento"}, {"pensiero", 387}}},
 };
+
+// clang-format on
 
 }  // namespace vantrel::game_tests

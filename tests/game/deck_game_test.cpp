@@ -33,6 +33,7 @@ TEST_F(DeckGames, OwnWordsComeOnceEachBeforeAnyComesBack) {
   const std::vector<std::string> own = {"Zug", "Haus", "Baum", "Auto"};
   use_own_words(own);
   std::vector<std::string> dealt;
+  dealt.reserve(12);
   for (int i = 0; i < 12; ++i) dealt.push_back(deal());
   for (std::size_t round = 0; round < 3; ++round) {
     const std::set<std::string> words(dealt.begin() + static_cast<long>(round * 4),

@@ -28,7 +28,7 @@ void GameTest::SetUp() { game::My_Slider::reset_process_state(); }
 void GameTest::TearDown() { engine_.reset(); }
 
 void GameTest::launch(std::string_view scene, std::function<void(engine::Engine&)> extra) {
-  launch_only(scene, [extra](engine::Engine& e) {
+  launch_only(scene, [extra = std::move(extra)](engine::Engine& e) {
     scenes::register_scenes(e, scenes::AppConfig{});
     if (extra) extra(e);
   });

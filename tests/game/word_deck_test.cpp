@@ -26,6 +26,7 @@ const WordList kFive = {"apple", " Pear ", "APPLE", "pear", "plum"};  // three w
 
 std::vector<int> deal(WordDeck& deck, platform::Random& random, int count) {
   std::vector<int> dealt;
+  dealt.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) dealt.push_back(deck.deal(random));
   return dealt;
 }

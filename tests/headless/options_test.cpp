@@ -2,6 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "frontends/common/script.h"
 #include "frontends/headless/options.h"
 
 namespace vantrel::headless_test {
@@ -58,7 +64,7 @@ TEST(OptionsTest, HelpAndTheStandardInputScript) {
   const auto line = parse({"-"});
   ASSERT_TRUE(line);
   EXPECT_EQ(line->script, "-");
-  EXPECT_THAT(headless::kUsage, HasSubstr("--settings FILE"));
+  EXPECT_THAT(headless::usage(), HasSubstr("--settings FILE"));
 }
 
 TEST(OptionsTest, SeedsAreWholeNumbersOverTheWholeRange) {
@@ -101,6 +107,78 @@ TEST(OptionsTest, OnlyOneScriptIsTaken) {
   EXPECT_THAT(reason, HasSubstr("a.txt"));
   EXPECT_THAT(reason, HasSubstr("b.txt"));
   EXPECT_FALSE(parse({"a.txt", "-"}, &reason));
+}
+
+// The --help of the driver is made from the script parser's own table: every command is listed
+// with its arguments, and written as listed it parses as that command.
+TEST(OptionsTest, HelpListsEveryCommandTheScriptParserKnows) {
+  const std::string help = headless::usage();
+  std::set<frontends::Command::Kind> kinds;
+  for (const frontends::CommandForm& form : frontends::command_forms()) {
+    const std::string word(form.word);
+    const std::string term = form.arguments.empty() ? word : word + " " + std::string(form.arguments);
+    EXPECT_THAT(help, HasSubstr("\n  " + term + " ")) << word;
+    std::string line = word;
+    for (int i = 0; i < form.names; ++i) line += " x";
+    for (int i = 0; i < form.numbers; ++i) line += " 1";
+    if (form.json_text) line += " \"x\"";
+    const frontends::ParsedLine parsed = frontends::parse_line(line);
+    const auto* command = std::get_if<std::optional<frontends::Command>>(&parsed);
+    ASSERT_TRUE(command && *command) << line;
+    EXPECT_EQ((*command)->kind, form.kind) << line;
+    kinds.insert(form.kind);
+  }
+  EXPECT_EQ(kinds.size(), frontends::command_forms().size()) << "two forms of one command";
+  for (const char* word : {"press", "release", "type", "touch", "dump"}) EXPECT_THAT(help, HasSubstr("\n  " + std::string(word)));
+}
+
+std::string readme() {
+  std::ifstream in(VANTREL_SOURCE_DIR "/README.md");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The lines of the README's code block that follows `heading`.
+std::vector<std::string> readme_block(const std::string& text, const std::string& heading) {
+  std::vector<std::string> lines;
+  std::istringstream in(text.substr(text.find(heading)));
+  std::string line;
+  bool inside = false;
+  while (std::getline(in, line)) {
+    if (line.rfind("```", 0) == 0) {
+      if (inside) break;
+      inside = true;
+    } else if (inside) {
+      lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+std::set<std::string> matches(const std::vector<std::string>& lines, const std::regex& pattern) {
+  std::set<std::string> found;
+  for (const std::string& line : lines) {
+    std::smatch m;
+    if (std::regex_search(line, m, pattern)) found.insert(m[1]);
+  }
+  return found;
+}
+
+TEST(OptionsTest, TheReadmeDocumentsEveryCommandAndOptionOfTheDriver) {
+  const std::string text = readme();
+  ASSERT_FALSE(text.empty()) << "no README.md in " VANTREL_SOURCE_DIR;
+  std::set<std::string> commands;
+  for (const frontends::CommandForm& form : frontends::command_forms()) commands.emplace(form.word);
+  EXPECT_EQ(matches(readme_block(text, "Commands (`#` starts a comment):"), std::regex("^([a-z]+)")), commands);
+
+  std::istringstream help(headless::usage());
+  std::vector<std::string> help_lines;
+  for (std::string line; std::getline(help, line);) help_lines.push_back(line);
+  const std::regex option("^  (--[a-z-]+)");
+  const std::set<std::string> options = matches(help_lines, option);
+  EXPECT_EQ(matches(readme_block(text, "```\nvantrel-headless [options]"), option), options);
+  EXPECT_GE(options.size(), 9u);
 }
 
 }  // namespace

@@ -105,8 +105,8 @@ frontends::App test_app() {
                        }};
 }
 
-DriverRun::DriverRun(headless::DriverOptions options)
-    : http(offline()), driver(std::move(options), test_app(), http, out, err) {}
+DriverRun::DriverRun(const headless::DriverOptions& options)
+    : http(offline()), driver(options, test_app(), http, out, err) {}
 
 int DriverRun::run(const std::string& script) {
   std::istringstream in(script);

@@ -33,7 +33,7 @@ frontends::App test_app();
 
 // Runs a script in a fresh driver; the output and error text stay for inspection.
 struct DriverRun {
-  explicit DriverRun(headless::DriverOptions options = {});
+  explicit DriverRun(const headless::DriverOptions& options = {});
   int run(const std::string& script);
 
   platform::HttpClient& http;

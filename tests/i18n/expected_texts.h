@@ -16,6 +16,8 @@ struct ExpectedLabel {
   std::array<std::string_view, 13> texts;
 };
 
+// One label a row, its texts one language a line.
+// clang-format off
 inline constexpr ExpectedLabel kExpectedLabels[] = {
     {"TranslateMain", "Main", "text_above", {
         "THE",  // English
@@ -183,6 +185,7 @@ inline constexpr ExpectedLabel kExpectedLabels[] = {
         "他会骗你们，别让他轻易得逞！",  // Simplified Chinese
     }},
 };
+// clang-format on
 
 // The invitation of each language: the text before the store address and the text after it.
 struct ExpectedInvitation {

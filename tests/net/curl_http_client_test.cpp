@@ -100,7 +100,7 @@ TEST_F(CurlHttpClientTest, ReadsWholeBodies) {
   const Case cases[] = {
       {"plain", {.body = "1.10\n"}},
       {"empty", {.body = ""}},
-      {"exactly the limit", Route::of_size(64 * 1024)},
+      {"exactly the limit", Route::of_size(std::size_t{64} * 1024)},
       {"no content length", {.body = std::string(5000, 'n'), .omit_content_length = true}},
       {"pause after headers", {.body = "late body", .delay_after_headers = 100ms}},
       {"dripped", {.body = "drip", .drip_interval = 20ms}},

@@ -30,7 +30,7 @@ MonkeyOptions short_run(std::uint64_t seed, std::uint64_t events) {
 // The real application with one scene built differently.
 frontends::App with_scene(const std::string& name, std::function<void(engine::Engine&)> build) {
   frontends::App app = real_app();
-  app.register_scenes = [inner = app.register_scenes, name, build](engine::Engine& engine) {
+  app.register_scenes = [inner = app.register_scenes, name, build = std::move(build)](engine::Engine& engine) {
     inner(engine);
     engine.register_scene(name, build);
   };

@@ -230,7 +230,7 @@ TEST_F(SettingsAttacks, AFullDiskFailsTheWriteAndKeepsTheFile) {
     }
     std::string said;
     FileSettings settings(path.string(), [&](const std::string& w) { said += w; });
-    if (settings.set_text("own_words", std::string(64 * 1024, 'w'))) return 4;
+    if (settings.set_text("own_words", std::string(std::size_t{64} * 1024, 'w'))) return 4;
     if (read(path) != "number_players=4\n") return 5;
     for (const auto& entry : fs::directory_iterator(dir)) {
       if (entry.path().filename().string().find(".tmp.") != std::string::npos) return 6;

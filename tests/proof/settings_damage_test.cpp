@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"a NUL inside a value", "number_players=4" + kNul + "2\nAudioSource_app=1\n", {{"AudioSource_app", 1}},
                "line 1: the value of number_players is not an integer"},
         // Only the first 256 KiB count: what lies beyond is not read at all.
-        Damage{"huge", "number_players=9\n" + repeated(garbage(1000) + "\n", 270 * 1024) + "AudioSource_app=1\n" +
+        Damage{"huge", "number_players=9\n" + repeated(garbage(1000) + "\n", std::size_t{270} * 1024) + "AudioSource_app=1\n" +
                            repeated("x", 1 << 20),
                {{"number_players", 9}}, "is larger than 262144 bytes"},
         Damage{"a line without '='", "number_players 6\nAudioSource_app=1\n", {{"AudioSource_app", 1}}, "line 1: no '='"},

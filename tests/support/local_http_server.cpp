@@ -16,7 +16,7 @@
 namespace vantrel::testing {
 namespace {
 
-constexpr std::size_t kMaxRequestBytes = 16 * 1024;
+constexpr std::size_t kMaxRequestBytes = std::size_t{16} * 1024;
 
 [[noreturn]] void fail(const char* what) {
   throw std::runtime_error(std::string("LocalHttpServer: ") + what + ": " + std::strerror(errno));

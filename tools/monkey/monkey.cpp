@@ -183,7 +183,11 @@ class Monkey {
 
     const std::string& scene = engine().current_name();
     if (scene == "Word") {
-      GameStart start{stored.get(std::string(platform::kNumberPlayersKey)), before.slider_moved, before.slider_value, dealing_language(stored), {}};
+      GameStart start;
+      start.stored_players = stored.get(std::string(platform::kNumberPlayersKey));
+      start.slider_moved = before.slider_moved;
+      start.slider_value = before.slider_value;
+      start.language = dealing_language(stored);
       if (stored.get(std::string(platform::kUseOwnWordsKey)) == 1) start.own_words = stored.own_words;
       start.remembered_players = game::remembered_player_count(previous.get(std::string(game::kLastPlayerCountKey)));
       if (from == "Play") start.shown_players = before.shown_players;

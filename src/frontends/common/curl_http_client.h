@@ -27,7 +27,7 @@ struct CurlHttpOptions {
   long max_redirects = 3;
   // The texts downloaded are tiny; anything bigger is not what was asked for. Background
   // requests report only success or failure: their bodies are read and dropped, at any size.
-  std::size_t max_body_bytes = 64 * 1024;
+  std::size_t max_body_bytes = std::size_t{64} * 1024;
   std::string user_agent = "Vantrel";
   // Certificates to trust instead of the system's (tests with a server of their own).
   std::string ca_file{};

@@ -29,22 +29,24 @@ std::optional<double> number(std::string_view text) {
   return value;
 }
 
-struct Form {
-  std::string_view word;
-  Command::Kind kind;
-  int names;    // leading name arguments
-  int numbers;  // then number arguments
-  bool optional_number;
-};
+using Kind = Command::Kind;
 
-constexpr Form kForms[] = {
-    {"frame", Command::Kind::Frame, 0, 1, true},    {"wait", Command::Kind::Wait, 0, 1, false},
-    {"tap", Command::Kind::Tap, 1, 0, false},       {"slide", Command::Kind::Slide, 1, 1, false},
-    {"back", Command::Kind::Back, 0, 0, false},     {"touch", Command::Kind::Touch, 0, 2, false},
-    {"press", Command::Kind::Press, 0, 2, false},   {"release", Command::Kind::Release, 0, 2, false},
-    {"lang", Command::Kind::Lang, 1, 0, false},     {"restart", Command::Kind::Restart, 0, 0, false},
-    {"current", Command::Kind::Current, 0, 0, false}, {"visible", Command::Kind::Visible, 1, 0, false},
-    {"text", Command::Kind::Text, 1, 0, false},     {"dump", Command::Kind::Dump, 0, 0, false},
+constexpr CommandForm kForms[] = {
+    {"frame", Kind::Frame, 0, 1, true, false, "[DT]", "run one frame of DT seconds (default 1/60; 0 to 3600)"},
+    {"wait", Kind::Wait, 0, 1, false, false, "SECONDS", "run frames of 1/60 s until SECONDS have passed (0 to 3600)"},
+    {"tap", Kind::Tap, 1, 0, false, false, "NAME", "press the shown object NAME at its centre; a frame runs"},
+    {"slide", Kind::Slide, 1, 1, false, false, "NAME VALUE", "set the shown slider NAME to VALUE; a frame runs"},
+    {"back", Kind::Back, 0, 0, false, false, "", "the back key goes down; a frame runs"},
+    {"touch", Kind::Touch, 0, 2, false, false, "X Y", "the pointer goes down and up at X Y; a frame runs"},
+    {"press", Kind::Press, 0, 2, false, false, "X Y", "the pointer goes down at X Y; a frame runs"},
+    {"release", Kind::Release, 0, 2, false, false, "X Y", "the pointer moves to X Y and goes up there; a frame runs"},
+    {"lang", Kind::Lang, 1, 0, false, false, "TAG", "the device language from now on"},
+    {"restart", Kind::Restart, 0, 0, false, false, "", "end the game and launch it again; settings are kept"},
+    {"current", Kind::Current, 0, 0, false, false, "", "print \"current \" and the current scene's name"},
+    {"visible", Kind::Visible, 1, 0, false, false, "NAME", "print \"visible NAME yes\" or \"visible NAME no\""},
+    {"text", Kind::Text, 1, 0, false, false, "NAME", "print \"text NAME \" and the label's text as a JSON string"},
+    {"dump", Kind::Dump, 0, 0, false, false, "", "print every shown object, one a line"},
+    {"type", Kind::Type, 0, 0, false, true, "\"TEXT\"", "type TEXT (JSON) in the focused field; a frame runs"},
 };
 
 bool continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
@@ -119,13 +121,20 @@ std::variant<std::string, ParseError> parse_json_string(std::string_view literal
   return ParseError{"the JSON string has no closing '\"'"};
 }
 
+std::span<const CommandForm> command_forms() { return kForms; }
+
 ParsedLine parse_line(std::string_view line) {
   {
+    // A JSON text may hold '#': its command is read before comments are cut off.
     std::string_view trimmed = line;
     while (!trimmed.empty() && (trimmed.front() == ' ' || trimmed.front() == '\t')) trimmed.remove_prefix(1);
     if (!trimmed.empty() && trimmed.back() == '\r') trimmed.remove_suffix(1);
-    if (trimmed.substr(0, 4) == "type" && (trimmed.size() == 4 || trimmed[4] == ' ' || trimmed[4] == '\t')) {
-      return parse_type(trimmed.substr(4));
+    for (const CommandForm& form : kForms) {
+      const std::size_t n = form.word.size();
+      if (form.json_text && trimmed.substr(0, n) == form.word &&
+          (trimmed.size() == n || trimmed[n] == ' ' || trimmed[n] == '\t')) {
+        return parse_type(trimmed.substr(n));
+      }
     }
   }
   if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
@@ -133,9 +142,9 @@ ParsedLine parse_line(std::string_view line) {
   const std::vector<std::string_view> words = split_words(line);
   if (words.empty()) return std::optional<Command>();
 
-  for (const Form& form : kForms) {
-    if (words[0] != form.word) continue;
-    const std::size_t max_args = static_cast<std::size_t>(form.names + form.numbers);
+  for (const CommandForm& form : kForms) {
+    if (words[0] != form.word || form.json_text) continue;
+    const auto max_args = static_cast<std::size_t>(form.names) + static_cast<std::size_t>(form.numbers);
     const std::size_t min_args = max_args - (form.optional_number ? 1 : 0);
     const std::size_t given = words.size() - 1;
     if (given < min_args || given > max_args) {

@@ -3,6 +3,7 @@
 // The driver's command language, one command a line; '#' starts a comment.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -24,6 +25,22 @@ inline constexpr double kMaxScriptSeconds = 3600;
 struct ParseError {
   std::string reason;
 };
+
+// One command of the language: how it is written and what it takes. The parser reads lines by
+// these forms, and the driver's --help lists them, so that no command is missing from the help.
+struct CommandForm {
+  std::string_view word;
+  Command::Kind kind;
+  int names;             // leading name arguments
+  int numbers;           // then number arguments
+  bool optional_number;  // the last number may be left out
+  bool json_text;        // the rest of the line is one JSON string (type)
+  std::string_view arguments;  // as the help shows them
+  std::string_view meaning;    // one line of the help
+};
+
+// Every command, in the order the help lists them.
+std::span<const CommandForm> command_forms();
 
 // A blank or comment-only line gives std::nullopt inside the variant's first alternative.
 using ParsedLine = std::variant<std::optional<Command>, ParseError>;

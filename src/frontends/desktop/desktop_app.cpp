@@ -369,7 +369,7 @@ int Program::run() {
 std::string picture_folder(const Getenv& getenv) {
   if (const char* v = getenv("VANTREL_PICTURES"); v && *v) return v;
   if (char* base = SDL_GetBasePath()) {
-    const std::string beside = std::string(base) + "pictures";
+    std::string beside = std::string(base) + "pictures";
     SDL_free(base);
     std::error_code ignored;
     if (std::filesystem::is_directory(beside, ignored)) return beside;

@@ -28,6 +28,7 @@ struct DesktopOptions {
 // Parses argv[1..]; an error names the option at fault.
 std::optional<DesktopOptions> parse_desktop_options(const std::vector<std::string>& args, std::string& error);
 
-extern const char* const kDesktopUsage;
+// The text of --help, from the same description as the parser.
+std::string desktop_usage();
 
 }  // namespace vantrel::desktop

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 
@@ -125,7 +126,8 @@ bool DesktopWindow::save_png(const std::string& path, std::string& error) const 
   // The window is opaque: a renderer that leaves alpha at zero must not give a transparent picture.
   if (ok) {
     for (int y = 0; y < h; ++y) {
-      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shot->pixels) + y * shot->pitch);
+      auto* row =
+          reinterpret_cast<Uint32*>(static_cast<Uint8*>(shot->pixels) + static_cast<std::ptrdiff_t>(y) * shot->pitch);
       for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
     }
   }

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options->help) {
-    std::cout << kDesktopUsage;
+    std::cout << desktop_usage();
     return 0;
   }
 #if defined(__SANITIZE_ADDRESS__)

@@ -14,7 +14,7 @@ frontends::SessionOptions session_options(const DriverOptions& options) {
 
 }  // namespace
 
-Driver::Driver(DriverOptions options, frontends::App app, platform::HttpClient& http, std::ostream& out,
+Driver::Driver(const DriverOptions& options, frontends::App app, platform::HttpClient& http, std::ostream& out,
                std::ostream& err)
     : out_(out),
       err_(err),

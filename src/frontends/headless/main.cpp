@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (line->help) {
-    std::cout << headless::kUsage;
+    std::cout << headless::usage();
     return 0;
   }
   if (!line->list_words.empty()) return headless::print_word_list(line->list_words, std::cout, std::cerr);

@@ -27,6 +27,8 @@ struct OptionsError {
 // Parses argv[1..]; an error names the option at fault.
 std::optional<CommandLine> parse_command_line(const std::vector<std::string>& args, OptionsError& error);
 
-extern const char* const kUsage;
+// The text of --help, from the same description as the parser: the options, then every command of
+// the script language.
+std::string usage();
 
 }  // namespace vantrel::headless

@@ -16,7 +16,7 @@ namespace {
 
 // Larger files are not settings files of ours; reading them whole would only waste memory. The
 // largest of ours holds a full list of own words: 500 words of 40 characters of 4 bytes.
-constexpr std::size_t kMaxFileBytes = 256 * 1024;
+constexpr std::size_t kMaxFileBytes = std::size_t{256} * 1024;
 
 // Only whole lines count: the line cut at the limit is dropped with the rest.
 void keep_whole_lines(std::string& text) {

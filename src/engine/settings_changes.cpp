@@ -28,7 +28,7 @@ void add_change(SettingChanges& changes, std::string_view key, SettingChange cha
   }
 }
 
-void add_changes(SettingChanges& earlier, SettingChanges later) {
+void add_changes(SettingChanges& earlier, SettingChanges&& later) {
   for (auto& [key, change] : later) add_change(earlier, key, std::move(change));
 }
 

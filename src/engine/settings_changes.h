@@ -31,7 +31,7 @@ using SettingChanges = std::map<std::string, SettingChange, std::less<>>;
 // Adds a change made after those already in `changes`.
 void add_change(SettingChanges& changes, std::string_view key, SettingChange change);
 // `later` made after `earlier`, all in `earlier`.
-void add_changes(SettingChanges& earlier, SettingChanges later);
+void add_changes(SettingChanges& earlier, SettingChanges&& later);
 // The values once the changes are made on them; a key holds one kind, so a change of one kind
 // removes the key from the other family.
 void apply_changes(const SettingChanges& changes, SettingValues& values, SettingTexts& texts);

@@ -29,6 +29,7 @@ class SettingsStore {
   virtual bool set_text(std::string_view key, std::string_view value) = 0;
   // Reads see the edit at once, made from the text read now; the stored text gets it made from
   // what is stored when it is written.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): an override keeps the edit for its write
   virtual bool edit_text(std::string_view key, TextEdit edit) { return set_text(key, edit(get_text(key))); }
   // Waits until every change made so far is written, for a store that writes in the background;
   // false when some are kept in memory only.

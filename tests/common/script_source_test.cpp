@@ -36,7 +36,7 @@ class ScriptFileTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
   std::string file(const std::string& contents) const {
-    const std::string path = (dir / "script").string();
+    std::string path = (dir / "script").string();
     std::ofstream(path, std::ios::binary) << contents;
     return path;
   }

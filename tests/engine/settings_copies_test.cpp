@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 using Writes = engine::FileSettings::Writes;
 
 // Appends a line to a text of lines, unless it is there already.
-platform::SettingsStore::TextEdit add_line(std::string line) {
+platform::SettingsStore::TextEdit add_line(const std::string& line) {
   return [line](std::string_view stored) {
     std::string text(stored);
     if (("\n" + text + "\n").find("\n" + line + "\n") != std::string::npos) return text;
@@ -27,7 +27,7 @@ platform::SettingsStore::TextEdit add_line(std::string line) {
   };
 }
 
-platform::SettingsStore::TextEdit remove_line(std::string line) {
+platform::SettingsStore::TextEdit remove_line(const std::string& line) {
   return [line](std::string_view stored) {
     std::string text = "\n" + std::string(stored) + "\n";
     if (const std::size_t at = text.find("\n" + line + "\n"); at != std::string::npos) text.erase(at, line.size() + 1);

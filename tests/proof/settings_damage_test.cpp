@@ -95,7 +95,7 @@ TEST_P(DamagedSettings, LoadsDefaultsForBadKeysWithOneLineAndTheNextWriteKeepsTh
   // The next write, of any key, changes that key's line and keeps every other one: what was
   // damaged is there as it was, and the next start says so again.
   const std::string before = read_back();
-  const bool too_large = before.size() > 256 * 1024;
+  const bool too_large = before.size() > std::size_t{256} * 1024;
   EXPECT_EQ(settings.set_int("AudioSource_app", 1), !too_large);
   EXPECT_EQ(settings.get_int("AudioSource_app"), 1);
   if (too_large) {

@@ -3,6 +3,7 @@
 // The game in the page: the engine with the real scenes and the browser's device services, one
 // frame per animation frame of the browser, and the input the page queues between frames.
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -47,6 +48,11 @@ class WebApp {
 
  private:
   engine::GameObject* shown_object(const std::string& name);
+  // The input of the frame that a new event joins. The engine carries out a frame's presses
+  // before its typing; a press that comes after typing starts the input of a later frame, so
+  // that the add control takes every letter typed before it, however many frames late the
+  // browser runs.
+  engine::FrameInput& input_for(bool press);
   // Tells the page when the game begins or ends waiting for its version download.
   void show_busy();
 
@@ -62,10 +68,7 @@ class WebApp {
   MirroredControls mirror_;
 
   int back_presses_ = 0;
-  std::vector<std::string> taps_;
-  std::vector<engine::SliderValue> slides_;
-  std::vector<engine::PointerEvent> pointer_;
-  std::vector<engine::TextInput> text_;
+  std::deque<engine::FrameInput> queued_;  // the next frames' input, the first one's at the front
   double last_ms_ = -1;
   unsigned frames_since_whole_ = 0;
   double synthesis_ms_ = 0;

@@ -44,7 +44,19 @@ void WebApp::show_busy() {
   vantrel_host_busy(busy_ ? 1 : 0);
 }
 
+void WebApp::answer_input(double now_ms) {
+  // A press that came after typing waits for a frame of its own: two frames carry out both.
+  constexpr int kMostFrames = 4;
+  for (int i = 0; i < kMostFrames && !framing_ && (!queued_.empty() || back_presses_ > 0); ++i) frame(now_ms);
+}
+
 void WebApp::frame(double now_ms) {
+  if (framing_) return;
+  framing_ = true;
+  struct Unmark {
+    bool& flag;
+    ~Unmark() { flag = false; }
+  } unmark{framing_};
   const double dt = last_ms_ < 0 ? 1.0 / 60 : std::clamp((now_ms - last_ms_) / 1000.0, 0.0, kMaxFrameSeconds);
   last_ms_ = now_ms;
 

@@ -30,6 +30,11 @@ class WebApp {
 
   // One frame at the browser's clock, in milliseconds; draws and mirrors what changed.
   void frame(double now_ms);
+  // Frames until the input queued so far is carried out (at most a few), from the page's handler
+  // of the event that queued it: a browser lets a page share, copy or open a window only while
+  // it handles the user's press (Safari nowhere else), not at the next animation frame. Nothing
+  // while a frame runs.
+  void answer_input(double now_ms);
 
   // Input for the next frame, from the page's event handlers.
   void queue_pointer(engine::PointerEvent::Kind kind, float x, float y);
@@ -73,6 +78,7 @@ class WebApp {
   unsigned frames_since_whole_ = 0;
   double synthesis_ms_ = 0;
   bool busy_ = false;
+  bool framing_ = false;
 };
 
 }  // namespace vantrel::web

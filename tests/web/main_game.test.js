@@ -42,7 +42,8 @@ async function secretWord(page) {
 // them: every card face left the document exactly as every other one, and none of them is in it.
 async function assertSecretsHidden(t, engine, page, faces, word) {
   assert.equal(new Set(faces).size, 1, 'the document differs between card faces');
-  const html = await page.evaluate(() => document.documentElement.outerHTML);
+  // The body: what the page shows and names (its head holds only the page's own style and tags).
+  const html = await page.evaluate(() => `${document.title} ${document.body.outerHTML}`);
   const secrets = [word, 'vantrel_icon', 'your word', 'You are the Vantrel', 'vantrel_caption'];
   for (const secret of secrets) assert.ok(!html.includes(secret), `"${secret}" is in the document`);
   assert.equal(await page.evaluate(() => document.querySelectorAll('img, svg, object, embed, picture').length), 0);

@@ -204,7 +204,8 @@ test('out of file descriptors the server answers 503, and serves again once some
   const server = { port: child.port };
   try {
     // The connection is made first: once every descriptor is taken no new one can be accepted.
-    assert.equal((await get(server, '/page.js', {}, 'GET', agent)).status, 200);
+    // Its request opens no file, whose descriptor could be given back after the last is taken.
+    assert.equal((await get(server, '/missing.js', {}, 'GET', agent)).status, 404);
     assert.ok((await child.ask({ hog: true })).hogs > 0);
     const refused = await get(server, '/index.html', {}, 'GET', agent);
     assert.equal(refused.status, 503);

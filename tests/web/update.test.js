@@ -53,7 +53,7 @@ engineTest('after a new deployment the update button lands on the new build\'s h
     await inEngine.waitScene(page, 'Update_App');
     assert.equal(await installedVersion(page), '1.1', 'the old build runs from the cache');
     await inEngine.press(page, 'PuntuarApp');
-    await inEngine.until(page, () => document.querySelector('meta[name="application-version"]').content === '1.2', [], 'the new build', 30000);
+    await inEngine.until(page, () => (document.querySelector('meta[name="application-version"]') || {}).content === '1.2', [], 'the new build', 30000);
     await inEngine.waitScene(page, 'Main');
     await inEngine.waitControl(page, 'NextScene_Play');
     if (engine.can('consoleFromStart')) {

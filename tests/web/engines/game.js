@@ -8,13 +8,20 @@ const { gameUrl } = require('../browser');
 const WAIT_MS = 15000;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// The function's first true value in the page, looked at every 50 ms.
+// The function's first true value in the page, looked at every 50 ms. A page that is loading
+// anew (its document half there, or gone between two looks) is looked at again.
 async function until(page, fn, args = [], what = String(fn), timeout = WAIT_MS) {
   const deadline = Date.now() + timeout;
+  let failure = null;
   for (;;) {
-    const value = await page.evaluate(fn, ...args);
-    if (value) return value;
-    if (Date.now() > deadline) throw new Error(`gave up waiting for ${what}`);
+    try {
+      const value = await page.evaluate(fn, ...args);
+      if (value) return value;
+      failure = null;
+    } catch (error) {
+      failure = error;
+    }
+    if (Date.now() > deadline) throw new Error(`gave up waiting for ${what}${failure ? `: ${failure.message}` : ''}`);
     await sleep(50);
   }
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the house style (formatting and clang-tidy), the debug build, then the
 # address+undefined sanitizer build, the protections of the release programs, the monkey in the
-# sanitizer build, the fuzzers, and the web page in Chromium. Ends with the closing line of each
-# stage; exits non-zero on any failure.
+# sanitizer build, the fuzzers, and the web page in Chromium, WebKit and Firefox. Ends with the
+# closing line of each stage; exits non-zero on any failure.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -103,13 +103,15 @@ fuzz_stage() {
 }
 
 # The web page: built with Emscripten, then played end to end in Debian's Chromium through
-# playwright-core (npm ci brings it when it is missing). The test files run one at a time: they
-# wait on the game's own clock.
+# playwright-core, and its main paths in WebKitGTK and Firefox ESR too (tests/web/engines/; npm ci
+# brings the clients when they are missing; VANTREL_ENGINES picks engines). The test files run
+# one at a time: they wait on the game's own clock. A test an engine cannot run is skipped with
+# its reason, and counted.
 web_stage() {
-  local log rc passed failed
-  echo "== web: the page in Chromium"
+  local log rc passed failed skipped
+  echo "== web: the page in Chromium, WebKit and Firefox"
   if ! scripts/install-deps.sh web browser; then
-    summary+=("web: Emscripten or Chromium could not be installed")
+    summary+=("web: Emscripten or the browsers could not be installed")
     status=1
     return
   fi
@@ -118,7 +120,11 @@ web_stage() {
     status=1
     return
   fi
-  if [[ ! -d tests/web/node_modules/playwright-core || ! -d tests/web/node_modules/axe-core ]] && ! (cd tests/web && npm ci --no-audit --no-fund); then
+  local module missing=""
+  for module in playwright-core puppeteer-core axe-core; do
+    [[ -d tests/web/node_modules/$module ]] || missing=yes
+  done
+  if [[ -n $missing ]] && ! (cd tests/web && npm ci --no-audit --no-fund); then
     summary+=("web: npm ci failed")
     status=1
     return
@@ -128,8 +134,9 @@ web_stage() {
   rc=${PIPESTATUS[0]}
   passed=$(grep -E '^# pass [0-9]+$' "$log" | tail -1 | grep -oE '[0-9]+')
   failed=$(grep -E '^# fail [0-9]+$' "$log" | tail -1 | grep -oE '[0-9]+')
+  skipped=$(grep -E '^# skipped [0-9]+$' "$log" | tail -1 | grep -oE '[0-9]+')
   if [[ -n $passed && -n $failed ]]; then
-    summary+=("web: $passed passed, $failed failed")
+    summary+=("web: $passed passed, $failed failed, ${skipped:-0} skipped")
   else
     summary+=("web: ended without its closing line (exit $rc)")
   fi

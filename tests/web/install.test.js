@@ -1,15 +1,19 @@
 // The page as an installable app: its manifest and icons, the service worker that lets a second
-// visit start from the cache and play offline, and the page without any service worker.
+// visit start from the cache and play offline (in every engine), and the page without any
+// service worker.
 'use strict';
 
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 const { launch, serve, SITE } = require('./browser');
-const { openGame, waitScene, waitControl, controlNames } = require('./game_page');
+const { engineTest } = require('./engines');
+const inEngine = require('./engines/game');
+const { openGame, waitScene, waitControl } = require('./game_page');
 
 const OWN_FILES = ['index.html', 'config.js', 'page.js', 'vantrel.js', 'boot.js', 'vantrel.wasm', 'pictures.json'];
 
-test('the manifest names the app and its icons of 192 and 512 pixels, and its picture for any size', { timeout: 60000 }, async () => {
+// Installability as the browser judges it is asked of DevTools.
+engineTest('the manifest names the app and its icons of 192 and 512 pixels, and its picture for any size', { timeout: 60000, needs: ['devtools'] }, async () => {
   const server = await serve(SITE);
   const browser = await launch();
   try {
@@ -48,36 +52,43 @@ test('the manifest names the app and its icons of 192 and 512 pixels, and its pi
   }
 });
 
-test('a second visit starts from the service worker\'s cache, and plays offline', { timeout: 90000 }, async () => {
+// In every engine: the first visit installs the worker, which caches the page's own files; the
+// next visit takes them from it, asking the network for the version file only; offline, the page
+// still starts and tells the players that the connection is gone.
+engineTest('a second visit starts from the service worker\'s cache, and plays offline', { timeout: 90000 }, async (t, engine) => {
   const server = await serve(SITE);
-  const browser = await launch();
+  const browser = await engine.launch();
   try {
-    const first = await openGame(browser.context, server);
-    await first.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 15000 });
-    const cached = await first.page.evaluate(async () => {
+    const page = await inEngine.openGame(browser, server);
+    await inEngine.until(page, () => navigator.serviceWorker.controller !== null, [], 'the service worker in control');
+    const cached = await page.evaluate(async () => {
       const names = await caches.keys();
       const cache = await caches.open(names.find((n) => n.startsWith('vantrel-')));
       return (await cache.keys()).map((r) => new URL(r.url).pathname.slice(1));
     });
     for (const file of OWN_FILES) assert.ok(cached.includes(file), `${file} is not cached`);
 
-    const fromWorker = new Map();
-    first.page.on('response', (r) => fromWorker.set(new URL(r.url()).pathname.slice(1), r.fromServiceWorker()));
-    await first.page.reload();
-    await waitScene(first.page, 'Main');
-    await waitControl(first.page, 'NextScene_Play');
+    const before = server.requests.length;
+    await page.reload();
+    await inEngine.waitScene(page, 'Main');
+    await inEngine.waitControl(page, 'NextScene_Play');
+    const asked = server.requests.slice(before).map((r) => r.path.slice(1));
     for (const file of ['index.html', 'page.js', 'vantrel.js', 'vantrel.wasm', 'pictures.json']) {
-      assert.equal(fromWorker.get(file), true, `${file} did not come from the service worker`);
+      assert.ok(!asked.includes(file), `${file} came from the network: ${asked.join(' ')}`);
     }
-    assert.equal(fromWorker.get('test/version'), false, 'the version file must come from the network');
+    assert.ok(asked.includes('test/version'), `the version file must come from the network: ${asked.join(' ')}`);
 
     // Offline: the page still starts, and tells the players that the connection is gone.
     await server.close();
-    await first.page.reload();
-    await waitScene(first.page, 'Main');
-    await waitControl(first.page, 'Retry');
-    assert.deepEqual(await controlNames(first.page), ['Retry']);
-    assert.ok(first.logs.some((l) => l.includes('version check failed')), first.logs.join('\n'));
+    await page.reload();
+    await inEngine.waitScene(page, 'Main');
+    await inEngine.waitControl(page, 'Retry');
+    assert.deepEqual(await inEngine.controlNames(page), ['Retry']);
+    if (engine.can('consoleFromStart')) {
+      const log = await page.logs();
+      assert.ok(log.some((l) => l.includes('version check failed')), log.join('\n'));
+    }
+    assert.deepEqual(await page.errors(), []);
   } finally {
     await browser.close();
     await server.close();

@@ -3,16 +3,22 @@
 // that is silent, slow or too large, and a log of the requests made. Also runs alone:
 // node server.js SITE_DIR [PORT] (for `make serve`).
 //
-// It serves as a careful production server would: validators (an ETag from the content) so that
-// a second request for an unchanged file costs a 304, gzip kept per content, the page's
-// Content-Security-Policy as a header, and 400 for a path it cannot decode.
+// It serves as a careful production server would: only regular files whose real path lies inside
+// the site's (a symbolic link out of it, a FIFO or a device is not found), streamed as fast as
+// the client reads; validators (an ETag from the content) so that a second request for an
+// unchanged file costs a 304, gzip kept per content, the page's Content-Security-Policy as a
+// header; 400 for a path it cannot decode, 405 for a method other than GET and HEAD, 503 while
+// it has no file descriptor free. What it keeps (its request log, validators, compressed
+// copies) is bounded.
 'use strict';
 
 const crypto = require('crypto');
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
+const stream = require('stream');
 const zlib = require('zlib');
+const { Bounded, Ring, openSiteFile, readThrough } = require('./site_files');
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -50,22 +56,33 @@ function sitePath(pathname) {
   return decoded.includes('\0') ? null : decoded;
 }
 
+// What the server keeps is bounded: the last requests made, the validators of recent files, and
+// compressed copies up to a total size; a file is never held whole to send it.
+const REQUEST_LOG = 2000;
+const VALIDATORS = 4096;
+const GZIP_CACHE_BYTES = 64 * 1024 * 1024;
+const GZIP_LARGEST = 16 * 1024 * 1024;  // larger files go out as they are, streamed
+const COMPRESSIBLE = new Set(['.html', '.js', '.json', '.wasm', '.webmanifest', '.svg', '.txt']);
+const NOT_FOUND = new Set(['ENOENT', 'ENOTDIR', 'ELOOP', 'ENAMETOOLONG', 'EISDIR']);
+const OUT_OF_DESCRIPTORS = new Set(['EMFILE', 'ENFILE']);
+
 // Starts serving; resolves to { url, port, requests, setVersion, setProbe, setSite, close }. A
 // version of null answers 404; a probe that is off (false) drops the connection, as an
 // unreachable host would, and a probe set to a number answers with that status.
 function serve(siteDir, { port = 0, version = '1.1', gzip = true } = {}) {
   let root = path.resolve(siteDir);
+  let realRoot = fs.realpathSync(root);
   let policy = pagePolicy(root);
-  const requests = [];
+  const requests = new Ring(REQUEST_LOG);
   let published = version;
   let probeAnswers = true;
   const silent = new Set();  // connections of the silent version host, closed with the server
-  // Compressed once per content, as a production server serves precompressed files.
-  const gzipped = new Map();
-  const compressed = (hash, data) => {
-    if (!gzipped.has(hash)) gzipped.set(hash, zlib.gzipSync(data, { level: 9 }));
-    return gzipped.get(hash);
-  };
+  // A file's validator, by what its status says of it (a changed file has another mtime).
+  const validators = new Bounded(VALIDATORS);
+  // Compressed once per content, as a production server serves precompressed files; the same
+  // copy goes to every client that asks, however slowly it reads.
+  const gzipped = new Bounded(VALIDATORS, GZIP_CACHE_BYTES);
+  const pending = new Map();  // content hash -> the compression under way
 
   function answerVersion(res) {
     if (published === null) {
@@ -106,11 +123,45 @@ function serve(siteDir, { port = 0, version = '1.1', gzip = true } = {}) {
     }
   }
 
-  function answerFile(pathname, req, res) {
+  function answerPlain(res, status, text, headers = {}) {
+    res.writeHead(status, { 'content-type': TYPES['.txt'], ...headers });
+    res.end(text);
+  }
+
+  async function validator(handle, stat) {
+    const key = `${stat.dev}:${stat.ino}:${stat.size}:${stat.mtimeNs}:${stat.ctimeNs}`;
+    const known = validators.get(key);
+    if (known) return known;
+    const hash = crypto.createHash('sha256');
+    await readThrough(handle, (chunk) => hash.update(chunk));
+    const digest = hash.digest('base64url').slice(0, 22);
+    validators.set(key, digest);
+    return digest;
+  }
+
+  function compressedCopy(handle, hash) {
+    const known = gzipped.get(hash);
+    if (known) return Promise.resolve(known);
+    if (!pending.has(hash)) {
+      const parts = [];
+      const made = readThrough(handle, (chunk) => parts.push(chunk))
+        .then(() => new Promise((resolve, reject) => {
+          zlib.gzip(Buffer.concat(parts), { level: 9 }, (error, data) => (error ? reject(error) : resolve(data)));
+        }))
+        .then((data) => {
+          gzipped.set(hash, data, data.length);
+          return data;
+        })
+        .finally(() => pending.delete(hash));
+      pending.set(hash, made);
+    }
+    return pending.get(hash);
+  }
+
+  async function answerFile(pathname, req, res) {
     const decoded = sitePath(pathname === '/' ? '/index.html' : pathname);
     if (decoded === null) {
-      res.writeHead(400, { 'content-type': TYPES['.txt'] });
-      res.end('bad request: the path cannot be decoded\n');
+      answerPlain(res, 400, 'bad request: the path cannot be decoded\n');
       return;
     }
     const file = path.join(root, decoded);
@@ -119,35 +170,65 @@ function serve(siteDir, { port = 0, version = '1.1', gzip = true } = {}) {
       res.end();
       return;
     }
-    fs.readFile(file, (error, data) => {
-      if (error) {
-        res.writeHead(404, { 'content-type': TYPES['.txt'] });
-        res.end(`not found: ${pathname}\n`);
-        return;
-      }
-      const hash = crypto.createHash('sha256').update(data).digest('base64url').slice(0, 22);
-      const zipped = gzip && /\bgzip\b/.test(req.headers['accept-encoding'] || '');
+    let opened;
+    try {
+      opened = await openSiteFile(realRoot, file);
+    } catch (error) {
+      if (NOT_FOUND.has(error.code)) answerPlain(res, 404, `not found: ${pathname}\n`);
+      else if (OUT_OF_DESCRIPTORS.has(error.code)) answerPlain(res, 503, 'the server has no file descriptor free; try again\n', { 'retry-after': '1' });
+      else if (error.code === 'EACCES' || error.code === 'EPERM') answerPlain(res, 403, `forbidden: ${pathname}\n`);
+      else answerPlain(res, 500, `cannot read ${pathname}: ${error.code || error.message}\n`);
+      return;
+    }
+    if (opened.refused) {
+      answerPlain(res, 404, `not found: ${pathname}\n`);
+      return;
+    }
+    const { handle, stat, real } = opened;
+    let streaming = false;
+    try {
+      const hash = await validator(handle, stat);
+      const extension = path.extname(real);
+      const zipped = gzip && COMPRESSIBLE.has(extension) && stat.size <= BigInt(GZIP_LARGEST)
+        && /\bgzip\b/.test(req.headers['accept-encoding'] || '');
       const etag = `"${hash}${zipped ? '-gz' : ''}"`;
       const headers = {
-        'content-type': TYPES[path.extname(file)] || 'application/octet-stream',
+        'content-type': TYPES[extension] || 'application/octet-stream',
         'cache-control': 'no-cache',
         etag,
         vary: 'Accept-Encoding',
       };
       // The policy governs documents and workers; the other files would only carry it.
-      if (policy && (file.endsWith('.html') || path.basename(file) === 'sw.js')) headers['content-security-policy'] = policy;
+      if (policy && (extension === '.html' || path.basename(real) === 'sw.js')) headers['content-security-policy'] = policy;
       if ((req.headers['if-none-match'] || '').split(/\s*,\s*/).includes(etag)) {
         res.writeHead(304, headers);
         res.end();
         return;
       }
       if (zipped) {
+        const data = await compressedCopy(handle, hash);
         headers['content-encoding'] = 'gzip';
-        data = compressed(hash, data);
+        headers['content-length'] = data.length;
+        res.writeHead(200, headers);
+        res.end(req.method === 'HEAD' ? undefined : data);
+        return;
       }
+      headers['content-length'] = String(stat.size);
       res.writeHead(200, headers);
-      res.end(data);
-    });
+      if (req.method === 'HEAD') {
+        res.end();
+        return;
+      }
+      // Read as fast as the client takes it: a client that stops reading holds a stream's
+      // buffer, not the file.
+      streaming = true;
+      stream.pipeline(handle.createReadStream({ start: 0, autoClose: true }), res, () => {});
+    } catch (error) {
+      if (!res.headersSent) answerPlain(res, 500, `cannot read ${pathname}: ${error.code || error.message}\n`);
+      else res.destroy();
+    } finally {
+      if (!streaming) await handle.close().catch(() => {});
+    }
   }
 
   // Every byte the server wrote (headers and bodies, service worker's requests included).
@@ -156,10 +237,14 @@ function serve(siteDir, { port = 0, version = '1.1', gzip = true } = {}) {
   const server = http.createServer((req, res) => {
     try {
       const url = new URL(req.url, 'http://127.0.0.1');
-      requests.push({ path: url.pathname, time: Date.now(), status: null, conditional: 'if-none-match' in req.headers });
-      const entry = requests[requests.length - 1];
+      const entry = { path: url.pathname, method: req.method, time: Date.now(), status: null, conditional: 'if-none-match' in req.headers };
+      requests.push(entry);
       res.on('finish', () => { entry.status = res.statusCode; });
-      if (!answerTest(url.pathname, req, res)) answerFile(url.pathname, req, res);
+      if (req.method !== 'GET' && req.method !== 'HEAD') {
+        answerPlain(res, 405, `method not allowed: ${req.method}\n`, { allow: 'GET, HEAD' });
+        return;
+      }
+      if (!answerTest(url.pathname, req, res)) answerFile(url.pathname, req, res).catch(() => res.destroy());
     } catch (error) {
       if (!res.headersSent) res.writeHead(400, { 'content-type': TYPES['.txt'] });
       res.end('bad request\n');
@@ -180,13 +265,15 @@ function serve(siteDir, { port = 0, version = '1.1', gzip = true } = {}) {
       resolve({
         url: `http://127.0.0.1:${actual}/`,
         port: actual,
-        requests,
+        // The last requests, oldest first.
+        get requests() { return requests.list(); },
         bytesSent,
         setVersion: (v) => { published = v; },
         setProbe: (answers) => { probeAnswers = answers; },
         // Serves another build from now on, as a new deployment does.
         setSite: (dir) => {
           root = path.resolve(dir);
+          realRoot = fs.realpathSync(root);
           policy = pagePolicy(root);
         },
         close: () => new Promise((done) => {

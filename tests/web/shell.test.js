@@ -1,6 +1,7 @@
 // The browser's side of the shell: the music choice kept in localStorage (and in memory where
 // the browser refuses it), the back key from the history and from Escape, the share intent, and
-// the version check and probe against the test server.
+// the version check against the test server. The probe's overlay, in every engine, is in
+// no_connection.test.js.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -179,26 +180,6 @@ test('sharing hands the English invitation to the Web Share API, else to the cli
   await copied.page.waitForFunction(() => window.__copied.length > 0);
   assert.deepEqual(await copied.page.evaluate(() => window.__copied), [invitation]);
   await copied.page.close();
-});
-
-test('a failed probe shows the no-connection overlay, whose retry alone can be pressed', { timeout: 90000 }, async () => {
-  // An unreachable host, and a page that answers with an error status.
-  for (const probe of [false, 404]) {
-    env.server.setProbe(probe);
-    try {
-      const { page, logs } = await openGame(env.browser.context, env.server, {}, { first: 'Retry' });
-      assert.deepEqual(await controlNames(page), ['Retry'], `probe ${probe}`);
-      assert.equal(await control(page, 'Retry').getAttribute('aria-label'), 'Retry');
-      env.server.setProbe(true);
-      await press(page, 'Retry');
-      await waitControl(page, 'NextScene_Play');
-      assert.ok(!(await controlNames(page)).includes('Retry'));
-      assert.ok(!logs.some((l) => l.includes('version check failed')), logs.join('\n'));
-      await page.close();
-    } finally {
-      env.server.setProbe(true);
-    }
-  }
 });
 
 test('a newer published version leads to the update screen; a missing one is logged', { timeout: 60000 }, async () => {

@@ -1,7 +1,8 @@
 // A new deployment as a player meets it: build A is visited twice (the second time from the
 // service worker's cache), build B is deployed and published, the next visit runs A from the
-// cache and shows the update screen, and its button lands on B's home screen. Also: the first
-// visit downloads each file once, the installation revalidating what the page fetched.
+// cache and shows the update screen, and its button lands on B's home screen (in every engine).
+// Also, in Chromium: the first visit downloads each file once, the installation revalidating
+// what the page fetched.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -10,7 +11,9 @@ const os = require('os');
 const path = require('path');
 const { test } = require('node:test');
 const { launch, gameUrl, serve, SITE } = require('./browser');
-const { openGame, waitScene, waitControl, press } = require('./game_page');
+const { engineTest } = require('./engines');
+const inEngine = require('./engines/game');
+const { openGame } = require('./game_page');
 const { writeWorker } = require('../../src/frontends/web/site_worker');
 
 const WORKER_TEMPLATE = path.join(__dirname, '../../web/sw.js');
@@ -31,31 +34,32 @@ function deployment(version) {
 
 const installedVersion = (page) => page.evaluate(() => document.querySelector('meta[name="application-version"]').content);
 
-test('after a new deployment the update button lands on the new build\'s home screen', { timeout: 120000 }, async () => {
+engineTest('after a new deployment the update button lands on the new build\'s home screen', { timeout: 120000 }, async (t, engine) => {
   const a = deployment('1.1');
   const b = deployment('1.2');
   const server = await serve(a, { version: '1.1' });
-  const browser = await launch();
+  const browser = await engine.launch();
   try {
-    const first = await openGame(browser.context, server);
-    await first.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 15000 });
-    await first.page.reload();
-    await waitControl(first.page, 'NextScene_Play');
-    await first.page.close();
+    const first = await inEngine.openGame(browser, server);
+    await inEngine.until(first, () => navigator.serviceWorker.controller !== null, [], 'the service worker in control');
+    await first.reload();
+    await inEngine.waitControl(first, 'NextScene_Play');
+    await first.close();
 
     server.setSite(b);
     server.setVersion('1.2');
-    const page = await browser.context.newPage();
-    const logs = [];
-    page.on('console', (m) => logs.push(m.text()));
+    const page = await browser.newPage();
     await page.goto(gameUrl(server, { lang: 'en' }));
-    await waitScene(page, 'Update_App');
+    await inEngine.waitScene(page, 'Update_App');
     assert.equal(await installedVersion(page), '1.1', 'the old build runs from the cache');
-    await press(page, 'PuntuarApp');
-    await page.waitForFunction(() => document.querySelector('meta[name="application-version"]').content === '1.2', null, { timeout: 30000 });
-    await waitScene(page, 'Main');
-    await waitControl(page, 'NextScene_Play');
-    assert.ok(logs.some((l) => l.includes('MISMA VERSION')), logs.join('\n'));
+    await inEngine.press(page, 'PuntuarApp');
+    await inEngine.until(page, () => (document.querySelector('meta[name="application-version"]') || {}).content === '1.2', [], 'the new build', 30000);
+    await inEngine.waitScene(page, 'Main');
+    await inEngine.waitControl(page, 'NextScene_Play');
+    if (engine.can('consoleFromStart')) {
+      const log = await page.logs();
+      assert.ok(log.some((l) => l.includes('MISMA VERSION')), log.join('\n'));
+    }
     const caches = await page.evaluate(async () => (await caches.keys()).filter((n) => n.startsWith('vantrel-')));
     assert.equal(caches.length, 1, `the old build's cache stays: ${caches}`);
     await page.close();

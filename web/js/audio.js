@@ -41,6 +41,7 @@ VantrelHost.audio = (() => {
   const playing = new Map();  // source id -> AudioBufferSourceNode
   const wanted = new Map();  // source id -> { clip }: a loop waiting for its buffer or the output
   let resumeWhenShown = false;
+  let primed = false;
 
   function makeBuffer(length, rate) {
     try {
@@ -152,6 +153,15 @@ VantrelHost.audio = (() => {
     unlock() {
       if (!activated() || !open() || context.state === 'running' || context.state === 'closed' || document.hidden) return;
       context.resume().catch((error) => console.warn('vantrel: audio:', error));
+      // Older Safari on a phone lets the output run only for a sound started within the touch's
+      // end: one silent sample, once.
+      if (!primed) {
+        primed = true;
+        const node = context.createBufferSource();
+        node.buffer = context.createBuffer(1, 1, context.sampleRate);
+        node.connect(context.destination);
+        node.start(0);
+      }
     },
 
     // What plays now, for tests: the context's state, the sources playing, the master volume.

@@ -19,6 +19,12 @@ VantrelHost.input = (() => {
     game._vantrel_pointer(kind, p.x, p.y);
   }
 
+  // A press is carried out within its own event: only there may a page share, copy to the
+  // clipboard or open a window (Safari refuses them at the next animation frame).
+  function answer() {
+    if (game) game._vantrel_answer_input();
+  }
+
   // A browser lets audio start at a press it counts as the user's: a touch counts only as it
   // ends (pointerup, touchend, click), a key as it goes down. Every one of them asks, anywhere on
   // the page, until the audio runs.
@@ -40,6 +46,7 @@ VantrelHost.input = (() => {
     if (event.pointerId !== pressing) return;
     pressing = null;
     pointer(kind, event);
+    answer();
   };
   canvas.addEventListener('pointerup', release(UP));
   // The browser took the pointer (a scroll, a system gesture): the press ends without acting.
@@ -48,6 +55,7 @@ VantrelHost.input = (() => {
 
   function back() {
     if (game) game._vantrel_back();
+    answer();
   }
 
   document.addEventListener('keydown', (event) => {
@@ -94,6 +102,7 @@ VantrelHost.input = (() => {
     tap(name) {
       VantrelHost.audio.unlock();
       if (game) game.ccall('vantrel_tap', 'number', ['string'], [name]);
+      answer();
     },
     slide(name, value) {
       VantrelHost.audio.unlock();
@@ -113,6 +122,7 @@ VantrelHost.input = (() => {
     submitText(name) {
       VantrelHost.audio.unlock();
       if (game) game.ccall('vantrel_text', 'number', ['string', 'number', 'string'], [name, 2, '']);
+      answer();
     },
     back,
     backQuits(quits) {

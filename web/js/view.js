@@ -36,23 +36,36 @@ VantrelHost.view = (() => {
   // Follows the window: a new size (or pixel ratio, or rotation) means a new backing store.
   // The window's size is read again only after a resize: reading it lays the page out first,
   // every frame, after the mirrored controls changed.
+  // The game is laid out in the safe area (#safe-area: the window less what a notch or a home
+  // indicator covers), the canvas covers the whole window.
   let cssW = 0;
   let cssH = 0;
+  let safe = { top: 0, right: 0, bottom: 0, left: 0 };
+  let fitted = '';
   window.addEventListener('resize', () => { cssW = 0; });
   function fitToWindow() {
     const ratio = window.devicePixelRatio || 1;
     if (cssW === 0) {
       cssW = document.documentElement.clientWidth || window.innerWidth;
       cssH = document.documentElement.clientHeight || window.innerHeight;
+      const probe = document.getElementById('safe-area');
+      const box = probe ? probe.getBoundingClientRect() : null;
+      safe = box && box.width > 0 && box.height > 0
+        ? { top: box.top, right: cssW - box.right, bottom: cssH - box.bottom, left: box.left }
+        : { top: 0, right: 0, bottom: 0, left: 0 };
     }
     const w = Math.max(1, Math.round(cssW * ratio));
     const h = Math.max(1, Math.round(cssH * ratio));
-    if (canvas.width === w && canvas.height === h) return false;
+    const key = `${w}x${h}:${safe.top},${safe.right},${safe.bottom},${safe.left}`;
+    if (fitted === key && canvas.width === w && canvas.height === h) return false;
+    fitted = key;
     canvas.width = w;
     canvas.height = h;
-    scale = Math.min(w / REF_W, h / REF_H);
-    offsetX = (w - REF_W * scale) / 2;
-    offsetY = (h - REF_H * scale) / 2;
+    const areaW = Math.max(1, w - (safe.left + safe.right) * ratio);
+    const areaH = Math.max(1, h - (safe.top + safe.bottom) * ratio);
+    scale = Math.min(areaW / REF_W, areaH / REF_H);
+    offsetX = safe.left * ratio + (areaW - REF_W * scale) / 2;
+    offsetY = safe.top * ratio + (areaH - REF_H * scale) / 2;
     for (const listener of listeners) listener();
     return true;
   }

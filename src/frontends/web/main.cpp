@@ -43,6 +43,11 @@ EMSCRIPTEN_KEEPALIVE void vantrel_frame() {
   if (app) app->frame(emscripten_get_now());
 }
 
+// The input queued so far, carried out now, within the page's handler of the user's press.
+EMSCRIPTEN_KEEPALIVE void vantrel_answer_input() {
+  if (app) app->answer_input(emscripten_get_now());
+}
+
 EMSCRIPTEN_KEEPALIVE void vantrel_pointer(int kind, float x, float y) {
   if (!app || kind < 0 || kind > 2) return;
   app->queue_pointer(static_cast<engine::PointerEvent::Kind>(kind), x, y);

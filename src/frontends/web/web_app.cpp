@@ -44,17 +44,29 @@ void WebApp::show_busy() {
   vantrel_host_busy(busy_ ? 1 : 0);
 }
 
+void WebApp::answer_input(double now_ms) {
+  // A press that came after typing waits for a frame of its own: two frames carry out both.
+  constexpr int kMostFrames = 4;
+  for (int i = 0; i < kMostFrames && !framing_ && (!queued_.empty() || back_presses_ > 0); ++i) frame(now_ms);
+}
+
 void WebApp::frame(double now_ms) {
+  if (framing_) return;
+  framing_ = true;
+  struct Unmark {
+    bool& flag;
+    ~Unmark() { flag = false; }
+  } unmark{framing_};
   const double dt = last_ms_ < 0 ? 1.0 / 60 : std::clamp((now_ms - last_ms_) / 1000.0, 0.0, kMaxFrameSeconds);
   last_ms_ = now_ms;
 
   engine::FrameInput input;
+  if (!queued_.empty()) {
+    input = std::move(queued_.front());
+    queued_.pop_front();
+  }
   input.back = back_presses_ > 0;
   if (input.back) --back_presses_;
-  input.taps = std::exchange(taps_, {});
-  input.slides = std::exchange(slides_, {});
-  input.pointer = std::exchange(pointer_, {});
-  input.text = std::exchange(text_, {});
 
   session_.frame(dt, input);
   const bool drew = view_.present(engine().draw_list(), engine().draw_list_changed());
@@ -74,19 +86,26 @@ void WebApp::frame(double now_ms) {
   }
 }
 
-void WebApp::queue_pointer(engine::PointerEvent::Kind kind, float x, float y) { pointer_.push_back({kind, x, y}); }
+engine::FrameInput& WebApp::input_for(bool press) {
+  if (queued_.empty() || (press && !queued_.back().text.empty())) queued_.emplace_back();
+  return queued_.back();
+}
+
+void WebApp::queue_pointer(engine::PointerEvent::Kind kind, float x, float y) {
+  input_for(true).pointer.push_back({kind, x, y});
+}
 
 bool WebApp::queue_tap(const std::string& name) {
   engine::GameObject* o = shown_object(name);
   if (!o || !o->button()) return false;
-  taps_.push_back(name);
+  input_for(true).taps.push_back(name);
   return true;
 }
 
 bool WebApp::queue_slide(const std::string& name, float value) {
   engine::GameObject* o = shown_object(name);
   if (!o || !o->slider()) return false;
-  slides_.push_back({name, value});
+  input_for(true).slides.push_back({name, value});
   return true;
 }
 
@@ -94,9 +113,10 @@ bool WebApp::queue_text(const std::string& name, int what, const std::string& te
   engine::GameObject* o = shown_object(name);
   if (!o || !o->text_field()) return false;
   engine().focus_field(o);
-  if (what == 1) text_.push_back({engine::TextInput::Kind::Replace, text});
-  if (what == 2) text_.push_back({engine::TextInput::Kind::Submit, {}});
-  if (what == 3) text_.push_back({engine::TextInput::Kind::Insert, text});
+  std::vector<engine::TextInput>& typed = input_for(false).text;
+  if (what == 1) typed.push_back({engine::TextInput::Kind::Replace, text});
+  if (what == 2) typed.push_back({engine::TextInput::Kind::Submit, {}});
+  if (what == 3) typed.push_back({engine::TextInput::Kind::Insert, text});
   return true;
 }
 

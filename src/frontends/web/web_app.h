@@ -3,6 +3,7 @@
 // The game in the page: the engine with the real scenes and the browser's device services, one
 // frame per animation frame of the browser, and the input the page queues between frames.
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -29,6 +30,11 @@ class WebApp {
 
   // One frame at the browser's clock, in milliseconds; draws and mirrors what changed.
   void frame(double now_ms);
+  // Frames until the input queued so far is carried out (at most a few), from the page's handler
+  // of the event that queued it: a browser lets a page share, copy or open a window only while
+  // it handles the user's press (Safari nowhere else), not at the next animation frame. Nothing
+  // while a frame runs.
+  void answer_input(double now_ms);
 
   // Input for the next frame, from the page's event handlers.
   void queue_pointer(engine::PointerEvent::Kind kind, float x, float y);
@@ -47,6 +53,11 @@ class WebApp {
 
  private:
   engine::GameObject* shown_object(const std::string& name);
+  // The input of the frame that a new event joins. The engine carries out a frame's presses
+  // before its typing; a press that comes after typing starts the input of a later frame, so
+  // that the add control takes every letter typed before it, however many frames late the
+  // browser runs.
+  engine::FrameInput& input_for(bool press);
   // Tells the page when the game begins or ends waiting for its version download.
   void show_busy();
 
@@ -63,14 +74,12 @@ class WebApp {
   MirroredControls mirror_;
 
   int back_presses_ = 0;
-  std::vector<std::string> taps_;
-  std::vector<engine::SliderValue> slides_;
-  std::vector<engine::PointerEvent> pointer_;
-  std::vector<engine::TextInput> text_;
+  std::deque<engine::FrameInput> queued_;  // the next frames' input, the first one's at the front
   double last_ms_ = -1;
   unsigned frames_since_whole_ = 0;
   double synthesis_ms_ = 0;
   bool busy_ = false;
+  bool framing_ = false;
 };
 
 }  // namespace vantrel::web

@@ -35,7 +35,8 @@ trap cleanup EXIT
 display=""
 for n in $(seq 90 99); do
   [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-  Xvfb ":$n" -screen 0 1080x1920x24 -nolisten tcp >/dev/null 2>&1 &
+  # -noreset: a server that resets when its last client leaves refuses one that connects meanwhile.
+  Xvfb ":$n" -noreset -screen 0 1080x1920x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$n ]] || ! kill -0 "$xvfb_pid" 2>/dev/null && break; sleep 0.05; done
   # Ours only when the display's lock names our server (another may have won the race).

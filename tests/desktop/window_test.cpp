@@ -80,8 +80,11 @@ class VirtualDisplay {
     for (int n = 90; n <= 99 && pid_ < 0; ++n) {
       const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
       if (fs::exists(socket) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
-      const pid_t pid = spawn({"Xvfb", ":" + std::to_string(n), "-screen", "0", screen, "-nolisten", "tcp"}, {},
-                              "/dev/null", "/dev/null");
+      // -noreset: an X server resets when its last client leaves, and under load a client that
+      // connects during the reset is refused (one in four right after another client left, with
+      // half the cores busy): the probe below, or a program launched after the last one ended.
+      const pid_t pid = spawn({"Xvfb", ":" + std::to_string(n), "-noreset", "-screen", "0", screen, "-nolisten", "tcp"},
+                              {}, "/dev/null", "/dev/null");
       if (pid < 0) return;
       // A server that finds the display taken exits; then the next display is tried.
       const auto until = std::chrono::steady_clock::now() + 10s;

@@ -136,8 +136,12 @@ class Engine final : public platform::SceneManager,
   std::set<std::pair<const GameObject*, const GameObject*>> contacts_;
   TaskScheduler tasks_;
   PointerInput pointer_;
-  double screen_since_ = 0;   // the game time at which the current scene was loaded
-  double overlay_since_ = 0;  // and at which the latest overlay came into view
+  // Real time in frames so far (FrameInput::real_seconds), which the pause after a screen or an
+  // overlay appears goes by: the time at which the current scene was loaded, and at which the latest
+  // overlay came into view. The launch's first screen follows none: it takes presses at once.
+  double real_time_ = 0;
+  double screen_since_ = 0;
+  double overlay_since_ = 0;
   std::uint64_t draw_pass_ = 0;  // drawing passes so far, which note the controls in view
   GameObject* focused_ = nullptr;  // a text field
   GameObject* stepping_ = nullptr;  // the object whose component step is running

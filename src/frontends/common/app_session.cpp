@@ -28,7 +28,9 @@ bool AppSession::launch() {
     settings = own_settings_.get();
   } else if (!settings) {
     own_settings_ = open_settings_file(options_.settings_path, options_.create_settings_folder,
-                                       [this](const std::string& w) { services_.log.error(w); });
+                                       [this](const std::string& w) {
+                                         (services_.notices ? *services_.notices : services_.log).error(w);
+                                       });
     settings = own_settings_.get();
   }
   engine_ = std::make_unique<engine::Engine>(engine::DeviceServices{

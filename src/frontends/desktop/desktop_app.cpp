@@ -66,7 +66,12 @@ LoadedFonts load_fonts() {
 class Program {
  public:
   Program(const DesktopOptions& options, std::future<LoadedFonts> fonts, std::ostream& out, std::ostream& err)
-      : options_(options), loading_fonts_(std::move(fonts)), out_(out), err_(err), log_(err) {}
+      : options_(options),
+        loading_fonts_(std::move(fonts)),
+        out_(out),
+        err_(err),
+        log_(err, options.debug || debug_log_asked(env)),
+        notices_(err, log_) {}
   int run();
   // For a process that ends right after: what only waits for other threads is left to its end.
   void leave_to_exit() {
@@ -98,7 +103,8 @@ class Program {
   std::future<LoadedFonts> loading_fonts_;
   std::ostream& out_;
   std::ostream& err_;
-  StreamLog log_;
+  StreamLog log_;         // the game's diagnostic log, written only when asked for
+  ServiceLog notices_;    // the window's services: their errors always, the rest to log_
   DesktopWindow window_;
   std::unique_ptr<TtfFonts> fonts_;
   std::unique_ptr<SdlAudio> audio_;
@@ -138,7 +144,7 @@ frontends::SessionOptions Program::session_options() {
                ? options_.seed
                : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   s.settings_path = options_.settings_path.empty() ? settings_path(env) : options_.settings_path;
-  if (s.settings_path.empty()) log_.error("no home folder: settings are kept in memory only");
+  if (s.settings_path.empty()) notices_.error("no home folder: settings are kept in memory only");
   s.scene = options_.scene;
   s.create_settings_folder = true;
   return s;
@@ -158,7 +164,7 @@ int Program::start() {
     err_ << "vantrel: " << error << '\n';
     return 1;
   }
-  if (!window_.set_icon(picture_folder(env) + "/app_icon.svg", error)) log_.error(error);
+  if (!window_.set_icon(picture_folder(env) + "/app_icon.svg", error)) notices_.error(error);
   mark("window");
   LoadedFonts loaded = loading_fonts_.get();
   if (!loaded.choice.warning.empty()) err_ << "vantrel: " << loaded.choice.warning << '\n';
@@ -166,26 +172,27 @@ int Program::start() {
   fonts_ = std::move(loaded.fonts);
   mark("fonts");
   // After the font thread has ended: opening audio may fork too (a sound server started on demand).
-  audio_ = std::make_unique<SdlAudio>(log_);
+  audio_ = std::make_unique<SdlAudio>(notices_);
   mark("audio");
   // The launch's version check blocks until its download ends; the window is not left black
   // meanwhile.
   paint_background();
   http_ = frontends::make_network_client([this] { return keep_waiting(); });
-  os_ = std::make_unique<DesktopOs>(log_);
-  share_ = std::make_unique<ClipboardShare>(log_);
+  os_ = std::make_unique<DesktopOs>(notices_);
+  share_ = std::make_unique<ClipboardShare>(notices_);
   device_ = std::make_unique<frontends::FixedDevice>(device_language(),
                                                      options_.version.empty() ? VANTREL_VERSION : options_.version);
   session_ = std::make_unique<frontends::AppSession>(
       frontends::game_app(frontends::app_config(options_.version_url, options_.probe_url, env)), session_options(),
-      frontends::SessionServices{log_, *device_, *os_, *share_, *http_, *audio_});
+      frontends::SessionServices{log_, *device_, *os_, *share_, *http_, *audio_, nullptr, &notices_});
+  session_->on_scene_loaded = [this](const std::string& name) { log_.log("scene " + name); };
   if (!session_->launch()) {
     err_ << "vantrel: " << frontends::unknown_scene_message(options_.scene) << '\n';
     return 2;
   }
   mark("game");
   renderer_ = std::make_unique<DrawListRenderer>(window_.renderer(), *fonts_, picture_folder(env),
-                                                 [this](const std::string& m) { log_.error(m); });
+                                                 [this](const std::string& m) { notices_.error(m); });
   return 0;
 }
 
@@ -323,6 +330,9 @@ void Program::loop() {
     const double now = now_seconds();
     if (now < next_frame - 0.0005) continue;
     wants_frame_ = false;
+    // A still screen's first press comes after a wait that the game time caps: the pause in which
+    // a new screen takes no press goes by in real time.
+    input_.real_seconds = now - last_frame;
     session_->frame(frame_seconds(last_frame, next_frame, now), input_);
     os_->reap();
     last_frame = now;

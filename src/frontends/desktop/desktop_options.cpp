@@ -23,6 +23,8 @@ const char* const kDesktopUsage =
     "  --probe-url URL     address of the connectivity probe\n"
     "  --timing            print \"first-frame NANOSECONDS\" (CLOCK_REALTIME) when the first frame shows,\n"
     "                      and \"last-frame NANOSECONDS\" when the last one has run\n"
+    "  --debug             write the game's diagnostic log on standard error (it names the secret\n"
+    "                      word); so does VANTREL_DEBUG=1\n"
     "  --help              print this text\n";
 
 namespace {
@@ -51,6 +53,8 @@ std::optional<DesktopOptions> parse_desktop_options(const std::vector<std::strin
       o.help = true;
     } else if (arg == "--timing") {
       o.timing = true;
+    } else if (arg == "--debug") {
+      o.debug = true;
     } else if (arg == "--lang") {
       if (!value(o.lang)) return std::nullopt;
     } else if (arg == "--seed") {

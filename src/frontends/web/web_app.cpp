@@ -45,10 +45,13 @@ void WebApp::show_busy() {
 }
 
 void WebApp::frame(double now_ms) {
-  const double dt = last_ms_ < 0 ? 1.0 / 60 : std::clamp((now_ms - last_ms_) / 1000.0, 0.0, kMaxFrameSeconds);
+  engine::FrameInput input;
+  // The pause in which a new screen takes no press goes by in real time, beyond the cap.
+  const double real = last_ms_ < 0 ? 1.0 / 60 : std::max(0.0, (now_ms - last_ms_) / 1000.0);
+  const double dt = std::min(real, kMaxFrameSeconds);
+  input.real_seconds = real;
   last_ms_ = now_ms;
 
-  engine::FrameInput input;
   input.back = back_presses_ > 0;
   if (input.back) --back_presses_;
   input.taps = std::exchange(taps_, {});

@@ -176,7 +176,8 @@ for what in music_off music_on baseline early_music_off; do
 done
 
 echo "== resident memory over $replays replays (540x960)"
-run_game "$work/music_off" --script "$work/replays"
+# --debug: the games are counted by the log lines of their turns.
+run_game "$work/music_off" --script "$work/replays" --debug
 while kill -0 "$game_pid" 2>/dev/null && ! grep -q '^visible' "$work/out" 2>/dev/null; do sleep 1; done
 sleep 1
 games=$(grep -c '^log number_player' "$work/out" || true)

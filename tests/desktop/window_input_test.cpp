@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -45,11 +44,10 @@ std::size_t count_of(const std::string& text, const std::string& part) {
 
 class StillWindowTest : public WindowTest {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    // Music off: the window goes still sooner after the screen appears (no audio device opening).
-    std::ofstream(dir_ / "settings") << "AudioSource_app=1\n";
-  }
+  // With no audio device no sound is synthesized meanwhile, and the window goes still right after
+  // its first frame, as the release build does with sound: a click is then the first thing that
+  // happens, in a frame told a quarter second and a frame of game time.
+  pid_t start_silent() { return start("", {"--debug"}, {{"SDL_AUDIODRIVER", "none"}}); }
   // Puts the pointer on the centre of the home screen's object of that name in the window, as a
   // hand resting the mouse there (or a finger) before it presses.
   bool point_at(const std::string& object) {
@@ -79,7 +77,7 @@ class StillWindowTest : public WindowTest {
 // What players met in every fresh launch: the home screen drawn, its version check answered, the
 // window asleep; the first click on Play goes to the player-count screen.
 TEST_F(StillWindowTest, TheFirstClickOnTheStillHomeScreenIsTaken) {
-  const pid_t pid = start("", {"--debug"});
+  const pid_t pid = start_silent();
   ASSERT_GT(pid, 0);
   ASSERT_TRUE(wait_for(pid, "MISMA VERSION", true)) << tail_of(dir_ / "err");
   click_when_still(pid, "NextScene_Play");
@@ -92,7 +90,7 @@ TEST_F(StillWindowTest, TheFirstClickOnTheStillHomeScreenIsTaken) {
 // check, so the overlay appears in a later frame than the screen.
 TEST_F(StillWindowTest, AfterAStillSpellTheOverlaysRetryTakesTheFirstClick) {
   server_.set_route("/probe", {.status = 404, .body = "gone"});
-  const pid_t pid = start("", {"--debug"});
+  const pid_t pid = start_silent();
   ASSERT_GT(pid, 0);
   ASSERT_TRUE(wait_for(pid, "MISMA VERSION", true)) << tail_of(dir_ / "err");
   click_when_still(pid, "Retry");

@@ -36,6 +36,11 @@ constexpr double kFramePeriod = 1.0 / 60;
 // While an address opener runs, the loop looks this often whether it has ended.
 constexpr double kReapPeriod = 0.5;
 
+// Input from the window (scripts are not run by the loop).
+bool has_input(const engine::FrameInput& input) {
+  return input.back || !input.pointer.empty() || !input.text.empty() || !input.taps.empty() || !input.slides.empty();
+}
+
 double now_seconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -126,6 +131,7 @@ class Program {
   std::string last_scene_;  // an event asks for a frame before the next deadline
   bool closed_ = false;
   bool shown_once_ = false;
+  bool playing_ = false;  // play goes on in real time (after a script, if any)
   bool screenshot_failed_ = false;
   double last_present_ = 0;
   long long last_mark_ = realtime_ns();
@@ -219,6 +225,7 @@ bool Program::keep_waiting() {
 
 void Program::show(bool force, const std::string& screenshot) {
   if (!force && !dirty_) return;
+  const long long started = options_.timing ? realtime_ns() : 0;
   const engine::DrawList& list = session_->engine().draw_list();
   const Viewport viewport = window_.viewport();
   // Where the window keeps its pixels, only what changed since the last drawn frame is drawn.
@@ -253,6 +260,11 @@ void Program::show(bool force, const std::string& screenshot) {
   dirty_ = false;
   last_present_ = now_seconds();
   if (!shown_once_ && options_.timing) out_ << "first-frame " << realtime_ns() << '\n' << std::flush;
+  // Every frame of play: when it was presented, and how long drawing and presenting it took.
+  if (playing_ && options_.timing) {
+    const long long presented = realtime_ns();
+    out_ << "frame " << presented << ' ' << (presented - started) / 1000 << '\n';
+  }
   shown_once_ = true;
 }
 
@@ -330,10 +342,18 @@ void Program::loop() {
     const double now = now_seconds();
     if (now < next_frame - 0.0005) continue;
     wants_frame_ = false;
-    // A still screen's first press comes after a wait that the game time caps: the pause in which
-    // a new screen takes no press goes by in real time.
-    input_.real_seconds = now - last_frame;
-    session_->frame(frame_seconds(last_frame, next_frame, now), input_);
+    const WakeFrames times = wake_frames(last_frame, next_frame, now, has_input(input_), kFramePeriod);
+    // The pause in which a new screen takes no press goes by in real time, which the game time of
+    // a frame after a still spell caps.
+    double real = now - last_frame;
+    if (times.before > 0) {
+      engine::FrameInput none;
+      none.real_seconds = real - kFramePeriod;
+      session_->frame(times.before, none);
+      real = kFramePeriod;
+    }
+    input_.real_seconds = real;
+    session_->frame(times.with_input, input_);
     os_->reap();
     last_frame = now;
     audio_->poll();
@@ -364,6 +384,8 @@ int Program::run() {
     return screenshot_failed_ ? 1 : status;
   }
   if (status != 0) return status;
+  playing_ = true;
+  show(false);  // the script's last frame, at once
   loop();
   if (options_.timing) out_ << "last-frame " << realtime_ns() << '\n' << std::flush;
   return 0;

@@ -22,7 +22,8 @@ const char* const kDesktopUsage =
     "  --version-url URL   address of the published version file\n"
     "  --probe-url URL     address of the connectivity probe\n"
     "  --timing            print \"first-frame NANOSECONDS\" (CLOCK_REALTIME) when the first frame shows,\n"
-    "                      and \"last-frame NANOSECONDS\" when the last one has run\n"
+    "                      \"frame NANOSECONDS MICROSECONDS\" for each frame of play (when presented,\n"
+    "                      and how long drawing it took), and \"last-frame NANOSECONDS\" at the end\n"
     "  --debug             write the game's diagnostic log on standard error (it names the secret\n"
     "                      word); so does VANTREL_DEBUG=1\n"
     "  --help              print this text\n";

@@ -450,6 +450,24 @@ void Engine::draw_object(GameObject& o, DrawList& out) {
   if (const ButtonWidget* b = o.button(); b && b->pressed) apply_pressed_look(out, first, o.screen_rect());
 }
 
+DrawList Engine::standby_list() {
+  DrawList out;
+  for_each_object([&](GameObject& o) {
+    if (o.destroyed()) return;
+    const LabelWidget* label = o.label_widget();
+    if (!o.shown()) {
+      append_standby_commands(o, out);
+    } else if (label && !label->drawing_enabled()) {
+      DrawList own;
+      append_standby_commands(o, own);
+      for (DrawCommand& c : own) {
+        if (c.kind == DrawKind::Text) out.push_back(std::move(c));
+      }
+    }
+  });
+  return out;
+}
+
 void Engine::rebuild_draw_list() {
   DrawList next;
   next.reserve(draw_list_.size());

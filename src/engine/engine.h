@@ -46,6 +46,11 @@ class Engine final : public platform::SceneManager,
   GameObject& create(std::string name, Rect rect);
 
   const DrawList& draw_list() const { return draw_list_; }
+  // The pictures and texts of the scene that are not drawn now (hidden objects, labels whose text
+  // is not drawn), as they would be drawn where they stand: what a front end may prepare while
+  // nothing moves, so that showing them later costs that frame nothing (the card's face, which
+  // shows at the half of its turn; the reveal's flash).
+  DrawList standby_list();
   // A veil of this colour laid over each scene that a frame loads, fading out over `seconds`
   // (0: none). The scene itself is loaded and running from the first frame on.
   void set_scene_transition(Color veil, float seconds);

@@ -363,6 +363,9 @@ void Program::loop() {
     show(false);
     double due = std::min(session_->engine().idle_time(), audio_->idle_time());
     if (os_->running_openers() > 0) due = std::min(due, kReapPeriod);  // their ends are collected
+    // Before a sleep, what the scene may show next is made ready (the card's face, which shows at
+    // the half of its turn): making it then would hold up that frame.
+    if (due > kFramePeriod) renderer_->prepare(session_->engine().standby_list(), window_.viewport());
     if (due > 0) {
       next_frame = now + std::max(due, kFramePeriod);
     } else {

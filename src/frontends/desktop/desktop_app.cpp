@@ -172,6 +172,7 @@ int Program::start() {
   }
   if (!window_.set_icon(picture_folder(env) + "/app_icon.svg", error)) notices_.error(error);
   mark("window");
+  if (options_.timing) out_ << "renderer " << window_.renderer_name() << '\n';
   LoadedFonts loaded = loading_fonts_.get();
   if (!loaded.choice.warning.empty()) err_ << "vantrel: " << loaded.choice.warning << '\n';
   if (!loaded.problems.empty()) err_ << "vantrel: " << loaded.problems;

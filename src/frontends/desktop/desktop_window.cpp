@@ -16,13 +16,21 @@ DesktopWindow::~DesktopWindow() {
 
 namespace {
 
-// Without a GPU device, OpenGL would draw on the processor too, and its start alone takes about a
-// tenth of a second; SDL's own software renderer starts at once and draws these frames quickly.
-// SDL_RENDER_DRIVER, when set, decides instead.
-void choose_renderer() {
+// SDL_RENDER_DRIVER, when set, decides. Otherwise the window draws through SDL's accelerated
+// renderer where the machine has one: a GPU's, or, without a GPU device, Mesa's OpenGL on the
+// processor (llvmpipe, on several threads) for a window of more than kSoftwareMaxPixels. Below
+// that SDL's own software renderer draws a card's turn within a display refresh (7 ms a frame at
+// 540 x 960 on the machine of docs/performance.md, 22 ms at 1080 x 1920), starts at once, draws
+// only what changed, and keeps the program small, where the processor's OpenGL takes 60 ms to
+// start, 85 MB of memory and a whole frame's work for every change.
+constexpr long kSoftwareMaxPixels = 1'000'000;
+
+void choose_renderer(int width, int height) {
   const char* asked = std::getenv("SDL_RENDER_DRIVER");
   std::error_code ignored;
-  const bool software = asked ? std::string(asked) == "software" : !std::filesystem::exists("/dev/dri", ignored);
+  const bool gpu = std::filesystem::exists("/dev/dri", ignored);
+  const bool software = asked ? std::string(asked) == "software"
+                              : !gpu && static_cast<long>(width) * static_cast<long>(height) <= kSoftwareMaxPixels;
   if (!software) return;
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   // Otherwise SDL puts an OpenGL texture under the software renderer's window surface.
@@ -44,7 +52,6 @@ constexpr int kIconSize = 256;
 }  // namespace
 
 bool DesktopWindow::open(const std::string& title, int width, int height, std::string& error) {
-  choose_renderer();
   int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
   if (width <= 0 || height <= 0) {
     const WindowPlacement place = first_window_placement(usable_area());
@@ -53,6 +60,7 @@ bool DesktopWindow::open(const std::string& title, int width, int height, std::s
     width = place.width;
     height = place.height;
   }
+  choose_renderer(width, height);
   window_ = SDL_CreateWindow(title.c_str(), x, y, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     error = std::string("the window cannot open: ") + SDL_GetError();
@@ -67,7 +75,8 @@ bool DesktopWindow::open(const std::string& title, int width, int height, std::s
   }
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-    keeps_pixels_ = std::string(info.name) == "software";
+    renderer_name_ = info.name;
+    keeps_pixels_ = renderer_name_ == "software";
   }
   return true;
 }

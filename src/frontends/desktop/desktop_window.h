@@ -38,6 +38,8 @@ class DesktopWindow {
   // Whether what is drawn stays in the window between frames, so that parts can be drawn over it
   // (the software renderer draws straight into the window's pixels).
   bool keeps_pixels() const { return keeps_pixels_; }
+  // SDL's name of the renderer ("software", "opengl", ...).
+  const std::string& renderer_name() const { return renderer_name_; }
   // Shows only these parts of what was drawn (when the window keeps its pixels).
   void present_parts(const std::vector<SDL_Rect>& parts);
 
@@ -45,6 +47,7 @@ class DesktopWindow {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool keeps_pixels_ = false;
+  std::string renderer_name_;
 };
 
 }  // namespace vantrel::desktop

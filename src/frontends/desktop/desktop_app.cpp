@@ -228,6 +228,7 @@ void Program::show(bool force, const std::string& screenshot) {
   if (!force && !dirty_) return;
   const long long started = options_.timing ? realtime_ns() : 0;
   const engine::DrawList& list = session_->engine().draw_list();
+  if (window_.fit_frame()) redraw_all_ = true;
   const Viewport viewport = window_.viewport();
   // Where the window keeps its pixels, only what changed since the last drawn frame is drawn.
   Damage damage{true, {}};

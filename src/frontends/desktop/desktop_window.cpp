@@ -10,6 +10,7 @@
 namespace vantrel::desktop {
 
 DesktopWindow::~DesktopWindow() {
+  if (frame_ && renderer_) SDL_DestroyTexture(frame_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
 }
@@ -77,8 +78,45 @@ bool DesktopWindow::open(const std::string& title, int width, int height, std::s
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
     renderer_name_ = info.name;
     keeps_pixels_ = renderer_name_ == "software";
+    // An accelerated renderer's window is undefined after each present: it draws into a texture
+    // that keeps the frame, so that a change redraws its own parts only (a pulse, not the window).
+    if (!keeps_pixels_ && (info.flags & SDL_RENDERER_TARGETTEXTURE)) {
+      fit_frame();
+      keeps_pixels_ = frame_ != nullptr;
+    }
   }
   return true;
+}
+
+bool DesktopWindow::fit_frame() {
+  if (renderer_name_ == "software") return false;
+  int w = 0, h = 0;
+  output_size(w, h);
+  if (frame_ && w == frame_w_ && h == frame_h_) return false;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (frame_) SDL_DestroyTexture(frame_);
+  frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  frame_w_ = w;
+  frame_h_ = h;
+  if (frame_) {
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(renderer_, frame_);
+  } else {
+    keeps_pixels_ = false;  // drawn whole into the window, as without a texture
+  }
+  return true;
+}
+
+void DesktopWindow::present() {
+  if (!frame_) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+  SDL_SetRenderTarget(renderer_, frame_);
 }
 
 bool DesktopWindow::set_icon(const std::string& svg_path, std::string& error) {
@@ -98,22 +136,32 @@ bool DesktopWindow::set_icon(const std::string& svg_path, std::string& error) {
   return true;
 }
 
+void DesktopWindow::output_size(int& w, int& h) const {
+  // With the frame's texture as the target, the renderer reports the texture's size, which
+  // follows the window only at the next frame.
+  if (frame_) {
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+  } else {
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+  }
+}
+
 float DesktopWindow::pixels_per_point() const {
   int points = 0, pixels = 0, h = 0;
   SDL_GetWindowSize(window_, &points, &h);
-  SDL_GetRendererOutputSize(renderer_, &pixels, &h);
+  output_size(pixels, h);
   return points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
 }
 
 Viewport DesktopWindow::viewport() const {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  output_size(w, h);
   return Viewport::fit(w, h);
 }
 
 void DesktopWindow::present_parts(const std::vector<SDL_Rect>& parts) {
-  if (!keeps_pixels_) {
-    SDL_RenderPresent(renderer_);
+  if (renderer_name_ != "software") {
+    present();
     return;
   }
   SDL_RenderFlush(renderer_);

@@ -99,7 +99,9 @@ bool DesktopWindow::fit_frame() {
   frame_w_ = w;
   frame_h_ = h;
   if (frame_) {
+    // Copied pixel for pixel: nothing to blend or filter.
     SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
     SDL_SetRenderTarget(renderer_, frame_);
   } else {
     keeps_pixels_ = false;  // drawn whole into the window, as without a texture

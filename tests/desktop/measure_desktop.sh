@@ -3,14 +3,17 @@
 # least an SDL2 window costs): launch to the first frame; wakeups and processor time of the still
 # home screen (music off, then on) and of the end of game at 1080 x 1920; resident memory after
 # start and after REPLAYS games replayed by a script; the time from the last frame to the exit
-# (also for quits in the first second).
+# (also for quits in the first second); the frames of a card's turn at 540 x 960 and 1080 x 1920.
 #   tests/desktop/measure_desktop.sh [PROGRAM] [RUNS] [REPLAYS]
 # PROGRAM defaults to the release build (make release builds it, sdl-baseline beside it); RUNS
 # (default 20) launches are timed; REPLAYS defaults to 1500. Needs Xvfb (scripts/install-deps.sh
 # desktop). Audio goes to SDL's dummy device, whose thread wakes once a buffer as a sound card's
 # would. Wakeups are the context switches of all the process's threads, processor time fields 14
 # and 15 of /proc/PID/stat, both over SAMPLE_SECONDS (default 10; the processor time counts in
-# clock ticks of 10 ms, so 10 s tells shares of 0.1% apart, 60 s of 0.017%).
+# clock ticks of 10 ms, so 10 s tells shares of 0.1% apart, 60 s of 0.017%). SECTIONS lists the
+# parts to run (default "launch still quit memory turn"); TURNS (default 5) turns are timed at each
+# size, for each SDL render driver of TURN_RENDERERS (default: the game's own choice). The turn
+# needs xdotool (scripts/install-deps.sh desktop).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 program=${1:-build/release/src/frontends/desktop/vantrel}

@@ -21,17 +21,28 @@ stage() {  # stage NAME PRESET
   echo "== $name: tests"
   ctest --preset "$preset" -j "$jobs" 2>&1 | tee "$log"
   local rc=${PIPESTATUS[0]}
-  local closing again=""
+  local closing failed again=""
   closing=$(grep -E 'tests passed|tests failed' "$log" | tail -1)
-  # The window tests start programs under virtual displays while the whole suite runs beside
-  # them: a test that failed is run once more on its own. The summary says so, and the stage
-  # fails when it fails again.
-  if [[ $rc -ne 0 && -n "$closing" ]]; then
+  # The names in ctest's closing list of failures ("	 198 - desktop.WindowTest.X (Failed)").
+  failed=$(sed -n '/^The following tests FAILED:/,/^[^[:space:]]/p' "$log" | sed -nE 's/^[[:space:]]+[0-9]+ - (.+) \([^)]*\)$/\1/p')
+  # The suite must pass at the first try. A test that failed is run once more on its own, only to
+  # say whether it fails alone too: the stage fails either way, and the summary names each one.
+  if [[ $rc -ne 0 && -n "$closing" && -n "$failed" ]]; then
     echo "== $name: the failed tests once more, on their own"
     ctest --preset "$preset" --rerun-failed 2>&1 | tee "$log"
-    rc=${PIPESTATUS[0]}
-    again=$(grep -E 'tests passed|tests failed' "$log" | tail -1)
-    again="; the failed ones again, on their own: ${again:-no tests ran}"
+    local test outcome named=()
+    while IFS= read -r test; do
+      outcome=$(grep -E "Test +#[0-9]+: $(printf '%s' "$test" | sed 's/[][\.*^$/]/\\&/g') \.+" "$log" | tail -1 |
+                sed -nE 's/.*\.+ *(\*+)?([A-Za-z]+( [A-Za-z]+)*) +[0-9.]+ sec$/\2/p')
+      case $outcome in
+        Passed) named+=("$test (passed on its own)") ;;
+        "") named+=("$test (not run again)") ;;
+        *) named+=("$test (${outcome,,} again on its own)") ;;
+      esac
+    done <<<"$failed"
+    local joined
+    joined=$(printf '%s, ' "${named[@]}")
+    again="; failed at the first try: ${joined%, }"
   fi
   summary+=("$name: ${closing:-no tests ran}$again")
   [[ $rc -eq 0 && -n "$closing" ]] || status=1

@@ -17,7 +17,8 @@ work=$(mktemp -d)
 # A display of our own, and a local server for the version file and the probe, so that the home
 # screen shows no overlay. Both end with the script.
 display=:$((70 + $$ % 20))
-Xvfb "$display" -screen 0 1080x1920x24 -nolisten tcp >/dev/null 2>&1 &
+# -noreset: a server that resets when its last client leaves refuses one that connects meanwhile.
+Xvfb "$display" -noreset -screen 0 1080x1920x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 printf '1.1\n' >"$work/version"
 port=$((18000 + $$ % 1000))

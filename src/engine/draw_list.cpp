@@ -83,8 +83,11 @@ void apply_pressed_look(DrawList& list, std::size_t first, const Rect& around) {
   }
 }
 
-void append_draw_commands(GameObject& object, DrawList& out) {
-  const float alpha = object.screen_alpha();
+namespace {
+
+// `standby`: the pictures and texts only, with a label's text whether it is drawn now or not.
+void append_commands(GameObject& object, DrawList& out, bool standby) {
+  const float alpha = standby ? 1.0f : object.screen_alpha();
   if (alpha <= 0) return;
   const Rect r = object.screen_rect();
   const Rect& base = object.rect();
@@ -92,7 +95,7 @@ void append_draw_commands(GameObject& object, DrawList& out) {
   const float scale_y = base.h > 0 ? r.h / base.h : 1;
   const Perspective perspective = object.screen_perspective();
   const std::size_t first = out.size();
-  if (const ShapeWidget* s = object.shape()) {
+  if (const ShapeWidget* s = object.shape(); s && !standby) {
     out.push_back(shape(r, faded(s->fill, alpha), s->radius, faded(s->border, alpha), s->border_width));
     out.back().softness = s->softness;
   }
@@ -106,8 +109,8 @@ void append_draw_commands(GameObject& object, DrawList& out) {
     c.scale_y = scale_y;
     out.push_back(std::move(c));
   }
-  if (const SliderWidget* s = object.slider()) append_slider(*s, r, alpha, out);
-  if (const LabelWidget* l = object.label_widget(); l && l->drawing_enabled() && !l->text().empty()) {
+  if (const SliderWidget* s = object.slider(); s && !standby) append_slider(*s, r, alpha, out);
+  if (const LabelWidget* l = object.label_widget(); l && (standby || l->drawing_enabled()) && !l->text().empty()) {
     DrawCommand c;
     c.kind = DrawKind::Text;
     c.rect = r;
@@ -123,5 +126,11 @@ void append_draw_commands(GameObject& object, DrawList& out) {
   }
   for (std::size_t i = first; i < out.size(); ++i) out[i].perspective = perspective;
 }
+
+}  // namespace
+
+void append_draw_commands(GameObject& object, DrawList& out) { append_commands(object, out, false); }
+
+void append_standby_commands(GameObject& object, DrawList& out) { append_commands(object, out, true); }
 
 }  // namespace vantrel::engine

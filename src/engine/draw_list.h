@@ -50,5 +50,8 @@ void apply_pressed_look(DrawList& list, std::size_t first, const Rect& around);
 
 // Appends the commands of one shown object (not its children).
 void append_draw_commands(GameObject& object, DrawList& out);
+// Appends the pictures and texts that one object would draw, where it stands, if it and its label
+// were drawn, whether they are now or not (not its children).
+void append_standby_commands(GameObject& object, DrawList& out);
 
 }  // namespace vantrel::engine

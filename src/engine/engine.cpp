@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 namespace vantrel::engine {
 namespace {
@@ -42,6 +43,8 @@ void Engine::launch(std::string_view scene) {
   carry_out_pending_loads();
   transition_.finish();  // the first screen appears as it is
   rebuild_draw_list();
+  // No press meant for an earlier screen can land on the first one, nor on what is drawn with it.
+  screen_since_ = overlay_since_ = -std::numeric_limits<double>::infinity();
 }
 
 void Engine::set_scene_transition(Color veil, float seconds) { transition_.configure(veil, seconds); }
@@ -55,9 +58,10 @@ void Engine::frame(float dt, const FrameInput& input) {
   ++frame_count_;
   transition_.advance(dt);
   advance_sounds(dt);
-  // The clock runs on while a step waits: the screen is in view all along, so a press once the
+  // The clocks run on while a step waits: the screen is in view all along, so a press once the
   // wait is over is not taken for one made before the screen appeared.
   time_ += dt;
+  real_time_ += input.real_seconds.value_or(dt);
   if (holding()) {
     frame_held();
     return;
@@ -193,7 +197,7 @@ void Engine::process_input(const FrameInput& input) {
   }
   for (const PointerEvent& p : input.pointer) {
     if (holding()) return;
-    pointer_.handle(p, time_, std::max(screen_since_, overlay_since_));
+    pointer_.handle(p, real_time_, std::max(screen_since_, overlay_since_));
   }
   if (!holding()) process_typing(input.text);
 }
@@ -204,7 +208,9 @@ void Engine::process_input(const FrameInput& input) {
 void Engine::note_control_in_view(GameObject& o) {
   if (o.screen_alpha() <= 0 || !o.note_in_view(draw_pass_)) return;
   const Rect r = o.screen_rect();
-  if (r.x <= 0 && r.y <= 0 && r.x + r.w >= kReferenceWidth && r.y + r.h >= kReferenceHeight) overlay_since_ = time_;
+  if (r.x <= 0 && r.y <= 0 && r.x + r.w >= kReferenceWidth && r.y + r.h >= kReferenceHeight) {
+    overlay_since_ = real_time_;
+  }
 }
 
 GameObject* Engine::focused_field() {
@@ -400,7 +406,7 @@ void Engine::carry_out_load(const std::string& name) {
   tasks_.clear();
   contacts_.clear();
   pointer_.drop();
-  screen_since_ = time_;
+  screen_since_ = real_time_;
   focused_ = nullptr;
   to_destroy_.clear();
   scene_.clear();
@@ -442,6 +448,24 @@ void Engine::draw_object(GameObject& o, DrawList& out) {
   for (const auto& child : o.children()) draw_object(*child, out);
   // A button held down is drawn pressed with everything on it.
   if (const ButtonWidget* b = o.button(); b && b->pressed) apply_pressed_look(out, first, o.screen_rect());
+}
+
+DrawList Engine::standby_list() {
+  DrawList out;
+  for_each_object([&](GameObject& o) {
+    if (o.destroyed()) return;
+    const LabelWidget* label = o.label_widget();
+    if (!o.shown()) {
+      append_standby_commands(o, out);
+    } else if (label && !label->drawing_enabled()) {
+      DrawList own;
+      append_standby_commands(o, own);
+      for (DrawCommand& c : own) {
+        if (c.kind == DrawKind::Text) out.push_back(std::move(c));
+      }
+    }
+  });
+  return out;
 }
 
 void Engine::rebuild_draw_list() {

@@ -46,6 +46,11 @@ class Engine final : public platform::SceneManager,
   GameObject& create(std::string name, Rect rect);
 
   const DrawList& draw_list() const { return draw_list_; }
+  // The pictures and texts of the scene that are not drawn now (hidden objects, labels whose text
+  // is not drawn), as they would be drawn where they stand: what a front end may prepare while
+  // nothing moves, so that showing them later costs that frame nothing (the card's face, which
+  // shows at the half of its turn; the reveal's flash).
+  DrawList standby_list();
   // A veil of this colour laid over each scene that a frame loads, fading out over `seconds`
   // (0: none). The scene itself is loaded and running from the first frame on.
   void set_scene_transition(Color veil, float seconds);
@@ -136,8 +141,12 @@ class Engine final : public platform::SceneManager,
   std::set<std::pair<const GameObject*, const GameObject*>> contacts_;
   TaskScheduler tasks_;
   PointerInput pointer_;
-  double screen_since_ = 0;   // the game time at which the current scene was loaded
-  double overlay_since_ = 0;  // and at which the latest overlay came into view
+  // Real time in frames so far (FrameInput::real_seconds), which the pause after a screen or an
+  // overlay appears goes by: the time at which the current scene was loaded, and at which the latest
+  // overlay came into view. The launch's first screen follows none: it takes presses at once.
+  double real_time_ = 0;
+  double screen_since_ = 0;
+  double overlay_since_ = 0;
   std::uint64_t draw_pass_ = 0;  // drawing passes so far, which note the controls in view
   GameObject* focused_ = nullptr;  // a text field
   GameObject* stepping_ = nullptr;  // the object whose component step is running

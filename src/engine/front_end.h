@@ -15,6 +15,7 @@
 //   - engine.draw_list(): what to draw, in reference coordinates, with draw_list_changed() telling
 //     whether it differs from the last frame's (nothing changed: nothing to redraw).
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,10 @@ struct FrameInput {
   std::vector<SliderValue> slides;    // slider values set directly
   std::vector<PointerEvent> pointer;  // in the order they happened; a button acts when the pointer goes up
   std::vector<TextInput> text;        // after the presses, in the order typed
+  // The real time since the previous frame, where it differs from the game time the frame is
+  // given (a front end that counts a long stall as less): the pause after a screen appears, in
+  // which presses are not taken, goes by in real time. Unset: the frame's game time.
+  std::optional<double> real_seconds;
 };
 
 }  // namespace vantrel::engine

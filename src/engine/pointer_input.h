@@ -24,8 +24,8 @@ class PointerInput {
   };
   explicit PointerInput(Hooks hooks) : hooks_(std::move(hooks)) {}
 
-  // `now`: the game time of this frame; `settled_from`: when the current screen or the latest
-  // overlay appeared.
+  // `now`: the real time of this frame; `settled_from`: when the current screen or the latest
+  // overlay appeared, on the same clock.
   void handle(const PointerEvent& event, double now, double settled_from);
   // A new screen: the press in progress ends without effect, even when the pointer goes up later.
   void drop();

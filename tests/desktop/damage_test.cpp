@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -142,6 +143,44 @@ TEST(Damage, DrawingThePartsOverTheOldFrameGivesTheNewFrame) {
     parts.drawer().render_parts(next, kView, damage.rects);
     whole.drawer().render(next, kView);
     EXPECT_EQ(differing_pixels(parts.pixels(), whole.pixels()), 0) << "at scale " << scale;
+    shown = next;
+  }
+}
+
+// A card turning over a still screen: its picture and soft shadow narrow towards edge-on through
+// the perspective, the far edge shorter.
+DrawList turning_card(float turned) {
+  const float w = 720 * std::max(0.05f, 1 - turned), x = 180 + (720 - w) / 2;
+  const engine::Perspective p{x, w, 920, 0.22f * turned};
+  DrawCommand shadow = shape({x, 430, w, 1040}, {0, 0, 0, 110}, 40);
+  shadow.softness = 30;
+  shadow.perspective = p;
+  DrawCommand card;
+  card.kind = DrawKind::Picture;
+  card.picture = "card_back";
+  card.rect = {x, 400, w, 1040};
+  card.color = engine::rgb(0xFFFFFF);
+  card.scale_x = w / 720;
+  card.perspective = p;
+  return {shape({0, 0, 1080, 1920}, engine::rgb(0x241638)), shape({90, 1600, 900, 200}, engine::rgb(0x4A2F6E), 48),
+          shadow, card};
+}
+
+TEST(Damage, ATurningCardRedrawsItsOwnPartOnlyAndGivesTheWholeFrame) {
+  Canvas parts, whole;
+  DrawList shown = turning_card(0);
+  parts.drawer().render(shown, kView);
+  for (const float turned : {0.1f, 0.3f, 0.6f, 0.9f, 0.5f, 0.0f}) {
+    SCOPED_TRACE(turned);
+    const DrawList next = turning_card(turned);
+    const Damage damage = find_damage(shown, next, kView);
+    ASSERT_FALSE(damage.full) << "the card's part is not the whole window";
+    for (const SDL_Rect& r : damage.rects) {
+      EXPECT_LT(r.y + r.h, static_cast<int>(1600 * kView.scale)) << "the still panel below is not redrawn";
+    }
+    parts.drawer().render_parts(next, kView, damage.rects);
+    whole.drawer().render(next, kView);
+    EXPECT_EQ(differing_pixels(parts.pixels(), whole.pixels()), 0);
     shown = next;
   }
 }

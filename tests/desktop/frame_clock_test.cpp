@@ -31,5 +31,30 @@ TEST(FrameClock, AStallCountsAsAQuarterSecondBeyondThePlannedSleep) {
   for (const auto& c : cases) EXPECT_NEAR(frame_seconds(c.last, c.next, c.now), c.expected, 1e-9) << c.what;
 }
 
+// A press that ends a sleep comes after the time slept: the card it turns starts its turn at the
+// beginning, not a quarter second in.
+TEST(FrameClock, InputThatEndsASleepComesInAFrameOfItsOwnAfterTheTimeSlept) {
+  const struct {
+    const char* what;
+    double last, next, now;
+    bool input;
+    double before, with_input;
+  } cases[] = {
+      {"a press on a screen asleep for five seconds", 100, kNoDeadline, 105, true, 0.25 - kFrame, kFrame},
+      {"a press during a planned sleep of a second", 100, 101, 100.5, true, 0.5 - kFrame, kFrame},
+      {"a press a frame after the last", 100, kNoDeadline, 100 + kFrame, true, 0, kFrame},
+      {"a press a little late", 100, 100 + kFrame, 100 + 1.4 * kFrame, true, 0, 1.4 * kFrame},
+      {"a planned wake-up without input", 100, 102, 102, false, 0, 2},
+      {"the window dragged while a card turns, then let go", 100, 100 + kFrame, 110, true, 0.25, kFrame},
+  };
+  for (const auto& c : cases) {
+    const WakeFrames f = wake_frames(c.last, c.next, c.now, c.input, kFrame);
+    EXPECT_NEAR(f.before, c.before, 1e-9) << c.what;
+    EXPECT_NEAR(f.with_input, c.with_input, 1e-9) << c.what;
+    // Together they are the time a single frame would have been told.
+    EXPECT_NEAR(f.before + f.with_input, frame_seconds(c.last, c.next, c.now), 1e-9) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace vantrel::desktop

@@ -3,20 +3,26 @@
 # least an SDL2 window costs): launch to the first frame; wakeups and processor time of the still
 # home screen (music off, then on) and of the end of game at 1080 x 1920; resident memory after
 # start and after REPLAYS games replayed by a script; the time from the last frame to the exit
-# (also for quits in the first second).
+# (also for quits in the first second); the frames of a card's turn at 540 x 960 and 1080 x 1920.
 #   tests/desktop/measure_desktop.sh [PROGRAM] [RUNS] [REPLAYS]
 # PROGRAM defaults to the release build (make release builds it, sdl-baseline beside it); RUNS
 # (default 20) launches are timed; REPLAYS defaults to 1500. Needs Xvfb (scripts/install-deps.sh
 # desktop). Audio goes to SDL's dummy device, whose thread wakes once a buffer as a sound card's
 # would. Wakeups are the context switches of all the process's threads, processor time fields 14
 # and 15 of /proc/PID/stat, both over SAMPLE_SECONDS (default 10; the processor time counts in
-# clock ticks of 10 ms, so 10 s tells shares of 0.1% apart, 60 s of 0.017%).
+# clock ticks of 10 ms, so 10 s tells shares of 0.1% apart, 60 s of 0.017%). SECTIONS lists the
+# parts to run (default "launch still quit memory turn"); TURNS (default 5) turns are timed at each
+# size, for each SDL render driver of TURN_RENDERERS (default: the game's own choice). The turn
+# needs xdotool (scripts/install-deps.sh desktop).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 program=${1:-build/release/src/frontends/desktop/vantrel}
 runs=${2:-20}
 replays=${3:-1500}
 window=${SAMPLE_SECONDS:-10}
+turns=${TURNS:-5}
+sections=" ${SECTIONS:-launch still quit memory turn} "
+section() { [[ $sections == *" $1 "* ]]; }
 baseline=$(dirname "$program")/sdl-baseline
 [[ -x $program ]] || { echo "no program at $program: run make release first" >&2; exit 2; }
 [[ -x $baseline ]] || { echo "no sdl-baseline beside $program: run make release first" >&2; exit 2; }
@@ -35,7 +41,8 @@ trap cleanup EXIT
 display=""
 for n in $(seq 90 99); do
   [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-  Xvfb ":$n" -screen 0 1080x1920x24 -nolisten tcp >/dev/null 2>&1 &
+  # -noreset: a server that resets when its last client leaves refuses one that connects meanwhile.
+  Xvfb ":$n" -noreset -screen 0 1080x1920x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$n ]] || ! kill -0 "$xvfb_pid" 2>/dev/null && break; sleep 0.05; done
   # Ours only when the display's lock names our server (another may have won the race).
@@ -108,6 +115,7 @@ turn='tap button_flip_card\nwait 1\ntap button_left_card\nwait 5\n'
 printf "tap NextScene_Play\nslide OnValueChanged 3\ntap NextScene_word\nwait 2\n$turn$turn${turn}wait 4\n" >"$work/end"
 { cat "$work/end"; for _ in $(seq "$replays"); do printf "tap replay\nwait 2\n$turn$turn${turn}wait 4\n"; done; echo 'visible replay'; } >"$work/replays"
 
+if section launch; then
 echo "== launch to first frame ($runs launches each, interleaved)"
 game_times=() base_times=()
 for _ in $(seq "$runs"); do
@@ -127,14 +135,18 @@ done
 summary() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { printf "median %.1f ms, best %.1f ms, worst %.1f ms", v[int((NR + 1) / 2)] / 1000, v[1] / 1000, v[NR] / 1000 }'; }
 echo "vantrel:      $(summary "${game_times[@]}")"
 echo "sdl-baseline: $(summary "${base_times[@]}")"
+fi
 
+if section still; then
 echo "== still and animated screens ($window s each)"
 run_game "$work/music_off"; sample "home, music off, 540x960" 3; echo "  resident memory after start: $(rss)"; stop
 run_game "$work/music_on"; sample "home, music on, 540x960" 3; stop
 run_baseline; sample "sdl-baseline waiting for events, 540x960" 2; stop
 run_game "$work/music_off" --script "$work/end" --size 1080x1920; sample "end of game, music off, 1080x1920" 8; stop
 run_baseline --redraw --size 1080x1920; sample "sdl-baseline redrawn at 60 Hz, 1080x1920" 2; stop
+fi
 
+if section quit; then
 echo "== quitting: last frame to exit (SIGTERM, which SDL makes a quit), $runs runs each"
 # The last-frame line of $work/out against the time the process was reaped, in quit_us (not in a
 # command substitution: only this shell can wait for its child).
@@ -173,11 +185,73 @@ for what in music_off music_on baseline early_music_off; do
   game_pid=""
   echo "$what: $(summary "${times[@]}")"
 done
+fi
 
+if section memory; then
 echo "== resident memory over $replays replays (540x960)"
-run_game "$work/music_off" --script "$work/replays"
+# --debug: the games are counted by the log lines of their turns.
+run_game "$work/music_off" --script "$work/replays" --debug
 while kill -0 "$game_pid" 2>/dev/null && ! grep -q '^visible' "$work/out" 2>/dev/null; do sleep 1; done
 sleep 1
 games=$(grep -c '^log number_player' "$work/out" || true)
 echo "after $replays replays ($((games / 3)) games reached their end): $(rss)"
 stop
+fi
+
+# The card's turn as a player sees it: a script deals the first card and play goes on in real
+# time; once the card has lain still for a second and a half, a click (xdotool, through the X
+# server) turns it. --timing prints each frame of play as it is presented and how long drawing it
+# took. The gaps between the frames of the turn (those presented within 0.5 s of the first after
+# the click) against a display's 16.7 ms; sdl-baseline redraws its window whole 60 times a second
+# at the same size. TURN_RENDERERS lists SDL render drivers to force (default: the game's choice).
+turn_gaps() {  # FILE AFTER_NS: frames, gaps over 16.7 ms, over 20 ms, worst gap, mean gap, worst drawing
+  awk -v after="$2" '$1 == "frame" && $2 > after { if (!t0) t0 = $2; if ($2 - t0 > 500000000 + 2000000) exit;
+      n++; if (n > 1) { g = ($2 - last) / 1e6; sum += g; if (g > 16.7) over++; if (g > 20) late++; if (g > worst) worst = g }
+      if ($3 / 1000 > draw) draw = $3 / 1000; last = $2 }
+    END { printf "%d %d %d %.1f %.1f %.1f\n", n, over, late, worst, (n > 1 ? sum / (n - 1) : 0), draw }' "$1"
+}
+turn_report() {  # LABEL, then lines of turn_gaps
+  awk -v l="$1" '{ n += $1; g += $1 - 1; over += $2; late += $3; if ($4 > worst) worst = $4; mean += $5; if ($6 > draw) draw = $6; runs++ }
+    END { printf "%-34s %d runs: %.1f frames a turn, of %d gaps %d over 16.7 ms and %d over 20 ms, worst %.1f ms, mean %.1f ms (%.1f frames a second); worst drawing %.1f ms\n",
+                 l, runs, n / runs, g, over, late, worst, mean / runs, 1000 * runs / mean, draw }'
+}
+if section turn; then
+  command -v xdotool >/dev/null || { echo "the turn needs xdotool: scripts/install-deps.sh desktop" >&2; exit 2; }
+  echo "== the card's turn, $turns turns each (frame gaps)"
+  printf 'tap NextScene_Play\nwait 1\nslide OnValueChanged 3\ntap NextScene_word\nwait 2\n' >"$work/turn"
+  for size in 540x960 1080x1920; do
+    width=${size%x*}
+    for renderer in ${TURN_RENDERERS:-default}; do
+      lines=()
+      for _ in $(seq "$turns"); do
+        forced=()
+        [[ $renderer == default ]] || forced=(SDL_RENDER_DRIVER="$renderer")
+        (exec env DISPLAY="$display" SDL_AUDIODRIVER=dummy "${forced[@]}" "$program" --seed 1 --lang en \
+          --settings "$work/music_off" --version-url "$version_url" --probe-url "$probe_url" --script "$work/turn" \
+          --timing --size "$size" >"$work/out" 2>&1) &
+        game_pid=$!
+        for _ in $(seq 500); do grep -q '^frame' "$work/out" 2>/dev/null && break; sleep 0.02; done
+        sleep 1.5
+        clicked=$(date +%s%N)
+        # The flip control covers the card, whose middle is at (540, 920) of the 1080 x 1920 layout.
+        DISPLAY=$display xdotool search --name '^Vantrel$' mousemove --window %1 $((width / 2)) $((920 * width / 1080)) click 1
+        sleep 1.5
+        stop
+        lines+=("$(turn_gaps "$work/out" "$clicked")")
+      done
+      printf '%s\n' "${lines[@]}" | turn_report "vantrel $size ($renderer)"
+    done
+    for baseline_renderer in software accelerated; do
+      lines=()
+      for _ in $(seq "$turns"); do
+        extra=()
+        [[ $baseline_renderer == software ]] || extra=(--accelerated)
+        run_baseline --redraw --timing --size "$size" "${extra[@]}"
+        sleep 1.5
+        stop
+        lines+=("$(turn_gaps "$work/out" 0)")
+      done
+      printf '%s\n' "${lines[@]}" | turn_report "sdl-baseline --redraw $size ($baseline_renderer)"
+    done
+  done
+fi

@@ -3,16 +3,13 @@
 // screenshot it writes, which must show the game and not an empty window.
 
 #include <SDL_image.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -20,178 +17,18 @@
 #include <thread>
 
 #include "frontends/desktop/desktop_app.h"
-#include "support/local_http_server.h"
+#include "window_fixture.h"
 #include "x_display_probe.h"
-
-extern char** environ;
 
 namespace vantrel::desktop {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-bool on_path(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::istringstream dirs(path ? path : "");
-  std::string dir;
-  while (std::getline(dirs, dir, ':')) {
-    if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
-  }
-  return false;
-}
-
-// Starts a program with more environment variables, its output and errors to files.
-pid_t spawn(const std::vector<std::string>& args, const std::map<std::string, std::string>& extra_env,
-            const std::string& output, const std::string& errors) {
-  std::vector<std::string> env_text;
-  for (char** e = environ; *e; ++e) {
-    const std::string entry(*e);
-    if (!extra_env.count(entry.substr(0, entry.find('=')))) env_text.push_back(entry);
-  }
-  for (const auto& [k, v] : extra_env) env_text.push_back(k + "=" + v);
-  std::vector<char*> argv, envp;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  for (std::string& e : env_text) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid = -1;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  return pid;
-}
-
-// The process that holds an X display's lock, or -1.
-pid_t display_owner(int n) {
-  std::ifstream lock("/tmp/.X" + std::to_string(n) + "-lock");
-  long pid = -1;
-  return lock >> pid ? static_cast<pid_t>(pid) : -1;
-}
-
-// An X display of its own for the test, on the first free one of :90 to :99. Tests run in
-// parallel: a display counts as this test's only once its lock names this test's server, and
-// it is up once a client can connect to it.
-class VirtualDisplay {
- public:
-  explicit VirtualDisplay(const std::string& screen) {
-    for (int n = 90; n <= 99 && pid_ < 0; ++n) {
-      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-      if (fs::exists(socket) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
-      const pid_t pid = spawn({"Xvfb", ":" + std::to_string(n), "-screen", "0", screen, "-nolisten", "tcp"}, {},
-                              "/dev/null", "/dev/null");
-      if (pid < 0) return;
-      // A server that finds the display taken exits; then the next display is tried.
-      const auto until = std::chrono::steady_clock::now() + 10s;
-      int status = 0;
-      bool exited = false;
-      while (std::chrono::steady_clock::now() < until) {
-        if (waitpid(pid, &status, WNOHANG) == pid) {
-          exited = true;
-          break;
-        }
-        // The socket appears before the server takes connections: a program that connected
-        // then found no display (and SDL fell back to a window nobody sees).
-        if (fs::exists(socket) && display_owner(n) == pid && XDisplayProbe(":" + std::to_string(n)).connected()) {
-          pid_ = pid;
-          name_ = ":" + std::to_string(n);
-          break;
-        }
-        std::this_thread::sleep_for(20ms);
-      }
-      if (pid_ < 0 && !exited) {
-        kill(pid, SIGTERM);
-        waitpid(pid, &status, 0);
-      }
-    }
-  }
-  ~VirtualDisplay() {
-    if (pid_ < 0) return;
-    kill(pid_, SIGTERM);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-  }
-  const std::string& name() const { return name_; }
-  bool up() const { return pid_ > 0; }
-
- private:
-  pid_t pid_ = -1;
-  std::string name_;
-};
-
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
-
-class WindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!on_path("Xvfb")) GTEST_SKIP() << "needs Xvfb: scripts/install-deps.sh desktop installs it";
-    display_ = std::make_unique<VirtualDisplay>(screen_);
-    if (!display_->up()) GTEST_SKIP() << "no virtual display could be started on :90 to :99";
-    dir_ = fs::temp_directory_path() / ("vantrel-window-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-    server_.set_route("/version", {.body = "1.1"});
-    server_.set_route("/probe", {.body = "ok"});
-  }
-  void TearDown() override {
-    display_.reset();
-    if (!dir_.empty()) fs::remove_all(dir_);
-  }
-
-  // Starts the program with a script, unless it is empty, the extra arguments and environment.
-  pid_t start(const std::string& script, std::vector<std::string> extra, std::map<std::string, std::string> env = {}) {
-    std::vector<std::string> args{VANTREL_DESKTOP_PROGRAM, "--seed", "5", "--lang", "en", "--settings",
-                                  (dir_ / "settings").string(), "--version-url", server_.url("/version"),
-                                  "--probe-url", server_.url("/probe")};
-    if (!script.empty()) {
-      std::ofstream(dir_ / "script.txt") << script;
-      args.insert(args.end(), {"--script", (dir_ / "script.txt").string()});
-    }
-    args.insert(args.end(), extra.begin(), extra.end());
-    // Leaks in the X and GL libraries are not the game's.
-    env.insert({{"DISPLAY", display_->name()}, {"SDL_AUDIODRIVER", "dummy"}, {"ASAN_OPTIONS", "detect_leaks=0"}});
-    return spawn(args, env, (dir_ / "out").string(), (dir_ / "err").string());
-  }
-
-  Outcome run(const std::string& script, std::vector<std::string> extra, std::map<std::string, std::string> env = {}) {
-    const pid_t pid = start(script, std::move(extra), std::move(env));
-    Outcome o;
-    if (pid < 0) return o;
-    // A program that does not end by itself has failed; it is stopped so the tests go on.
-    int status = 0;
-    const auto until = std::chrono::steady_clock::now() + 120s;
-    bool stopped = false;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-      if (std::chrono::steady_clock::now() > until) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-        o.err = "the program did not end within 120 s; what it wrote until then:\n";
-        stopped = true;
-        break;
-      }
-      std::this_thread::sleep_for(10ms);
-    }
-    o.status = !stopped && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream out(dir_ / "out"), err(dir_ / "err");
-    std::ostringstream a, b;
-    a << out.rdbuf();
-    b << err.rdbuf();
-    o.out = a.str();
-    o.err += b.str();
-    return o;
-  }
-
-  std::string screen_ = "1080x1920x24";
-  std::unique_ptr<VirtualDisplay> display_;
-  fs::path dir_;
-  testing::LocalHttpServer server_;
-};
+using testing::on_path;
+using testing::Outcome;
+using testing::tail_of;
+using testing::WindowTest;
+namespace fs = testing::fs;
 
 constexpr const char* kGame = R"(wait 0.5
 tap shareText
@@ -219,7 +56,7 @@ visible replay
 
 TEST_F(WindowTest, AScriptedGameEndsInAScreenshotOfTheEndOfGame) {
   const fs::path shot = dir_ / "end.png";
-  const Outcome o = run(kGame, {"--screenshot", shot.string()});
+  const Outcome o = run(kGame, {"--screenshot", shot.string(), "--debug"});
   ASSERT_EQ(o.status, 0) << o.err;
   EXPECT_NE(o.out.find("current Word\n"), std::string::npos) << o.out;
   EXPECT_NE(o.out.find("text number_player \"Player  3\"\n"), std::string::npos) << o.out;
@@ -407,15 +244,6 @@ TEST_F(WindowTest, WhileTheVersionFileDownloadsTheWindowIsDrawnAndCloses) {
   std::ostringstream text;
   text << err.rdbuf();
   EXPECT_EQ(text.str().find("MISMA VERSION"), std::string::npos) << text.str();
-}
-
-// The last lines of a file, to tell why a program did not do what a test waited for.
-std::string tail_of(const fs::path& file, std::size_t bytes = 2000) {
-  std::ifstream in(file);
-  std::ostringstream text;
-  text << in.rdbuf();
-  const std::string all = text.str();
-  return all.size() > bytes ? all.substr(all.size() - bytes) : all;
 }
 
 // SIGTERM and SIGINT quit the window whenever they come: while it draws, and on a still screen

@@ -3,6 +3,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <thread>
 
 namespace vantrel::desktop {
 namespace {
@@ -68,6 +71,43 @@ bool XDisplayProbe::close_window(const std::string& title) {
   event.xclient.data.l[1] = CurrentTime;
   XSendEvent(d, window, False, NoEventMask, &event);
   XFlush(d);
+  return true;
+}
+
+bool XDisplayProbe::window_size(const std::string& title, int& width, int& height) {
+  Display* d = as_display(display_);
+  if (d == nullptr) return false;
+  const Window window = find_window(d, DefaultRootWindow(d), title, 2);
+  XWindowAttributes attributes{};
+  if (window == 0 || XGetWindowAttributes(d, window, &attributes) == 0) return false;
+  width = attributes.width;
+  height = attributes.height;
+  return true;
+}
+
+bool XDisplayProbe::move_pointer(const std::string& title, int x, int y) {
+  Display* d = as_display(display_);
+  int event_base = 0, error_base = 0, major = 0, minor = 0;
+  if (d == nullptr || !XTestQueryExtension(d, &event_base, &error_base, &major, &minor)) return false;
+  const Window window = find_window(d, DefaultRootWindow(d), title, 2);
+  if (window == 0) return false;
+  int root_x = 0, root_y = 0;
+  Window child = 0;
+  if (!XTranslateCoordinates(d, window, DefaultRootWindow(d), x, y, &root_x, &root_y, &child)) return false;
+  XTestFakeMotionEvent(d, DefaultScreen(d), root_x, root_y, CurrentTime);
+  XSync(d, False);
+  return true;
+}
+
+bool XDisplayProbe::click(std::chrono::milliseconds held) {
+  Display* d = as_display(display_);
+  int event_base = 0, error_base = 0, major = 0, minor = 0;
+  if (d == nullptr || !XTestQueryExtension(d, &event_base, &error_base, &major, &minor)) return false;
+  XTestFakeButtonEvent(d, 1, True, CurrentTime);
+  XFlush(d);
+  std::this_thread::sleep_for(held);
+  XTestFakeButtonEvent(d, 1, False, CurrentTime);
+  XSync(d, False);
   return true;
 }
 

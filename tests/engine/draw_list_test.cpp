@@ -59,6 +59,21 @@ TEST_F(DrawListTest, ALabelWithDrawingDisabledIsAbsentWhileItsObjectStaysShown) 
   EXPECT_TRUE(object("hint").shown());
 }
 
+// What a front end may prepare while nothing moves: the pictures and texts not drawn now, where
+// they stand, and nothing that is drawn.
+TEST_F(DrawListTest, TheStandbyListHoldsWhatIsNotDrawnNow) {
+  EXPECT_THAT(summary(engine.standby_list()), IsEmpty()) << "everything is drawn";
+  object("panel").set_active(false);  // with its title
+  object("hint").label()->set_drawing_enabled(false);
+  frame();
+  EXPECT_THAT(summary(engine.standby_list()), ElementsAre("picture:panel", "text:Title", "text:Hint"));
+  const engine::DrawList standby = engine.standby_list();
+  EXPECT_EQ(standby[0].rect, object("panel").screen_rect()) << "where it stands";
+  engine.destroy(object("panel"));
+  frame();
+  EXPECT_THAT(summary(engine.standby_list()), ElementsAre("text:Hint")) << "nothing of a destroyed object";
+}
+
 TEST_F(DrawListTest, AFullyTransparentObjectIsAbsent) {
   object("panel").transform().alpha = 0;
   frame();

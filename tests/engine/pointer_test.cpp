@@ -4,7 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine_fixture.h"
@@ -17,38 +19,50 @@ using ::testing::IsEmpty;
 using Kind = engine::PointerEvent::Kind;
 
 // "left" (drawn) at 0..200 x 0..200, "right" at 300..500 x 0..200, the slider "count" (3..20) at 100..900
-// x 400..500; "Next" loads a scene of the same layout. "overlay" (hidden) covers the screen and
-// holds "retry" at 400..600 x 800..900; "badge" (hidden) is a small button at 600..700 x 600..700.
+// x 400..500; "Next" loads a scene of the same layout. "overlay" (hidden, but shown in scene "U") covers
+// the screen and holds "retry" at 400..600 x 800..900; "badge" (hidden) is a small button at 600..700 x
+// 600..700.
+void add_scenes(EngineBench& bench) {
+  for (const char* scene : {"S", "T", "U"}) {
+    bench.engine.register_scene(scene, [&bench, scene](engine::Engine& e) {
+      Journal& journal = bench.journal;
+      const std::string prefix = std::string(scene) + ":";
+      engine::GameObject& left = e.create("left", {0, 0, 200, 200});
+      left.add_shape({engine::rgb(0x4A2F6E)});
+      left.add_button([&journal, prefix] { journal.add(prefix + "left"); });
+      e.create("right", {300, 0, 200, 200}).add_button([&journal, prefix] { journal.add(prefix + "right"); });
+      e.create("count", {100, 400, 800, 100}).add_slider(3, 20, 5, true).on_change = [&journal, prefix](float v) {
+        journal.add(prefix + "count " + platform::format_number(v));
+      };
+      engine::GameObject& badge = e.create("badge", {600, 600, 100, 100});
+      badge.add_button([&journal, prefix] { journal.add(prefix + "badge"); });
+      badge.set_active(false);
+      engine::GameObject& overlay = e.create("overlay", {0, 0, 1080, 1920});
+      overlay.add_button({});
+      overlay.add_child("retry", {400, 800, 200, 100}).add_button([&journal, prefix] { journal.add(prefix + "retry"); });
+      overlay.set_active(std::string_view(scene) == "U");
+    });
+  }
+}
+
+// One frame carrying these pointer events.
+void events(EngineBench& bench, std::vector<engine::PointerEvent> pointer, float dt = kFrame,
+            std::optional<double> real_seconds = {}) {
+  engine::FrameInput input;
+  input.pointer = std::move(pointer);
+  input.real_seconds = real_seconds;
+  bench.frame(dt, input);
+}
+
 class PointerTest : public EngineTest {
  protected:
   void SetUp() override {
-    for (const char* scene : {"S", "T"}) {
-      engine.register_scene(scene, [this, scene](engine::Engine& e) {
-        const std::string prefix = std::string(scene) + ":";
-        engine::GameObject& left = e.create("left", {0, 0, 200, 200});
-        left.add_shape({engine::rgb(0x4A2F6E)});
-        left.add_button([this, prefix] { journal.add(prefix + "left"); });
-        e.create("right", {300, 0, 200, 200}).add_button([this, prefix] { journal.add(prefix + "right"); });
-        e.create("count", {100, 400, 800, 100}).add_slider(3, 20, 5, true).on_change = [this, prefix](float v) {
-          journal.add(prefix + "count " + platform::format_number(v));
-        };
-        engine::GameObject& badge = e.create("badge", {600, 600, 100, 100});
-        badge.add_button([this, prefix] { journal.add(prefix + "badge"); });
-        badge.set_active(false);
-        engine::GameObject& overlay = e.create("overlay", {0, 0, 1080, 1920});
-        overlay.add_button({});
-        overlay.add_child("retry", {400, 800, 200, 100}).add_button([this, prefix] { journal.add(prefix + "retry"); });
-        overlay.set_active(false);
-      });
-    }
+    add_scenes(*this);
     engine.launch("S");
     frame(0.5f);
   }
-  // One frame carrying these pointer events.
   void events(std::vector<engine::PointerEvent> pointer, float dt = kFrame) {
-    engine::FrameInput input;
-    input.pointer = std::move(pointer);
-    frame(dt, input);
+    engine_test::events(*this, std::move(pointer), dt);
   }
   void at(Kind kind, float x, float y) { events({{kind, x, y}}); }
   bool pressed(const char* name) { return object(name).button()->pressed; }
@@ -221,6 +235,67 @@ TEST_F(PointerTest, ATapIsAWholeImmediatePressEvenOnANewScreen) {
   input.taps.push_back("left");
   frame(kFrame, input);
   EXPECT_THAT(journal.entries, ElementsAre("T:left"));
+}
+
+// The launch's first screen follows no earlier screen: no press meant for another can land on it,
+// and it takes one in its first frame, on an overlay drawn with it too. A screen after it waits.
+TEST(PointerFirstScreen, TheLaunchsFirstScreenTakesAPressFromItsFirstFrame) {
+  const struct {
+    const char* scene;
+    float x, y;
+    const char* expected;
+  } cases[] = {{"S", 100, 100, "S:left"}, {"U", 500, 850, "U:retry"}};
+  for (const auto& c : cases) {
+    EngineBench bench;
+    add_scenes(bench);
+    bench.engine.launch(c.scene);
+    events(bench, {{Kind::Down, c.x, c.y}, {Kind::Up, c.x, c.y}});
+    EXPECT_THAT(bench.journal.entries, ElementsAre(c.expected)) << c.scene;
+  }
+  EngineBench bench;
+  add_scenes(bench);
+  bench.engine.launch("S");
+  bench.engine.load("T");
+  bench.frame();
+  events(bench, {{Kind::Down, 100, 100}, {Kind::Up, 100, 100}});
+  EXPECT_THAT(bench.journal.entries, IsEmpty()) << "the second screen, right after it appeared";
+}
+
+// A front end caps the game time of a frame after a long still spell (0.25 s): the pause after a
+// screen or an overlay appears goes by in the real time the front end reports beside it.
+TEST_F(PointerTest, ThePauseAfterANewScreenGoesByInRealTime) {
+  const struct {
+    const char* what;
+    const char* shows;  // "T": a new screen, "overlay": the overlay on this one
+    float dt;           // the frame that carries the press
+    std::optional<double> real;
+    bool taken;
+  } cases[] = {
+      {"a still screen, then a press", "T", 0.25f, 5.0, true},
+      {"a capped frame alone", "T", 0.25f, {}, false},
+      {"a capped frame that was short", "T", 0.25f, 0.25, false},
+      {"short frames that took long", "T", kFrame, 0.31, true},
+      {"an overlay on a still screen", "overlay", 0.25f, 2.0, true},
+      {"an overlay, a capped frame alone", "overlay", 0.25f, {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    object("overlay").set_active(false);
+    engine.load("S");
+    frame(0.5f);
+    if (std::string_view(c.shows) == "T") {
+      engine.load("T");
+    } else {
+      object("overlay").set_active(true);
+    }
+    frame();
+    journal.clear();
+    const float x = std::string_view(c.shows) == "T" ? 100 : 500;
+    const float y = std::string_view(c.shows) == "T" ? 100 : 850;
+    engine_test::events(*this, {{Kind::Down, x, y}}, c.dt, c.real);
+    at(Kind::Up, x, y);
+    EXPECT_EQ(journal.entries.size(), c.taken ? 1u : 0u);
+  }
 }
 
 }  // namespace

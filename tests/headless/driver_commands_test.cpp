@@ -99,7 +99,8 @@ TEST(DriverCommandsTest, PressAndReleaseAreOnePointerUnderTheRulesOfATouch) {
   } cases[] = {
       {"down and up on Log", "wait 0.3\npress 100 340\nwait 0.5\nrelease 150 360\n", "log hello log\n"},
       {"dragged off to Error", "wait 0.3\npress 100 340\nrelease 100 440\n", ""},
-      {"too soon after the screen", "press 100 340\nwait 0.5\nrelease 100 340\n", ""},
+      {"at once on the launch's first screen", "press 100 340\nwait 0.5\nrelease 100 340\n", "log hello log\n"},
+      {"too soon after a new screen", "tap Go\npress 100 340\nwait 0.5\nrelease 100 340\n", "scene Away\n"},
       {"the slider follows at once", "wait 0.3\npress 300 340\nrelease 900 340\n", "log count 3\nlog count 20\n"},
       {"a press that began on an earlier screen", "wait 0.3\npress 100 340\ntap Go\nwait 1\nrelease 100 340\n",
        "scene Away\n"},

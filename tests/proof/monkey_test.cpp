@@ -92,9 +92,9 @@ TEST(Monkey, RealScenesKeepEveryInvariant) {
 // Vantrel's card shows the icon, no other card does, and the reveal names them all.
 TEST(Monkey, SeveralVantrelsKeepEveryInvariant) {
   std::ostringstream out;
-  const MonkeyResult r = run_monkey(short_run(21, 15000), with_scene("Play", build_play_with_vantrels), out);
+  const MonkeyResult r = run_monkey(short_run(21, 40000), with_scene("Play", build_play_with_vantrels), out);
   ASSERT_TRUE(r.ok) << out.str();
-  EXPECT_GT(r.games.several_vantrels, 0u) << closing_line(short_run(21, 15000), r);
+  EXPECT_GT(r.games.several_vantrels, 0u) << closing_line(short_run(21, 40000), r);
 }
 
 TEST(Monkey, SameSeedReplaysTheSameRun) {

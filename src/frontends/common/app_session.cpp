@@ -30,7 +30,9 @@ bool AppSession::launch() {
     // What the last launch changed is written before the file is read again.
     own_settings_.reset();
     own_settings_ = open_settings_file(options_.settings_path, options_.create_settings_folder,
-                                       [this](const std::string& w) { services_.log.error(w); });
+                                       [this](const std::string& w) {
+                                         (services_.notices ? *services_.notices : services_.log).error(w);
+                                       });
     settings = own_settings_.get();
   }
   engine_ = std::make_unique<engine::Engine>(engine::DeviceServices{

@@ -49,6 +49,9 @@ struct SessionServices {
   const platform::CaseFolding& folding;
   // A store of the front end's own (the page's); null: a file or memory store, as the options say.
   platform::SettingsStore* settings = nullptr;
+  // Where the settings file's problems are said (a file that cannot be read or kept), for a front
+  // end that shows its user more than its debug log; null: the log, at error level.
+  platform::DebugLog* notices = nullptr;
 };
 
 // The one message for a first scene that does not exist.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontends/desktop/perspective_quad.h"
+
 namespace vantrel::desktop {
 namespace {
 
@@ -47,19 +49,39 @@ void add(std::vector<SDL_Rect>& rects, SDL_Rect r) {
 
 }  // namespace
 
+// The rectangle's points under the perspective: vertical lines stay where they are and every
+// point moves towards the middle line by a factor between 1 and 1 - |taper|, so the extremes are
+// those of its top and bottom edges at the two factors.
+SDL_Rect under_perspective(const SDL_Rect& r, const engine::Perspective& p) {
+  const float near = 1, far = 1 - std::abs(p.taper);
+  float top = static_cast<float>(r.y), bottom = static_cast<float>(r.y + r.h);
+  for (const float f : {near, far}) {
+    for (const float y : {static_cast<float>(r.y), static_cast<float>(r.y + r.h)}) {
+      const float mapped = p.centre_y + (y - p.centre_y) * f;
+      top = std::min(top, mapped);
+      bottom = std::max(bottom, mapped);
+    }
+  }
+  const int y0 = static_cast<int>(std::floor(top)) - kEdge, y1 = static_cast<int>(std::ceil(bottom)) + kEdge;
+  return SDL_Rect{r.x - kEdge, y0, r.w + 2 * kEdge, y1 - y0};
+}
+
 SDL_Rect command_bounds(const engine::DrawCommand& c, const Viewport& viewport) {
   const PixelRect r = viewport.to_pixels(c.rect);
-  if (!c.perspective.none()) return area_rect(viewport);  // a turning card: drawn whole
+  SDL_Rect bounds;
   if (c.kind == engine::DrawKind::Text) {
     const int em = static_cast<int>(std::ceil(c.font_size * viewport.scale)) + kEdge;
     const SDL_Rect band = to_rect(r, 0, em);
     const SDL_Rect area = area_rect(viewport);
-    return SDL_Rect{area.x, band.y, area.w, band.h};
+    bounds = SDL_Rect{area.x, band.y, area.w, band.h};
+  } else {
+    // A border lies inside the edge, a soft edge (a shadow) fades out beyond it.
+    const float beyond = std::max(0.0f, c.border_width) + std::max(0.0f, c.softness);
+    const int grow = kEdge + static_cast<int>(std::ceil(beyond * viewport.scale));
+    bounds = to_rect(r, grow, grow);
   }
-  // A border lies inside the edge, a soft edge (a shadow) fades out beyond it.
-  const float beyond = std::max(0.0f, c.border_width) + std::max(0.0f, c.softness);
-  const int grow = kEdge + static_cast<int>(std::ceil(beyond * viewport.scale));
-  return to_rect(r, grow, grow);
+  // A turning card: where its commands' points go through the perspective, in pixels.
+  return c.perspective.none() ? bounds : under_perspective(bounds, to_pixels(c.perspective, viewport));
 }
 
 Damage find_damage(const engine::DrawList& before, const engine::DrawList& after, const Viewport& viewport) {

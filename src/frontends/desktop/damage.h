@@ -21,7 +21,7 @@ struct Damage {
 
 // The pixels a command may touch: its rectangle, a little more for edges, borders and soft edges;
 // for a text one em above and below and the whole width (its lines may be wider than its box);
-// the whole area under a perspective.
+// under a perspective (a turning card), where those go through it.
 SDL_Rect command_bounds(const engine::DrawCommand& command, const Viewport& viewport);
 
 // Lists of different lengths (a new scene, objects shown or hidden) and changes that cover most of

@@ -37,6 +37,11 @@ constexpr double kFramePeriod = 1.0 / 60;
 // While an address opener runs, the loop looks this often whether it has ended.
 constexpr double kReapPeriod = 0.5;
 
+// Input from the window (scripts are not run by the loop).
+bool has_input(const engine::FrameInput& input) {
+  return input.back || !input.pointer.empty() || !input.text.empty() || !input.taps.empty() || !input.slides.empty();
+}
+
 double now_seconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -67,7 +72,12 @@ LoadedFonts load_fonts() {
 class Program {
  public:
   Program(const DesktopOptions& options, std::future<LoadedFonts> fonts, std::ostream& out, std::ostream& err)
-      : options_(options), loading_fonts_(std::move(fonts)), out_(out), err_(err), log_(err) {}
+      : options_(options),
+        loading_fonts_(std::move(fonts)),
+        out_(out),
+        err_(err),
+        log_(err, options.debug || debug_log_asked(env)),
+        notices_(err, log_) {}
   int run();
   // For a process that ends right after: what only waits for other threads is left to its end,
   // but for the settings, which are written first.
@@ -101,7 +111,8 @@ class Program {
   std::future<LoadedFonts> loading_fonts_;
   std::ostream& out_;
   std::ostream& err_;
-  StreamLog log_;
+  StreamLog log_;         // the game's diagnostic log, written only when asked for
+  ServiceLog notices_;    // the window's services: their errors always, the rest to log_
   DesktopWindow window_;
   std::unique_ptr<TtfFonts> fonts_;
   std::unique_ptr<SdlAudio> audio_;
@@ -125,6 +136,7 @@ class Program {
   std::string last_scene_;  // an event asks for a frame before the next deadline
   bool closed_ = false;
   bool shown_once_ = false;
+  bool playing_ = false;  // play goes on in real time (after a script, if any)
   bool screenshot_failed_ = false;
   double last_present_ = 0;
   long long last_mark_ = realtime_ns();
@@ -143,7 +155,7 @@ frontends::SessionOptions Program::session_options() {
                ? options_.seed
                : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   s.settings_path = options_.settings_path.empty() ? settings_path(env) : options_.settings_path;
-  if (s.settings_path.empty()) log_.error("no home folder: settings are kept in memory only");
+  if (s.settings_path.empty()) notices_.error("no home folder: settings are kept in memory only");
   s.scene = options_.scene;
   s.create_settings_folder = true;
   return s;
@@ -163,34 +175,36 @@ int Program::start() {
     err_ << "vantrel: " << error << '\n';
     return 1;
   }
-  if (!window_.set_icon(picture_folder(env) + "/app_icon.svg", error)) log_.error(error);
+  if (!window_.set_icon(picture_folder(env) + "/app_icon.svg", error)) notices_.error(error);
   mark("window");
+  if (options_.timing) out_ << "renderer " << window_.renderer_name() << '\n';
   LoadedFonts loaded = loading_fonts_.get();
   if (!loaded.choice.warning.empty()) err_ << "vantrel: " << loaded.choice.warning << '\n';
   if (!loaded.problems.empty()) err_ << "vantrel: " << loaded.problems;
   fonts_ = std::move(loaded.fonts);
   mark("fonts");
   // After the font thread has ended: opening audio may fork too (a sound server started on demand).
-  audio_ = std::make_unique<SdlAudio>(log_);
+  audio_ = std::make_unique<SdlAudio>(notices_);
   mark("audio");
   // The launch's version check blocks until its download ends; the window is not left black
   // meanwhile.
   paint_background();
   http_ = frontends::make_network_client([this] { return keep_waiting(); });
-  os_ = std::make_unique<DesktopOs>(log_);
-  share_ = std::make_unique<ClipboardShare>(log_);
+  os_ = std::make_unique<DesktopOs>(notices_);
+  share_ = std::make_unique<ClipboardShare>(notices_);
   device_ = std::make_unique<frontends::FixedDevice>(device_language(),
                                                      options_.version.empty() ? VANTREL_VERSION : options_.version);
   session_ = std::make_unique<frontends::AppSession>(
       frontends::game_app(frontends::app_config(options_.version_url, options_.probe_url, env)), session_options(),
-      frontends::SessionServices{log_, *device_, *os_, *share_, *http_, *audio_, folding_});
+      frontends::SessionServices{log_, *device_, *os_, *share_, *http_, *audio_, folding_, nullptr, &notices_});
+  session_->on_scene_loaded = [this](const std::string& name) { log_.log("scene " + name); };
   if (!session_->launch()) {
     err_ << "vantrel: " << frontends::unknown_scene_message(options_.scene) << '\n';
     return 2;
   }
   mark("game");
   renderer_ = std::make_unique<DrawListRenderer>(window_.renderer(), *fonts_, picture_folder(env),
-                                                 [this](const std::string& m) { log_.error(m); });
+                                                 [this](const std::string& m) { notices_.error(m); });
   return 0;
 }
 
@@ -217,7 +231,9 @@ bool Program::keep_waiting() {
 
 void Program::show(bool force, const std::string& screenshot) {
   if (!force && !dirty_) return;
+  const long long started = options_.timing ? realtime_ns() : 0;
   const engine::DrawList& list = session_->engine().draw_list();
+  if (window_.fit_frame()) redraw_all_ = true;
   const Viewport viewport = window_.viewport();
   // Where the window keeps its pixels, only what changed since the last drawn frame is drawn.
   Damage damage{true, {}};
@@ -251,6 +267,11 @@ void Program::show(bool force, const std::string& screenshot) {
   dirty_ = false;
   last_present_ = now_seconds();
   if (!shown_once_ && options_.timing) out_ << "first-frame " << realtime_ns() << '\n' << std::flush;
+  // Every frame of play: when it was presented, and how long drawing and presenting it took.
+  if (playing_ && options_.timing) {
+    const long long presented = realtime_ns();
+    out_ << "frame " << presented << ' ' << (presented - started) / 1000 << '\n';
+  }
   shown_once_ = true;
 }
 
@@ -323,7 +344,18 @@ void Program::loop() {
     const double now = now_seconds();
     if (now < next_frame - 0.0005) continue;
     wants_frame_ = false;
-    session_->frame(frame_seconds(last_frame, next_frame, now), input_);
+    const WakeFrames times = wake_frames(last_frame, next_frame, now, has_input(input_), kFramePeriod);
+    // The pause in which a new screen takes no press goes by in real time, which the game time of
+    // a frame after a still spell caps.
+    double real = now - last_frame;
+    if (times.before > 0) {
+      engine::FrameInput none;
+      none.real_seconds = real - kFramePeriod;
+      session_->frame(times.before, none);
+      real = kFramePeriod;
+    }
+    input_.real_seconds = real;
+    session_->frame(times.with_input, input_);
     os_->reap();
     last_frame = now;
     audio_->poll();
@@ -333,6 +365,9 @@ void Program::loop() {
     show(false);
     double due = std::min(session_->engine().idle_time(), audio_->idle_time());
     if (os_->running_openers() > 0) due = std::min(due, kReapPeriod);  // their ends are collected
+    // Before a sleep, what the scene may show next is made ready (the card's face, which shows at
+    // the half of its turn): making it then would hold up that frame.
+    if (due > kFramePeriod) renderer_->prepare(session_->engine().standby_list(), window_.viewport());
     if (due > 0) {
       next_frame = now + std::max(due, kFramePeriod);
     } else {
@@ -359,6 +394,8 @@ int Program::run() {
     return screenshot_failed_ ? 1 : status;
   }
   if (status != 0) return status;
+  playing_ = true;
+  show(false);  // the script's last frame, at once
   loop();
   if (options_.timing) out_ << "last-frame " << realtime_ns() << '\n' << std::flush;
   return 0;

@@ -64,4 +64,9 @@ bool openable_address(std::string_view url) {
   return true;
 }
 
+bool debug_log_asked(const Getenv& getenv) {
+  const char* v = getenv("VANTREL_DEBUG");
+  return v && *v && std::string_view(v) != "0";
+}
+
 }  // namespace vantrel::desktop

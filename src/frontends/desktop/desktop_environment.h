@@ -23,6 +23,10 @@ std::vector<std::string> preferred_locales();
 // absolute path; empty when there is no home either.
 std::string settings_path(const Getenv& getenv);
 
+// Whether the game's diagnostic log is asked for through the environment: VANTREL_DEBUG set to
+// anything but nothing or "0".
+bool debug_log_asked(const Getenv& getenv);
+
 // Whether an address may be handed to the system's opener: http or https, no spaces or controls.
 bool openable_address(std::string_view url);
 

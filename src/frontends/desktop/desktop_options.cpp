@@ -50,8 +50,13 @@ frontends::OptionTable options_of(DesktopOptions& o) {
       .text("--probe-url", "URL", "address of the connectivity probe", o.probe_url)
       .flag("--timing",
             "print \"first-frame NANOSECONDS\" (CLOCK_REALTIME) when the first frame shows,\n"
-            "and \"last-frame NANOSECONDS\" when the last one has run",
+            "\"frame NANOSECONDS MICROSECONDS\" for each frame of play (when presented,\n"
+            "and how long drawing it took), and \"last-frame NANOSECONDS\" at the end",
             o.timing)
+      .flag("--debug",
+            "write the game's diagnostic log on standard error (it names the secret\n"
+            "word); so does VANTREL_DEBUG=1",
+            o.debug)
       .flag("--help", "print this text", o.help, "-h");
   return table;
 }

@@ -22,6 +22,7 @@ struct DesktopOptions {
   std::string probe_url;
   int width = 0, height = 0;  // the window at first, in screen points; 0: fitted to the display
   bool timing = false;        // print when the first frame is drawn
+  bool debug = false;         // the game's diagnostic log on standard error
   bool help = false;
 };
 

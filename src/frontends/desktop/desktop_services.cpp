@@ -17,8 +17,13 @@ namespace vantrel::desktop {
 
 using frontends::one_line;
 
-void StreamLog::log(std::string_view line) { out_ << "log " << one_line(line) << '\n' << std::flush; }
-void StreamLog::error(std::string_view line) { out_ << "error " << one_line(line) << '\n' << std::flush; }
+void StreamLog::log(std::string_view line) {
+  if (shown_) out_ << "log " << one_line(line) << '\n' << std::flush;
+}
+void StreamLog::error(std::string_view line) {
+  if (shown_) out_ << "error " << one_line(line) << '\n' << std::flush;
+}
+void ServiceLog::error(std::string_view line) { out_ << "vantrel: " << one_line(line) << '\n' << std::flush; }
 
 DesktopOs::~DesktopOs() { reap(); }
 

@@ -17,12 +17,29 @@ namespace vantrel::desktop {
 
 class StreamLog final : public platform::DebugLog {
  public:
-  explicit StreamLog(std::ostream& out) : out_(out) {}
+  // Not `shown`: the lines go nowhere (the game's log names the secret word and the Vantrel's
+  // turn, so it is written only when asked for).
+  explicit StreamLog(std::ostream& out, bool shown = true) : out_(out), shown_(shown) {}
   void log(std::string_view line) override;
   void error(std::string_view line) override;
 
  private:
   std::ostream& out_;
+  bool shown_;
+};
+
+// What the window's own services report. An error is for the user (a settings file that cannot be
+// kept, a picture that cannot be read, an address that does not open) and is always said, as
+// "vantrel: TEXT"; the other lines belong to the diagnostic log.
+class ServiceLog final : public platform::DebugLog {
+ public:
+  ServiceLog(std::ostream& out, platform::DebugLog& diagnostics) : out_(out), diagnostics_(diagnostics) {}
+  void log(std::string_view line) override { diagnostics_.log(line); }
+  void error(std::string_view line) override;
+
+ private:
+  std::ostream& out_;
+  platform::DebugLog& diagnostics_;
 };
 
 // Addresses go to the desktop's opener as one argument, never through a shell.

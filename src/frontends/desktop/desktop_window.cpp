@@ -12,19 +12,28 @@
 namespace vantrel::desktop {
 
 DesktopWindow::~DesktopWindow() {
+  if (frame_ && renderer_) SDL_DestroyTexture(frame_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
 }
 
 namespace {
 
-// Without a GPU device, OpenGL would draw on the processor too, and its start alone takes about a
-// tenth of a second; SDL's own software renderer starts at once and draws these frames quickly.
-// SDL_RENDER_DRIVER, when set, decides instead.
-void choose_renderer() {
+// SDL_RENDER_DRIVER, when set, decides. Otherwise the window draws through SDL's accelerated
+// renderer where the machine has one: a GPU's, or, without a GPU device, Mesa's OpenGL on the
+// processor (llvmpipe, on several threads) for a window of more than kSoftwareMaxPixels. Below
+// that SDL's own software renderer draws a card's turn within a display refresh (7 ms a frame at
+// 540 x 960 on the machine of docs/performance.md, 22 ms at 1080 x 1920), starts at once, draws
+// only what changed, and keeps the program small, where the processor's OpenGL takes 60 ms to
+// start, 85 MB of memory and a whole frame's work for every change.
+constexpr long kSoftwareMaxPixels = 1'000'000;
+
+void choose_renderer(int width, int height) {
   const char* asked = std::getenv("SDL_RENDER_DRIVER");
   std::error_code ignored;
-  const bool software = asked ? std::string(asked) == "software" : !std::filesystem::exists("/dev/dri", ignored);
+  const bool gpu = std::filesystem::exists("/dev/dri", ignored);
+  const bool software = asked ? std::string(asked) == "software"
+                              : !gpu && static_cast<long>(width) * static_cast<long>(height) <= kSoftwareMaxPixels;
   if (!software) return;
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   // Otherwise SDL puts an OpenGL texture under the software renderer's window surface.
@@ -46,7 +55,6 @@ constexpr int kIconSize = 256;
 }  // namespace
 
 bool DesktopWindow::open(const std::string& title, int width, int height, std::string& error) {
-  choose_renderer();
   int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
   if (width <= 0 || height <= 0) {
     const WindowPlacement place = first_window_placement(usable_area());
@@ -55,6 +63,7 @@ bool DesktopWindow::open(const std::string& title, int width, int height, std::s
     width = place.width;
     height = place.height;
   }
+  choose_renderer(width, height);
   window_ = SDL_CreateWindow(title.c_str(), x, y, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     error = std::string("the window cannot open: ") + SDL_GetError();
@@ -69,9 +78,49 @@ bool DesktopWindow::open(const std::string& title, int width, int height, std::s
   }
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-    keeps_pixels_ = std::string(info.name) == "software";
+    renderer_name_ = info.name;
+    keeps_pixels_ = renderer_name_ == "software";
+    // An accelerated renderer's window is undefined after each present: it draws into a texture
+    // that keeps the frame, so that a change redraws its own parts only (a pulse, not the window).
+    if (!keeps_pixels_ && (info.flags & SDL_RENDERER_TARGETTEXTURE)) {
+      fit_frame();
+      keeps_pixels_ = frame_ != nullptr;
+    }
   }
   return true;
+}
+
+bool DesktopWindow::fit_frame() {
+  if (renderer_name_ == "software") return false;
+  int w = 0, h = 0;
+  output_size(w, h);
+  if (frame_ && w == frame_w_ && h == frame_h_) return false;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (frame_) SDL_DestroyTexture(frame_);
+  frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  frame_w_ = w;
+  frame_h_ = h;
+  if (frame_) {
+    // Copied pixel for pixel: nothing to blend or filter.
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
+    SDL_SetRenderTarget(renderer_, frame_);
+  } else {
+    keeps_pixels_ = false;  // drawn whole into the window, as without a texture
+  }
+  return true;
+}
+
+void DesktopWindow::present() {
+  if (!frame_) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+  SDL_SetRenderTarget(renderer_, frame_);
 }
 
 bool DesktopWindow::set_icon(const std::string& svg_path, std::string& error) {
@@ -91,22 +140,32 @@ bool DesktopWindow::set_icon(const std::string& svg_path, std::string& error) {
   return true;
 }
 
+void DesktopWindow::output_size(int& w, int& h) const {
+  // With the frame's texture as the target, the renderer reports the texture's size, which
+  // follows the window only at the next frame.
+  if (frame_) {
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+  } else {
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+  }
+}
+
 float DesktopWindow::pixels_per_point() const {
   int points = 0, pixels = 0, h = 0;
   SDL_GetWindowSize(window_, &points, &h);
-  SDL_GetRendererOutputSize(renderer_, &pixels, &h);
+  output_size(pixels, h);
   return points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
 }
 
 Viewport DesktopWindow::viewport() const {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  output_size(w, h);
   return Viewport::fit(w, h);
 }
 
 void DesktopWindow::present_parts(const std::vector<SDL_Rect>& parts) {
-  if (!keeps_pixels_) {
-    SDL_RenderPresent(renderer_);
+  if (renderer_name_ != "software") {
+    present();
     return;
   }
   SDL_RenderFlush(renderer_);

@@ -31,13 +31,19 @@ class DesktopWindow {
   Viewport viewport() const;
   // Writes what has been drawn since the last present as a PNG file (call before present()).
   bool save_png(const std::string& path, std::string& error) const;
-  void present() { SDL_RenderPresent(renderer_); }
+  void present();
   // Leaves the window to the end of the process, which closes it with the display connection:
   // destroying it would wait for the display server to confirm (tens of milliseconds).
   void leave_to_exit() { window_ = nullptr, renderer_ = nullptr; }
-  // Whether what is drawn stays in the window between frames, so that parts can be drawn over it
-  // (the software renderer draws straight into the window's pixels).
+  // Whether what is drawn stays between frames, so that parts can be drawn over it: the software
+  // renderer draws straight into the window's pixels, an accelerated one into a texture of the
+  // window's size that each present copies to the window whole.
   bool keeps_pixels() const { return keeps_pixels_; }
+  // Before drawing a frame: the frame's texture follows the window's size. True when what it kept
+  // is lost (a new size): the frame must be drawn whole.
+  bool fit_frame();
+  // SDL's name of the renderer ("software", "opengl", ...).
+  const std::string& renderer_name() const { return renderer_name_; }
   // Shows only these parts of what was drawn (when the window keeps its pixels).
   void present_parts(const std::vector<SDL_Rect>& parts);
 
@@ -45,6 +51,12 @@ class DesktopWindow {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool keeps_pixels_ = false;
+  std::string renderer_name_;
+  // The drawable size in pixels.
+  void output_size(int& w, int& h) const;
+
+  SDL_Texture* frame_ = nullptr;  // an accelerated renderer's drawing, kept between frames
+  int frame_w_ = 0, frame_h_ = 0;
 };
 
 }  // namespace vantrel::desktop

@@ -49,6 +49,13 @@ void DrawListRenderer::render(const engine::DrawList& list, const Viewport& view
   texts_.end_frame();
 }
 
+void DrawListRenderer::prepare(const engine::DrawList& list, const Viewport& viewport) {
+  for (const engine::DrawCommand& c : list) {
+    if (c.kind == engine::DrawKind::Picture) pictures_.prepare(c.picture, viewport.to_pixels(c.rect));
+    if (c.kind == engine::DrawKind::Text) texts_.prepare(c, viewport);
+  }
+}
+
 void DrawListRenderer::render_parts(const engine::DrawList& list, const Viewport& viewport,
                                     const std::vector<SDL_Rect>& parts) {
   for (const SDL_Rect& part : parts) {

@@ -30,6 +30,9 @@ class DrawListRenderer {
   void render(const engine::DrawList& list, const Viewport& viewport);
   // Draws only these parts of the frame (inside the reference area) over what the window shows.
   void render_parts(const engine::DrawList& list, const Viewport& viewport, const std::vector<SDL_Rect>& parts);
+  // Makes ahead the rasters and text textures of these commands (the engine's standby list), so
+  // that a frame that shows them later has them ready.
+  void prepare(const engine::DrawList& list, const Viewport& viewport);
   // The viewport of the renderer's current output size.
   Viewport viewport() const;
 

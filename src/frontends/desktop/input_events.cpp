@@ -33,6 +33,10 @@ EventEffect InputGatherer::add(const SDL_Event& e, const Viewport& viewport, flo
         default:
           return EventEffect::None;
       }
+    // The accelerated renderer lost its textures (the frame kept in one among them).
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      return EventEffect::Redraw;
     case SDL_TEXTINPUT:
       input.text.push_back({engine::TextInput::Kind::Insert, e.text.text});
       return EventEffect::Input;

@@ -110,20 +110,7 @@ bool squeezed(PictureSize natural, const PixelRect& rect) {
 
 }  // namespace
 
-void PictureCache::draw(const std::string& name, const PixelRect& rect, engine::Color tint, float scale_x,
-                        float scale_y, const engine::Perspective& perspective) {
-  if (rect.w < 0.5f || rect.h < 0.5f || tint.a == 0) return;
-  const Source& src = source(name);
-  if (src.svg.empty()) return;
-  // To the pixel, so that the picture is copied rather than scaled; a squeezed one keeps the raster
-  // of its whole size and is scaled while it turns, and a moving one the raster of its own size.
-  const bool moving = std::abs(scale_x - 1) > 1e-3f || std::abs(scale_y - 1) > 1e-3f || !perspective.none();
-  const bool own_size = moving && scale_x > 0.01f && scale_y > 0.01f;
-  const float rest_w = own_size ? rect.w / scale_x : rect.w, rest_h = own_size ? rect.h / scale_y : rect.h;
-  const bool squeeze = moving || squeezed(src.size, rect);
-  const auto [w, h] = squeeze ? raster_size(src.size, rest_w, rest_h)
-                              : std::make_pair(std::max(1, static_cast<int>(std::lround(rect.w))),
-                                               std::max(1, static_cast<int>(std::lround(rect.h))));
+PictureCache::Raster& PictureCache::raster(const std::string& name, const Source& src, int w, int h) {
   auto key = std::make_tuple(name, w, h);
   auto it = rasters_.find(key);
   if (it == rasters_.end()) {
@@ -138,9 +125,46 @@ void PictureCache::draw(const std::string& name, const PixelRect& rect, engine::
     if (in) SDL_RWclose(in);
     if (!raster.texture) log_("picture \"" + name + "\" cannot be rasterized at " + std::to_string(w) + "x" + std::to_string(h) + ": " + SDL_GetError());
     if (raster.texture) SDL_SetTextureBlendMode(raster.texture, SDL_BLENDMODE_BLEND);
+    ++made_;
     it = rasters_.emplace(std::move(key), raster).first;
   }
-  Raster& raster = it->second;
+  return it->second;
+}
+
+// Rasters made ahead are kept this many drawn frames at least: a card's turn shows its face at
+// its half, about 15 frames in.
+constexpr std::uint64_t kHoldFrames = 120;
+
+void PictureCache::prepare(const std::string& name, const PixelRect& rect) {
+  if (rect.w < 0.5f || rect.h < 0.5f) return;
+  const Source& src = source(name);
+  if (src.svg.empty()) return;
+  // As draw() sizes them: to the pixel at rest (unless squeezed), in steps while it moves.
+  const auto moving = raster_size(src.size, rect.w, rect.h);
+  const auto rest = squeezed(src.size, rect) ? moving
+                                             : std::make_pair(std::max(1, static_cast<int>(std::lround(rect.w))),
+                                                              std::max(1, static_cast<int>(std::lround(rect.h))));
+  for (const auto& [w, h] : {rest, moving}) {
+    Raster& r = raster(name, src, w, h);
+    r.held_until = std::max(r.held_until, frame_ + kHoldFrames);
+  }
+}
+
+void PictureCache::draw(const std::string& name, const PixelRect& rect, engine::Color tint, float scale_x,
+                        float scale_y, const engine::Perspective& perspective) {
+  if (rect.w < 0.5f || rect.h < 0.5f || tint.a == 0) return;
+  const Source& src = source(name);
+  if (src.svg.empty()) return;
+  // To the pixel, so that the picture is copied rather than scaled; a squeezed one keeps the raster
+  // of its whole size and is scaled while it turns, and a moving one the raster of its own size.
+  const bool moving = std::abs(scale_x - 1) > 1e-3f || std::abs(scale_y - 1) > 1e-3f || !perspective.none();
+  const bool own_size = moving && scale_x > 0.01f && scale_y > 0.01f;
+  const float rest_w = own_size ? rect.w / scale_x : rect.w, rest_h = own_size ? rect.h / scale_y : rect.h;
+  const bool squeeze = moving || squeezed(src.size, rect);
+  const auto [w, h] = squeeze ? raster_size(src.size, rest_w, rest_h)
+                              : std::make_pair(std::max(1, static_cast<int>(std::lround(rect.w))),
+                                               std::max(1, static_cast<int>(std::lround(rect.h))));
+  Raster& raster = this->raster(name, src, w, h);
   raster.last_used = frame_;
   if (!raster.texture) return;
   SDL_SetTextureColorMod(raster.texture, tint.r, tint.g, tint.b);
@@ -159,7 +183,7 @@ void PictureCache::end_frame() {
   ++frame_;
   if (rasters_.size() <= kMaxRasters) return;
   for (auto it = rasters_.begin(); it != rasters_.end();) {
-    if (frame_ - it->second.last_used > kKeepFrames) {
+    if (frame_ - it->second.last_used > kKeepFrames && frame_ > it->second.held_until) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = rasters_.erase(it);
     } else {

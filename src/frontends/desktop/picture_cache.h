@@ -41,8 +41,13 @@ class PictureCache {
   // turns) keeps the raster of its own size and is scaled, through the perspective if any.
   void draw(const std::string& name, const PixelRect& rect, engine::Color tint, float scale_x = 1, float scale_y = 1,
             const engine::Perspective& perspective = {});
+  // Makes the rasters the picture needs over the pixel rectangle, at rest and while it moves (the
+  // card's face, shown at the half of its turn), and keeps them for a while even if not drawn.
+  void prepare(const std::string& name, const PixelRect& rect);
   // Forgets the rasters not drawn since the previous call, once there are many.
   void end_frame();
+  // How many rasters have been made so far.
+  std::size_t made() const { return made_; }
 
  private:
   struct Source {
@@ -53,8 +58,11 @@ class PictureCache {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     std::uint64_t last_used = 0;
+    std::uint64_t held_until = 0;  // prepared: kept until this frame whether drawn or not
   };
   const Source& source(const std::string& name);
+  // The raster of that size, made if there is none yet.
+  Raster& raster(const std::string& name, const Source& src, int w, int h);
 
   SDL_Renderer* renderer_;
   std::string folder_;
@@ -62,6 +70,7 @@ class PictureCache {
   std::map<std::string, Source> sources_;
   std::map<std::tuple<std::string, int, int>, Raster> rasters_;
   std::uint64_t frame_ = 0;
+  std::size_t made_ = 0;
 };
 
 }  // namespace vantrel::desktop

@@ -54,24 +54,41 @@ TextCache::Entry TextCache::render(const engine::DrawCommand& text, float box_w,
   return entry;
 }
 
-void TextCache::draw(const engine::DrawCommand& text, const Viewport& viewport) {
-  if (text.color.a == 0 || text.text.empty() || text.scale_x < 0.01f || text.scale_y < 0.01f || !fonts_.usable()) return;
+TextCache::Entry* TextCache::entry(const engine::DrawCommand& text, const Viewport& viewport) {
+  if (text.text.empty() || text.scale_x < 0.01f || text.scale_y < 0.01f || !fonts_.usable()) return nullptr;
   const PixelRect drawn = viewport.to_pixels(text.rect);
   // The layout is that of the unsqueezed box, on whole pixels.
   const float box_w = std::round(drawn.w / text.scale_x), box_h = std::round(drawn.h / text.scale_y);
   const float size = text.font_size * viewport.scale;
-  if (box_w < 1 || box_h < 1 || size < 1) return;
+  if (box_w < 1 || box_h < 1 || size < 1) return nullptr;
   Key key{text.text, text.bold, static_cast<int>(std::lround(size * 16)), static_cast<int>(box_w),
           static_cast<int>(box_h), static_cast<int>(text.align)};
   auto it = entries_.find(key);
   if (it == entries_.end()) {
-    Entry entry = render(text, box_w, box_h, size);
-    bytes_ += static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height) * 4;
-    it = entries_.emplace(std::move(key), entry).first;
+    Entry made = render(text, box_w, box_h, size);
+    bytes_ += static_cast<std::size_t>(made.width) * static_cast<std::size_t>(made.height) * 4;
+    ++made_;
+    it = entries_.emplace(std::move(key), made).first;
   }
-  Entry& entry = it->second;
+  return &it->second;
+}
+
+// Textures made ahead are kept this many drawn frames at least: a card's turn shows its face at
+// its half, about 15 frames in.
+constexpr std::uint64_t kHoldFrames = 120;
+
+void TextCache::prepare(const engine::DrawCommand& text, const Viewport& viewport) {
+  if (Entry* e = entry(text, viewport)) e->held_until = std::max(e->held_until, frame_ + kHoldFrames);
+}
+
+void TextCache::draw(const engine::DrawCommand& text, const Viewport& viewport) {
+  if (text.color.a == 0) return;
+  Entry* found = entry(text, viewport);
+  if (!found) return;
+  Entry& entry = *found;
   entry.last_used = frame_;
   if (!entry.texture) return;
+  const PixelRect drawn = viewport.to_pixels(text.rect);
   SDL_SetTextureColorMod(entry.texture, text.color.r, text.color.g, text.color.b);
   SDL_SetTextureAlphaMod(entry.texture, text.color.a);
   const float w = static_cast<float>(entry.width) * text.scale_x, h = static_cast<float>(entry.height) * text.scale_y;
@@ -83,7 +100,7 @@ void TextCache::end_frame() {
   ++frame_;
   if (bytes_ <= kMaxBytes) return;
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame_ - it->second.last_used > kKeepFrames) {
+    if (frame_ - it->second.last_used > kKeepFrames && frame_ > it->second.held_until) {
       bytes_ -= static_cast<std::size_t>(it->second.width) * static_cast<std::size_t>(it->second.height) * 4;
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = entries_.erase(it);

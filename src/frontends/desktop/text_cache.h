@@ -27,17 +27,24 @@ class TextCache {
   TextCache& operator=(const TextCache&) = delete;
 
   void draw(const engine::DrawCommand& text, const Viewport& viewport);
+  // Makes the texture the text command needs, and keeps it for a while even if not drawn.
+  void prepare(const engine::DrawCommand& text, const Viewport& viewport);
   // Forgets the textures not drawn lately, once they take much memory.
   void end_frame();
+  // How many textures have been made so far.
+  std::size_t made() const { return made_; }
 
  private:
   struct Entry {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     std::uint64_t last_used = 0;
+    std::uint64_t held_until = 0;  // prepared: kept until this frame whether drawn or not
   };
   using Key = std::tuple<std::string, bool, int, int, int, int>;  // text, bold, size*16, box w, box h, align
   Entry render(const engine::DrawCommand& text, float box_w, float box_h, float size);
+  // The entry of the command as drawn over `drawn`, made if there is none yet; null when nothing is drawn.
+  Entry* entry(const engine::DrawCommand& text, const Viewport& viewport);
 
   SDL_Renderer* renderer_;
   TtfFonts& fonts_;
@@ -45,6 +52,7 @@ class TextCache {
   std::map<Key, Entry> entries_;
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;
+  std::size_t made_ = 0;
 };
 
 }  // namespace vantrel::desktop

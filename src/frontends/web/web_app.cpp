@@ -57,7 +57,9 @@ void WebApp::frame(double now_ms) {
     bool& flag;
     ~Unmark() { flag = false; }
   } unmark{framing_};
-  const double dt = last_ms_ < 0 ? 1.0 / 60 : std::clamp((now_ms - last_ms_) / 1000.0, 0.0, kMaxFrameSeconds);
+  // The pause in which a new screen takes no press goes by in real time, beyond the cap.
+  const double real = last_ms_ < 0 ? 1.0 / 60 : std::max(0.0, (now_ms - last_ms_) / 1000.0);
+  const double dt = std::min(real, kMaxFrameSeconds);
   last_ms_ = now_ms;
 
   engine::FrameInput input;
@@ -65,6 +67,7 @@ void WebApp::frame(double now_ms) {
     input = std::move(queued_.front());
     queued_.pop_front();
   }
+  input.real_seconds = real;
   input.back = back_presses_ > 0;
   if (input.back) --back_presses_;
 

@@ -35,6 +35,8 @@ enum class TextId {
   DeviceLanguageChoice,
   // The share notice of a device that copies the invitation.
   InvitationCopied,
+  // The home screen while the version check waits for its download.
+  CheckingVersion,
   // The end of a game: the discussion timer and the reveal.
   TimeUp,
   RevealQuestion,

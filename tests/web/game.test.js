@@ -9,21 +9,26 @@ const { openGame, waitScene, waitControl, press, controlNames, announced, contro
 
 const env = useBrowser();
 
-// Deals every card of one game: flip, look, done. Returns the DOM as it was at each card face.
+// What the page exposes now: the document and its accessibility tree.
+async function exposed(page) {
+  return { html: await page.content(), tree: await page.locator('body').ariaSnapshot() };
+}
+
+// Deals every card of one game: flip, look, done. Returns what the page exposed before each card
+// was flipped, while its face was up, and once it had turned back.
 async function dealAllCards(page, players) {
-  const faces = [];
+  const cards = [];
   for (let card = 1; card <= players; ++card) {
+    const before = await exposed(page);
     await press(page, 'button_flip_card');
     await page.waitForTimeout(700);  // the card turns in 0.5 s; the player reads it
-    faces.push(await page.evaluate(() => {
-      const copy = document.body.cloneNode(true);
-      copy.querySelector('#announcer').textContent = '';
-      return copy.outerHTML;
-    }));
+    const face = await exposed(page);
     await press(page, 'button_left_card');
+    await page.waitForTimeout(700);  // the card turns back
+    cards.push({ before, face, after: await exposed(page) });
     if (card < players) await waitControl(page, 'button_flip_card');
   }
-  return faces;
+  return cards;
 }
 
 // The secret word, from the game's debug log: the line after the drawn index, once "Word" starts.
@@ -47,24 +52,45 @@ test('four players play a whole game and a replay with the mirrored controls', {
   await waitScene(page, 'Word');
 
   const word = secretWord(logs);
-  const faces = await dealAllCards(page, 4);
+  const cards = await dealAllCards(page, 4);
   // The end-of-game controls come in one after another; the timer's row is the last.
   await waitControl(page, 'replay');
   await waitControl(page, 'TimerPlus');
   assert.deepEqual((await controlNames(page)).sort(), ['Reveal', 'Timer', 'TimerMinus', 'TimerPlus', 'home', 'replay', 'reset']);
-  assert.deepEqual(await announced(page), ['Player  1', 'Player  2', 'Player  3', 'Player  4']);
 
-  // Nothing but the canvas shows the word or the Vantrel's icon, nor the captions that go with
-  // them: every card face left the document exactly as every other one, and none of them appears
-  // in it or in the accessibility tree.
-  assert.equal(new Set(faces).size, 1, 'the document differs between card faces');
-  const html = await page.content();
-  const tree = await page.locator('body').ariaSnapshot();
-  for (const secret of [word, 'vantrel_icon', 'your word', 'You are the Vantrel', 'vantrel_caption']) {
-    assert.ok(!html.includes(secret), `"${secret}" is in the document`);
-    assert.ok(!tree.includes(secret), `"${secret}" is in the accessibility tree`);
-  }
+  // The face is read as the screen shows it to everyone, while and only while it is up: the word
+  // under its caption, or the Vantrel's icon and what it means. Before the flip and once the card
+  // has turned back, nothing of it is in the document or the accessibility tree.
+  const vantrelCard = 'You are the Vantrel';
+  let vantrels = 0;
+  cards.forEach(({ before, face, after }, i) => {
+    for (const [when, { html, tree }] of [['before the flip', before], ['after the turn back', after]]) {
+      for (const secret of [word, 'your word', vantrelCard, 'The Vantrel\'s icon']) {
+        assert.ok(!html.includes(secret), `card ${i + 1}, ${when}: "${secret}" is in the document`);
+        assert.ok(!tree.includes(secret), `card ${i + 1}, ${when}: "${secret}" is in the accessibility tree`);
+      }
+    }
+    if (face.tree.includes(vantrelCard)) {
+      ++vantrels;
+      assert.ok(face.tree.includes('The Vantrel\'s icon'), `card ${i + 1}: the icon is not named`);
+      assert.ok(!face.html.includes(word), `card ${i + 1}: the Vantrel's face holds the word`);
+    } else {
+      assert.ok(face.tree.includes(word) && face.tree.includes('your word'), `card ${i + 1}: the face is not read:\n${face.tree}`);
+    }
+  });
+  assert.equal(vantrels, 1);
   assert.equal(await page.locator('img, svg, object, embed, picture').count(), 0);
+
+  // The live region: each turn, each face, the request to pass the device after it (the screen
+  // shows it after the last card too, until the end of the game comes), and at the end of the game
+  // no longer the last player's turn.
+  const told = await announced(page);
+  const faceTold = told.filter((t) => t.startsWith('your word\n') || t.startsWith('The Vantrel\'s icon\n'));
+  assert.equal(faceTold.length, 4, told.join(' | '));
+  assert.deepEqual(told.filter((t) => !faceTold.includes(t)), ['Player  1', 'Pass the device to the next player', 'Player  2',
+    'Pass the device to the next player', 'Player  3', 'Pass the device to the next player', 'Player  4',
+    'Pass the device to the next player', 'Find the Vantrel!']);
+  assert.equal(await page.evaluate(() => document.getElementById('announcer').textContent), 'Find the Vantrel!');
 
   // The replay deals again for the same four players, with a new game.
   const before = await page.evaluate(() => window.__announced.length);
@@ -74,7 +100,7 @@ test('four players play a whole game and a replay with the mirrored controls', {
   await dealAllCards(page, 4);
   await waitControl(page, 'replay');
   const again = (await page.evaluate((n) => window.__announced.slice(n), before)).filter((t, i, a) => t && t !== a[i - 1]);
-  assert.deepEqual(again, ['Player  1', 'Player  2', 'Player  3', 'Player  4']);
+  assert.deepEqual(again.filter((t) => t.startsWith('Player')), ['Player  1', 'Player  2', 'Player  3', 'Player  4']);
   assert.deepEqual(errors, []);
 });
 

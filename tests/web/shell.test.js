@@ -188,7 +188,7 @@ test('a failed probe shows the no-connection overlay, whose retry alone can be p
     try {
       const { page, logs } = await openGame(env.browser.context, env.server, {}, { first: 'Retry' });
       assert.deepEqual(await controlNames(page), ['Retry'], `probe ${probe}`);
-      assert.equal(await control(page, 'Retry').getAttribute('aria-label'), 'Retry');
+      assert.equal(await control(page, 'Retry').getAttribute('aria-label'), 'RETRY');  // its caption
       env.server.setProbe(true);
       await press(page, 'Retry');
       await waitControl(page, 'NextScene_Play');

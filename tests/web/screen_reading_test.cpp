@@ -221,6 +221,7 @@ TEST(ReadingAGame, TheFaceWhileItIsUpAndEveryStepOfTheRound) {
 
   ASSERT_TRUE(r.tap("Reveal"));
   r.frames(30);
+  EXPECT_EQ(r.announcer.text(), r.app.text("reveal_question"));
   ASSERT_TRUE(r.tap("RevealConfirm"));
   r.frames(30);
   const std::string reveal = r.app.text("reveal_player") + "\nThe word was\n" + word;

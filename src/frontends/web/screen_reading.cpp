@@ -104,7 +104,7 @@ engine::Rect rounded(const engine::Rect& r) {
 
 // What the live region tells when it appears, in the order in which, appearing together, the
 // later one is told: the player's turn, the card's face, the request to pass the device, the end
-// of the game, the reveal, time up, the back-key hint, the own words' notice and refusals, the
+// of the game, the reveal's question and the reveal, time up, the back-key hint, the own words' notice and refusals, the
 // update screen's headline, the no-connection message, the share notice, the version check's note.
 struct SpokenSource {
   std::string_view object;
@@ -112,7 +112,7 @@ struct SpokenSource {
 };
 
 constexpr SpokenSource kSpoken[] = {
-    {"number_player"}, {"card_face"}, {"pass_device"}, {"note"}, {"reveal_panel"}, {"timer_text", true},
+    {"number_player"}, {"card_face"}, {"pass_device"}, {"note"}, {"reveal_question"}, {"reveal_panel"}, {"timer_text", true},
     {"text_back_button"}, {"words_notice"}, {"words_message"}, {"text_translate_update"}, {"message_internet"},
     {"share_notice"}, {"checking_version"},
 };

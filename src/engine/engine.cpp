@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <utility>
 
 namespace vantrel::engine {
 namespace {
@@ -468,7 +469,31 @@ DrawList Engine::standby_list() {
   return out;
 }
 
+bool Engine::draw_while_downloading() {
+  if (drawn_while_downloading_) return false;
+  // The screen stays as it is for as long as the download takes: a veil would never clear.
+  transition_.finish();
+  show_waiting_notices(true);
+  build_draw_list();
+  drawn_while_downloading_ = true;
+  return true;
+}
+
+void Engine::show_waiting_notices(bool waiting) {
+  for_each_object([waiting](GameObject& o) {
+    if (o.waiting_notice() && !o.destroyed()) o.set_active(waiting);
+  });
+}
+
 void Engine::rebuild_draw_list() {
+  show_waiting_notices(holding());
+  // A list drawn in the middle of a step is not the last frame's: this one counts as changed.
+  const bool drawn_in_step = std::exchange(drawn_while_downloading_, false);
+  build_draw_list();
+  if (drawn_in_step) draw_list_changed_ = true;
+}
+
+void Engine::build_draw_list() {
   DrawList next;
   next.reserve(draw_list_.size());
   ++draw_pass_;

@@ -72,6 +72,11 @@ class Engine final : public platform::SceneManager,
   // Whether a step waits for a download as if it blocked (platform::WaitDownload): until it has
   // ended, frames only draw the screen as it is. A front end keeps framing and may show that it waits.
   bool holding() const { return tasks_.holding(); }
+  // For a front end whose client blocks in a download and keeps its window drawn meanwhile (its
+  // waiting callback calls this): the draw list of the screen as it stands in the step that waits,
+  // with its waiting notices shown and no veil over it. The next frame draws as usual. Only the
+  // first call of a wait builds the list; true when it did.
+  bool draw_while_downloading();
   double time() const { return time_; }
 
   // Objects in tree order: kept-alive objects first, then the scene's.
@@ -123,6 +128,9 @@ class Engine final : public platform::SceneManager,
   // Appends the commands of a shown object and of its shown children.
   void draw_object(GameObject& object, DrawList& out);
   void rebuild_draw_list();
+  void build_draw_list();
+  // Shows the objects marked as waiting notices while the scene waits for a download, else hides them.
+  void show_waiting_notices(bool waiting);
   // Runs a step of a component; an exception ends the step and goes to the error log.
   void guarded(const char* what, const GameObject& object, const std::function<void()>& step);
   // The same for the lifecycle steps, during which started tasks belong to the object.
@@ -157,6 +165,7 @@ class Engine final : public platform::SceneManager,
   DrawList draw_list_;
   bool draw_list_changed_ = true;
   bool animating_ = false;
+  bool drawn_while_downloading_ = false;  // since the last frame's draw list
   SceneTransition transition_;
 };
 

@@ -82,6 +82,10 @@ class GameObject final : public platform::Object {
   // A text field; a press on the object gives it the focus.
   TextFieldWidget& add_text_field();
   void add_contact_area() { contact_area_ = true; }
+  // An object the engine shows while the scene waits for a download as if it blocked, and hides
+  // otherwise (the home screen's "checking" note): the scene places it, the engine knows the wait.
+  void set_waiting_notice() { waiting_notice_ = true; }
+  bool waiting_notice() const { return waiting_notice_; }
 
   LabelWidget* label_widget() { return label_.get(); }
   PictureWidget* picture() { return picture_ ? &*picture_ : nullptr; }
@@ -139,6 +143,7 @@ class GameObject final : public platform::Object {
   std::unique_ptr<AnimationWidget> animation_;
   std::unique_ptr<TextFieldWidget> text_field_;
   bool contact_area_ = false;
+  bool waiting_notice_ = false;
   std::uint64_t in_view_pass_ = 0;  // the last drawing pass that found it in view; 0: none
 };
 

@@ -35,6 +35,8 @@ enum class TextId {
   DeviceLanguageChoice,
   // The share notice of a device that copies the invitation.
   InvitationCopied,
+  // The home screen while the version check waits for its download.
+  CheckingVersion,
   // The end of a game: the discussion timer and the reveal.
   TimeUp,
   RevealQuestion,
@@ -54,7 +56,8 @@ enum class TextId {
   OwnWordsNoneToDeal,  // the switch is on and the list is empty
   OwnWordsNoneYet,     // the switch is off and the list is empty
   OwnWordsNotSaved,
-  // The web page: the accessible names of the controls that show only a picture.
+  // The web page: the accessible names of the controls that show only a picture, or more than
+  // their caption ({caption}, {row}: see texts/page_names.h), and of pictures.
   NameBackToPlayers,
   NamePlay,
   NameHowToPlay,
@@ -66,7 +69,6 @@ enum class TextId {
   NameMusicOff,
   NameSoundOn,
   NameSoundMuted,
-  NamePlayerCount,
   NameStartGame,
   NameHome,
   NameFlipCard,
@@ -82,10 +84,8 @@ enum class TextId {
   NameRemoveWord,
   NameNextWordsPage,
   NamePreviousWordsPage,
-  NameRetry,
-  NameNewWord,
-  NameUseOwnWords,
   NameTimer,
+  NameVantrelIcon,  // the picture on the Vantrel's card
   // The page's notice over a screen too short for the controls.
   TurnUpright,
   Count_  // not a text: the number of ids

@@ -1,8 +1,10 @@
 // "Main", the home screen: title, play, how to play, credits, share, rating, language, music and mute,
-// the version check with its no-connection overlay, and the back key that quits.
+// the version check with its no-connection overlay and its note while it waits, and the back key
+// that quits.
 
 #include "i18n/Share.h"
 #include "i18n/ShareNotice.h"
+#include "i18n/TranslateLabel.h"
 #include "i18n/screen_texts.h"
 #include "scenes/app.h"
 #include "scenes/ui_kit.h"
@@ -80,7 +82,12 @@ void build_sound_controls(Engine& engine) {
 }
 
 // The overlay goes last so that it lies above everything and takes every press but its retry's.
+// Above it, between the play button and the row below it, a note that the check is waiting for
+// its download: nothing answers until it has come. The engine shows the note while it waits; its
+// text is set before the check starts.
 void build_version_check(Engine& engine, const AppConfig& config) {
+  auto& checking_text = holder(engine, "TranslateChecking").add<i18n::TranslateLabel>();
+  checking_text.text_id = i18n::TextId::CheckingVersion;
   auto& check = holder(engine, "Check_Version").add<shell::Check_Version>();
   check.version_url = config.addresses.version_file;
   check.probe_url = config.addresses.probe;
@@ -105,6 +112,13 @@ void build_version_check(Engine& engine, const AppConfig& config) {
   auto& translate = holder(engine, "TranslateInternet").add<i18n::TranslateInternet>();
   translate.text_translate_internet = text_label.label();
   translate.but_retry = retry.caption.label();
+
+  engine::TextStyle note = text(44, kLilac, false);
+  note.min_scale = 0.6f;
+  GameObject& checking = label(engine, "checking_version", Rect{90, 1388, 900, 76}, "Checking for updates…", note);
+  checking.set_active(false);
+  checking.set_waiting_notice();
+  checking_text.label = checking.label();
 }
 
 }  // namespace

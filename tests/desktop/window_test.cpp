@@ -206,8 +206,8 @@ TEST_F(WindowTest, LetterboxBarsTakeTheColourOfTheBackdrop) {
 }
 
 // A version host that takes the connection and never answers: the launch's check waits for it up
-// to its time limit, but the window shows the background meanwhile, not black, and its close
-// button ends the program at once.
+// to its time limit, but the window shows the home screen meanwhile, not black, with its note
+// that the check waits (the only lilac text there), and its close button ends the program at once.
 TEST_F(WindowTest, WhileTheVersionFileDownloadsTheWindowIsDrawnAndCloses) {
   server_.set_route("/version", {.body = "1.1", .delay_before_headers = 30s});
   XDisplayProbe screen(display_->name());
@@ -215,14 +215,17 @@ TEST_F(WindowTest, WhileTheVersionFileDownloadsTheWindowIsDrawnAndCloses) {
   const pid_t pid = start("", {});
   ASSERT_GT(pid, 0);
   long night = 0;
+  long note = 0;
   const auto started = std::chrono::steady_clock::now();
   // The download takes 10 s to give up: both checks below end before that, even when a loaded
   // machine starts a sanitizer build slowly.
-  while (std::chrono::steady_clock::now() - started < 8s && night < 540 * 960 / 2) {
+  while (std::chrono::steady_clock::now() - started < 8s && (night < 540 * 960 / 2 || note < 20)) {
     std::this_thread::sleep_for(100ms);
     night = screen.count_pixels(0x1B1030);
+    note = screen.count_pixels(0xB7A3D6);
   }
   EXPECT_GE(night, 540 * 960 / 2) << "the window is not drawn while the version file downloads";
+  EXPECT_GE(note, 20) << "the window does not say that the check waits";
   EXPECT_EQ(server_.request_count(), 2u) << "the probe and the version file were asked for";
 
   const bool closing = screen.close_window("Vantrel");

@@ -87,6 +87,7 @@ class SceneContrast : public ::testing::Test {
   testing::App app;
   std::string state;
   std::set<std::string> checked_controls;
+  std::set<std::string> checked_texts;
 
   void check_state(const std::string& name) {
     state = name;
@@ -127,6 +128,7 @@ class SceneContrast : public ::testing::Test {
   }
 
   void check_text(GameObject& o) {
+    checked_texts.insert(o.name());
     const Color colour = o.label_widget()->style().color;
     const Color under = backdrop_of(o);
     EXPECT_GE(contrast_ratio(colour, under), kTextContrast)
@@ -198,7 +200,18 @@ TEST_F(SceneContrast, EveryScreenInEveryState) {
   ASSERT_TRUE(app.shown("message_internet"));
   check_state("Main: no connection");
 
+  // The note while the check waits, on the home screen and over the overlay as a retry waits.
+  app.fake_http.hold_downloads = true;
+  ASSERT_TRUE(app.tap("Retry"));
+  ASSERT_TRUE(app.shown("checking_version"));
+  check_state("Main: no connection, checking again");
   app.fake_http.probe_error.clear();
+  app.launch("Main");
+  ASSERT_TRUE(app.shown("checking_version"));
+  settle();
+  check_state("Main: checking");
+  app.fake_http.hold_downloads = false;
+
   app.launch("Main");
   settle();
   check_state("Main");
@@ -248,6 +261,7 @@ TEST_F(SceneContrast, EveryScreenInEveryState) {
   }
 
   // The walk reached the controls that had the faintest glyphs.
+  EXPECT_TRUE(checked_texts.count("checking_version")) << "the note while the check waits was never checked";
   for (const char* name : {"NextScene_Play", "NextScene_word", "Retry", "replay", "button_left_card", "button_flip_card",
                            "OnValueChanged", "RemoveWord_1", "UseOwnWords"}) {
     EXPECT_TRUE(checked_controls.count(name)) << name << " was never checked";

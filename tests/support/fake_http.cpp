@@ -7,6 +7,7 @@ namespace vantrel::testing {
 platform::HttpResult FakeHttp::get_text(std::string_view url) {
   downloads.emplace_back(url);
   order.push_back("get_text " + std::string(url));
+  if (while_blocking) while_blocking();
   return download;
 }
 

@@ -7,6 +7,7 @@
 // client that cannot block, as on a web page).
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ class FakeHttp final : public platform::HttpClient {
   std::vector<std::string> downloads;  // addresses of blocking downloads
   std::vector<std::string> probes;     // addresses of background requests
   std::vector<std::string> order;      // "get_text URL" and "get_async URL", as called
+  // Called inside a blocking download, as a window's client calls its waiting callback.
+  std::function<void()> while_blocking;
 
   FakeHttp() = default;
   // No network at all: every request fails with `reason`.

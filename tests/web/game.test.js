@@ -1,13 +1,37 @@
-// The game screen in Chromium: a screenshot that is not blank, and a console that keeps the
-// secret unless asked. The whole game, in every engine, is in main_game.test.js.
+// The game screen in Chromium: a whole game of four players by keyboard and what the page reads
+// aloud of it (the face while, and only while, it is up), a screenshot that is not blank, and a
+// console that keeps the secret unless asked. The whole game, in every engine, is in
+// main_game.test.js.
 'use strict';
 
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 const { useBrowser } = require('./browser');
-const { openGame, waitControl, press } = require('./game_page');
+const { openGame, waitScene, waitControl, press, controlNames, announced, control } = require('./game_page');
 
 const env = useBrowser();
+
+// What the page exposes now: the document and its accessibility tree.
+async function exposed(page) {
+  return { html: await page.content(), tree: await page.locator('body').ariaSnapshot() };
+}
+
+// Deals every card of one game: flip, look, done. Returns what the page exposed before each card
+// was flipped, while its face was up, and once it had turned back.
+async function dealAllCards(page, players) {
+  const cards = [];
+  for (let card = 1; card <= players; ++card) {
+    const before = await exposed(page);
+    await press(page, 'button_flip_card');
+    await page.waitForTimeout(700);  // the card turns in 0.5 s; the player reads it
+    const face = await exposed(page);
+    await press(page, 'button_left_card');
+    await page.waitForTimeout(700);  // the card turns back
+    cards.push({ before, face, after: await exposed(page) });
+    if (card < players) await waitControl(page, 'button_flip_card');
+  }
+  return cards;
+}
 
 // The secret word, from the game's debug log: the line after the drawn index, once "Word" starts.
 function secretWord(logs) {
@@ -16,6 +40,71 @@ function secretWord(logs) {
   assert.ok(start >= 0 && index > 0, `no drawn word in the log:\n${logs.join('\n')}`);
   return logs[index + 1].replace(/^vantrel: /, '');
 }
+
+test('four players play a whole game and a replay with the mirrored controls', { timeout: 180000 }, async () => {
+  const { page, logs, errors } = await openGame(env.browser.context, env.server, { seed: '3' });
+  await press(page, 'NextScene_Play');
+  await waitScene(page, 'Play');
+  // Four players: the slider's mirror, one step down from five.
+  const slider = control(page, 'OnValueChanged');
+  await waitControl(page, 'OnValueChanged');
+  await slider.press('ArrowLeft');
+  await page.waitForFunction(() => document.querySelector('[data-name="OnValueChanged"]').value === '4');
+  await press(page, 'NextScene_word');
+  await waitScene(page, 'Word');
+
+  const word = secretWord(logs);
+  const cards = await dealAllCards(page, 4);
+  // The end-of-game controls come in one after another; the timer's row is the last.
+  await waitControl(page, 'replay');
+  await waitControl(page, 'TimerPlus');
+  assert.deepEqual((await controlNames(page)).sort(), ['Reveal', 'Timer', 'TimerMinus', 'TimerPlus', 'home', 'replay', 'reset']);
+
+  // The face is read as the screen shows it to everyone, while and only while it is up: the word
+  // under its caption, or the Vantrel's icon and what it means. Before the flip and once the card
+  // has turned back, nothing of it is in the document or the accessibility tree.
+  const vantrelCard = 'You are the Vantrel';
+  let vantrels = 0;
+  cards.forEach(({ before, face, after }, i) => {
+    for (const [when, { html, tree }] of [['before the flip', before], ['after the turn back', after]]) {
+      for (const secret of [word, 'your word', vantrelCard, 'The Vantrel\'s icon']) {
+        assert.ok(!html.includes(secret), `card ${i + 1}, ${when}: "${secret}" is in the document`);
+        assert.ok(!tree.includes(secret), `card ${i + 1}, ${when}: "${secret}" is in the accessibility tree`);
+      }
+    }
+    if (face.tree.includes(vantrelCard)) {
+      ++vantrels;
+      assert.ok(face.tree.includes('The Vantrel\'s icon'), `card ${i + 1}: the icon is not named`);
+      assert.ok(!face.html.includes(word), `card ${i + 1}: the Vantrel's face holds the word`);
+    } else {
+      assert.ok(face.tree.includes(word) && face.tree.includes('your word'), `card ${i + 1}: the face is not read:\n${face.tree}`);
+    }
+  });
+  assert.equal(vantrels, 1);
+  assert.equal(await page.locator('img, svg, object, embed, picture').count(), 0);
+
+  // The live region: each turn, each face, the request to pass the device after it (the screen
+  // shows it after the last card too, until the end of the game comes), and at the end of the game
+  // no longer the last player's turn.
+  const told = await announced(page);
+  const faceTold = told.filter((t) => t.startsWith('your word\n') || t.startsWith('The Vantrel\'s icon\n'));
+  assert.equal(faceTold.length, 4, told.join(' | '));
+  assert.deepEqual(told.filter((t) => !faceTold.includes(t)), ['Player  1', 'Pass the device to the next player', 'Player  2',
+    'Pass the device to the next player', 'Player  3', 'Pass the device to the next player', 'Player  4',
+    'Pass the device to the next player', 'Find the Vantrel!']);
+  assert.equal(await page.evaluate(() => document.getElementById('announcer').textContent), 'Find the Vantrel!');
+
+  // The replay deals again for the same four players, with a new game.
+  const before = await page.evaluate(() => window.__announced.length);
+  await press(page, 'replay');
+  await waitControl(page, 'button_flip_card');
+  assert.ok(logs.includes('vantrel: total_players: 4') && logs.filter((l) => l === 'vantrel: total_players: 4').length === 2);
+  await dealAllCards(page, 4);
+  await waitControl(page, 'replay');
+  const again = (await page.evaluate((n) => window.__announced.slice(n), before)).filter((t, i, a) => t && t !== a[i - 1]);
+  assert.deepEqual(again.filter((t) => t.startsWith('Player')), ['Player  1', 'Player  2', 'Player  3', 'Player  4']);
+  assert.deepEqual(errors, []);
+});
 
 test('a screenshot of the game screen is not blank', { timeout: 60000 }, async () => {
   const { page } = await openGame(env.browser.context, env.server, { seed: '5' });

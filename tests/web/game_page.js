@@ -21,7 +21,9 @@ async function openGame(context, server, params = {}, { initScript = null, initA
     window.__announced = [];
     document.addEventListener('DOMContentLoaded', () => {
       const region = document.getElementById('announcer');
-      new MutationObserver(() => window.__announced.push(region.textContent)).observe(region, { childList: true, characterData: true, subtree: true });
+      // One line a paragraph.
+      const lines = () => [...region.children].map((p) => p.textContent).join('\n');
+      new MutationObserver(() => window.__announced.push(lines())).observe(region, { childList: true, characterData: true, subtree: true });
     });
   });
   await page.goto(gameUrl(server, { lang: 'en', ...params }));

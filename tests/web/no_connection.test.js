@@ -19,7 +19,7 @@ engineTest('a failed probe shows the no-connection overlay, whose retry alone ca
       server.setProbe(probe);
       const page = await openGame(browser, server, {}, { first: 'Retry' });
       assert.deepEqual(await controlNames(page), ['Retry'], `probe ${probe}`);
-      assert.equal(await page.evaluate(() => document.querySelector('[data-name="Retry"]').getAttribute('aria-label')), 'Retry');
+      assert.equal(await page.evaluate(() => document.querySelector('[data-name="Retry"]').getAttribute('aria-label')), 'RETRY');  // its caption
       // A finger on the play button under the overlay does nothing.
       await sleep(350);
       await page.touchDown(play.x, play.y);

@@ -1,7 +1,9 @@
 // The mirrored controls: a focusable, invisible DOM element over every control the game shows, so
-// that a keyboard can play and a screen reader can name the controls, and the player label in a
-// polite live region. Presses with a finger or a mouse go to the canvas; these elements take the
-// keyboard and assistive technology, and pass their presses to the game by the object's name.
+// that a keyboard can play and a screen reader can name the controls and hear their states; the
+// screen's texts; and a polite live region that tells what the game says as it appears (the turn,
+// the card's face, the request to pass the device, a refusal...). Presses with a finger or a mouse
+// go to the canvas; these elements take the keyboard and assistive technology, and pass their
+// presses to the game by the object's name.
 'use strict';
 
 VantrelHost.controls = (() => {
@@ -10,6 +12,7 @@ VantrelHost.controls = (() => {
   const elements = new Map();  // key (kind and name) -> element
   let incoming = [];
   let shown = [];
+  let announced = '';
   // Focus that was on a control which went away moves to the next control that appears: the
   // one nearest to where it was (a toggle's other state), or the first one of a new scene.
   let focusWanted = false;
@@ -59,8 +62,22 @@ VantrelHost.controls = (() => {
     return element;
   }
 
+  // An attribute set to a value, or taken away for null.
+  function attribute(element, name, value) {
+    if (value === null) {
+      if (element.hasAttribute(name)) element.removeAttribute(name);
+    } else if (element.getAttribute(name) !== value) {
+      element.setAttribute(name, value);
+    }
+  }
+
   function update(element, control) {
-    if (element.getAttribute('aria-label') !== control.label) element.setAttribute('aria-label', control.label);
+    attribute(element, 'aria-label', control.label);
+    // A switch says whether it is on, a set of choices which one is in use, and a name in another
+    // language than the page's is read in its own (a language's name in that language).
+    attribute(element, 'aria-pressed', control.pressed === undefined || control.pressed < 0 ? null : String(control.pressed === 1));
+    attribute(element, 'aria-current', control.current ? 'true' : null);
+    attribute(element, 'lang', control.lang || null);
     if (control.kind === 'text') VantrelHost.textEntry.update(element, control);
     if (control.kind === 'slider') {
       element.min = String(control.min);
@@ -97,6 +114,8 @@ VantrelHost.controls = (() => {
     begin() { incoming = []; },
 
     add(kind, name, label, rect, min, max, value) { incoming.push({ kind, name, label, rect, min, max, value }); },
+    // The state of the control added last.
+    state(pressed, current, lang) { Object.assign(incoming[incoming.length - 1], { pressed, current, lang }); },
     addText(name, label, rect, text, focused) { incoming.push({ kind: 'text', name, label, rect, text, focused }); },
 
     end() {
@@ -146,8 +165,15 @@ VantrelHost.controls = (() => {
       turn.textContent = turnText;
     },
 
+    // One paragraph a line, so that a reader pauses between the caption and the word.
     announce(text) {
-      if (announcer.textContent !== text) announcer.textContent = text;
+      if (announced === text) return;
+      announced = text;
+      announcer.replaceChildren(...(text === '' ? [] : text.split('\n')).map((line) => {
+        const p = document.createElement('p');
+        p.textContent = line;
+        return p;
+      }));
     },
 
     sceneLoaded(name) {

@@ -98,8 +98,9 @@ class Program {
   void after_scene_change();
   int run_script();
   void loop();
-  // While the version file downloads: the window stays drawn and a close request is heard at
-  // once, which gives the download up. False once the window has been closed.
+  // While the version file downloads: the window shows the screen that waits for it, noting the
+  // wait, and a close request is heard at once, which gives the download up. False once the
+  // window has been closed.
   bool keep_waiting();
   // The background colour over the whole window, before the game has drawn anything.
   void paint_background();
@@ -187,8 +188,10 @@ int Program::start() {
   audio_ = std::make_unique<SdlAudio>(notices_);
   mark("audio");
   // The launch's version check blocks until its download ends; the window is not left black
-  // meanwhile.
+  // meanwhile, and shows the home screen, noting the wait, once the check has begun.
   paint_background();
+  renderer_ = std::make_unique<DrawListRenderer>(window_.renderer(), *fonts_, picture_folder(env),
+                                                 [this](const std::string& m) { notices_.error(m); });
   http_ = frontends::make_network_client([this] { return keep_waiting(); });
   os_ = std::make_unique<DesktopOs>(notices_);
   share_ = std::make_unique<ClipboardShare>(notices_);
@@ -203,8 +206,6 @@ int Program::start() {
     return 2;
   }
   mark("game");
-  renderer_ = std::make_unique<DrawListRenderer>(window_.renderer(), *fonts_, picture_folder(env),
-                                                 [this](const std::string& m) { notices_.error(m); });
   return 0;
 }
 
@@ -218,14 +219,9 @@ bool Program::keep_waiting() {
   SDL_Event event;
   // Presses made while the game cannot answer are not taken later.
   while (SDL_PollEvent(&event)) handle(event, false);
-  if (dirty_ && !closed_) {
-    if (renderer_) {
-      show(true);
-    } else {
-      paint_background();
-      dirty_ = false;
-    }
-  }
+  // The screen whose step waits, with its note that it does.
+  if (session_ && session_->engine().draw_while_downloading()) dirty_ = true;
+  if (dirty_ && !closed_) show(true);
   return !closed_;
 }
 

@@ -1,8 +1,5 @@
 #include "frontends/web/accessible_names.h"
 
-#include <cstddef>
-#include <optional>
-
 #include "i18n/language_rows.h"
 #include "i18n/text_catalogue.h"
 #include "platform/languages.h"
@@ -19,7 +16,9 @@ struct NameRow {
   TextId name;
 };
 
-// Where one name serves two purposes, the scene tells them apart (the row with a scene first).
+// Where one name serves two purposes, the scene tells them apart (the row with a scene first). A
+// control that shows no text of its own is named by the text that labels it on screen (the own
+// words' switch, the slider, the word field), so that its name is what a player sees.
 constexpr NameRow kNames[] = {
     {"Words", "NextScene_Play", TextId::NameBackToPlayers},
     {"", "NextScene_Play", TextId::NamePlay},
@@ -32,7 +31,7 @@ constexpr NameRow kNames[] = {
     {"", "button_audio_off", TextId::NameMusicOff},
     {"", "Boton_Sound_Play", TextId::NameSoundOn},
     {"", "Boton_Sound_Mute", TextId::NameSoundMuted},
-    {"", "OnValueChanged", TextId::NamePlayerCount},
+    {"", "OnValueChanged", TextId::PlayersCaption},
     {"", "NextScene_word", TextId::NameStartGame},
     {"", "NextScene_Home", TextId::NameHome},
     {"", "home", TextId::NameHome},
@@ -49,35 +48,74 @@ constexpr NameRow kNames[] = {
     {"", "RemoveWord_", TextId::NameRemoveWord},
     {"", "WordsNext", TextId::NameNextWordsPage},
     {"", "WordsPrevious", TextId::NamePreviousWordsPage},
-    {"", "Retry", TextId::NameRetry},
-    {"", "word_entry", TextId::NameNewWord},
-    {"", "UseOwnWords", TextId::NameUseOwnWords},
+    {"", "word_entry", TextId::NewWordHint},
+    {"", "UseOwnWords", TextId::UseOwnWords},
     {"", "Timer", TextId::NameTimer},
 };
 
-// The row that the game's own rule picks; English (the scene's own texts) for a language without one.
-std::size_t row_of(DeviceLanguage language) {
-  return i18n::row_of(language).value_or(*i18n::row_of(DeviceLanguage::English));
-}
+struct PictureRow {
+  std::string_view object;
+  TextId name;
+};
+
+constexpr PictureRow kPictures[] = {
+    {"vantrel_icon", TextId::NameVantrelIcon},
+};
 
 bool matches(std::string_view pattern, std::string_view name) {
   if (!pattern.empty() && pattern.back() == '_') return name.substr(0, pattern.size()) == pattern;
   return pattern == name;
 }
 
+// Replaces every `key` in `text` by `value`; true when there was one.
+bool fill_in(std::string& text, std::string_view key, std::string_view value) {
+  bool found = false;
+  for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
+    text.replace(at, key.size(), value);
+    found = true;
+  }
+  return found;
+}
+
 }  // namespace
 
-std::string_view document_language(DeviceLanguage language) { return platform::kLanguages[row_of(language)].tag; }
+std::size_t text_row(DeviceLanguage language) {
+  return i18n::row_of(language).value_or(*i18n::row_of(DeviceLanguage::English));
+}
 
-std::string_view picture_control_name(std::string_view scene, std::string_view object_name, DeviceLanguage language) {
+std::string_view document_language(DeviceLanguage language) { return platform::kLanguages[text_row(language)].tag; }
+
+std::string control_name(std::string_view scene, std::string_view object_name, const ShownWith& shown, DeviceLanguage language) {
   for (const NameRow& row : kNames) {
-    if (matches(row.object, object_name) && (row.scene.empty() || row.scene == scene)) {
-      return i18n::text(row.name, row_of(language));
-    }
+    if (!matches(row.object, object_name) || !(row.scene.empty() || row.scene == scene)) continue;
+    std::string name(i18n::text(row.name, text_row(language)));
+    const bool with_caption = fill_in(name, "{caption}", shown.caption);
+    const bool with_row = fill_in(name, "{row}", shown.row);
+    if (with_caption || with_row || shown.caption.empty()) return name;
+    break;
+  }
+  if (!shown.caption.empty()) return shown.caption;
+  std::string name(object_name);
+  for (char& c : name) {
+    if (c == '_') c = ' ';
+  }
+  return name;
+}
+
+std::string_view picture_name(std::string_view object_name, DeviceLanguage language) {
+  for (const PictureRow& row : kPictures) {
+    if (row.object == object_name) return i18n::text(row.name, text_row(language));
   }
   return {};
 }
 
-std::string_view turn_upright_text(DeviceLanguage language) { return i18n::text(TextId::TurnUpright, row_of(language)); }
+std::string_view control_language(std::string_view object_name) {
+  for (const platform::Language& language : platform::kLanguages) {
+    if (language.button == object_name) return language.tag;
+  }
+  return {};
+}
+
+std::string_view turn_upright_text(DeviceLanguage language) { return i18n::text(TextId::TurnUpright, text_row(language)); }
 
 }  // namespace vantrel::web

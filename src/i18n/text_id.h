@@ -28,6 +28,7 @@ enum class TextId {
   // The game: the word for a player before the number, and the card's guidance.
   PlayerWord,
   WordCaption,
+  WordHint,  // under the secret word
   VantrelCaption,
   PassDevice,
   // The language screen.

@@ -60,7 +60,7 @@ test('four players play a whole game and a replay with the mirrored controls', {
   assert.equal(new Set(faces).size, 1, 'the document differs between card faces');
   const html = await page.content();
   const tree = await page.locator('body').ariaSnapshot();
-  for (const secret of [word, 'vantrel_icon', 'your word', 'You are the Vantrel', 'vantrel_caption']) {
+  for (const secret of [word, 'vantrel_icon', 'vantrel_title', 'your word', 'Give a clue', 'blend in', 'word_hint', 'vantrel_caption']) {
     assert.ok(!html.includes(secret), `"${secret}" is in the document`);
     assert.ok(!tree.includes(secret), `"${secret}" is in the accessibility tree`);
   }

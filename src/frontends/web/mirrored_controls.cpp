@@ -11,7 +11,7 @@ namespace {
 
 // Texts that only the canvas may show: the card's face tells the word or the Vantrel apart, and
 // the reveal names them. The player label goes to the live region instead.
-constexpr std::string_view kNotMirrored[] = {"texto_palabra", "word_caption", "vantrel_caption", "reveal_word",
+constexpr std::string_view kNotMirrored[] = {"texto_palabra", "word_caption", "word_hint", "vantrel_title", "vantrel_caption", "reveal_word",
                                              "reveal_player", "number_player"};
 
 bool mirrored_text(std::string_view name) {

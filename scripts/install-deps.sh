@@ -7,10 +7,10 @@ set -euo pipefail
 packages_for() {
   case "$1" in
     build)   echo "g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev libssl-dev libicu-dev ca-certificates" ;;
-    desktop) echo "libx11-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev libunibreak-dev fonts-noto-core fonts-noto-cjk fonts-dejavu-core xdg-utils xvfb xauth x11-utils" ;;
+    desktop) echo "libx11-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev libunibreak-dev fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonts-dejavu-core xdg-utils xvfb xauth x11-utils" ;;
     web)     echo "emscripten node-acorn librsvg2-bin pngquant" ;;
     # npm fetches playwright-core; a node that ships its own npm conflicts with Debian's.
-    browser) echo "chromium fonts-noto-core fonts-noto-cjk"; command -v npm >/dev/null || echo "npm" ;;
+    browser) echo "chromium fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji"; command -v npm >/dev/null || echo "npm" ;;
     fuzz)    echo "clang libclang-rt-14-dev" ;;
     locale)  echo "locales" ;;
     *) echo "unknown package group: $1" >&2; exit 2 ;;

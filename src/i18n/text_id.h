@@ -52,6 +52,7 @@ enum class TextId {
   WordRefusedDuplicate,
   WordRefusedControlCharacter,
   WordRefusedListFull,
+  WordRefusedCannotShow,  // the device has no font for a character of the word
   OwnWordsNoneToDeal,  // the switch is on and the list is empty
   OwnWordsNoneYet,     // the switch is off and the list is empty
   OwnWordsNotSaved,

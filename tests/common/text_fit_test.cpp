@@ -165,12 +165,27 @@ TEST(FitText, StopsAtTheShrinkLimitAndSaysItDoesNotFit) {
   const FittedText cut = fit("abcdefghijklmnopqrstuvwxyz", 30, 100);
   EXPECT_FALSE(cut.fits);
   EXPECT_GT(cut.lines.size(), 1u);
-  std::string joined;
-  for (std::size_t i = 0; i < cut.lines.size(); ++i) {
-    EXPECT_LE(cut.widths[i], 30);
-    joined += cut.lines[i];
+  for (float w : cut.widths) EXPECT_LE(w, 30);
+}
+
+TEST(FitText, AWordCutBetweenTwoLettersEndsItsLineWithAHyphen) {
+  // At the smallest size (5.5) a letter is 2.75 wide: nine letters and a hyphen fill 27.5 of 30.
+  struct Case {
+    const char* text;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"abcdefghijklmnopqrstuvwxyz", {"abcdefghi-", "jklmnopqr-", "stuvwxyz"}},
+      {"abcdefghij1234567890", {"abcdefghi-", "j12345678-", "90"}},
+      // A cut after a mark of its own takes no hyphen: the word is already broken there.
+      {"aaaaaaaaa.bbbbbb", {"aaaaaaaaa.", "bbbbbb"}},
+      {"aaaaaaaaa-bbbbbb", {"aaaaaaaaa-", "bbbbbb"}},
+  };
+  for (const Case& c : cases) {
+    const FittedText cut = fit(c.text, 30, 100);
+    EXPECT_EQ(cut.lines, c.lines) << c.text;
+    for (float w : cut.widths) EXPECT_LE(w, 30) << c.text;
   }
-  EXPECT_EQ(joined, "abcdefghijklmnopqrstuvwxyz");
 }
 
 TEST(FitText, AWordShrinksToAlmostHalfItsSizeAndNoFurther) {

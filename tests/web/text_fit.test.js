@@ -30,7 +30,7 @@ test('the page fits every golden case as the desktop does', { timeout: 60000 }, 
     assert.ok(found[i], `${c.name}: no answer from the game`);
     assert.equal(found[i].lines.join(' | '), c.lines, c.name);
     assert.ok(Math.abs(found[i].size - c.expectedSize) < 0.01, `${c.name}: size ${found[i].size}, expected ${c.expectedSize}`);
-    assert.equal(found[i].fits, true, c.name);
+    assert.equal(found[i].fits, !c.name.startsWith('cut_'), c.name);
   });
   assert.deepEqual(errors, []);
   await page.close();

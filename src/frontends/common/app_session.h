@@ -49,6 +49,8 @@ struct SessionServices {
   const platform::CaseFolding& folding;
   // A store of the front end's own (the page's); null: a file or memory store, as the options say.
   platform::SettingsStore* settings = nullptr;
+  // Whether a text can be shown; null: every text can.
+  const platform::TextCoverage* coverage = nullptr;
 };
 
 // The one message for a first scene that does not exist.

@@ -18,6 +18,14 @@ bool is_combining_mark(char32_t c) {
   return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x20D0 && c <= 0x20FF);
 }
 
+// Whether a line may never break between the two characters: before a mark, a variation
+// selector, an emoji's skin tone or tag, and on either side of a zero-width joiner, all of which
+// make one picture with the character before them.
+bool held_together(char32_t before, char32_t after) {
+  return is_combining_mark(after) || (after >= 0xFE00 && after <= 0xFE0F) || (after >= 0x1F3FB && after <= 0x1F3FF) ||
+         (after >= 0xE0020 && after <= 0xE007F) || after == 0x200D || before == 0x200D;
+}
+
 struct CodePoint {
   std::size_t begin, end;  // bytes
   char32_t code;
@@ -39,6 +47,7 @@ struct Segment {
   std::string_view body;
   std::string_view trail;
   bool weak_after = false;  // the break after it lies between two ideographs
+  bool hyphen = false;      // a piece cut from a word between two letters: a hyphen ends its line
   float body_width = 0;
   float trail_width = 0;
 };
@@ -62,7 +71,7 @@ std::vector<Segment> segments_of(std::string_view paragraph, const LineBreaker& 
   std::vector<Segment> out;
   std::size_t start = 0;
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-    if (breaks[points[i].end - 1] == LineBreak::None || is_combining_mark(points[i + 1].code)) continue;
+    if (breaks[points[i].end - 1] == LineBreak::None || held_together(points[i].code, points[i + 1].code)) continue;
     const bool weak = run_before[i] > 0 && run_after[i + 1] > 0;
     if (weak && (run_before[i] < 2 || run_after[i + 1] < 2)) continue;
     const std::string_view piece = paragraph.substr(start, points[i].end - start);
@@ -75,19 +84,42 @@ std::vector<Segment> segments_of(std::string_view paragraph, const LineBreaker& 
   return out;
 }
 
-// Cuts a segment too wide for a line between characters (a combining mark stays with its letter).
+constexpr std::string_view kHyphen = "-";
+
+// Whether a character is part of a word that a hyphen may split: a letter or a digit of a script
+// written with spaces (between two ideographs a line breaks without one).
+bool hyphenates(char32_t c) {
+  if (c < 0x80) return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  return !is_ideograph(c) && c != 0x00A0 && !(c >= 0x2000 && c <= 0x206F) && !(c >= 0x3000 && c <= 0x303F);
+}
+
+float width_of(std::string_view body, bool hyphen, float size, const TextMeasurer& measurer) {
+  return hyphen ? measurer.width(std::string(body) + std::string(kHyphen), size) : measurer.width(body, size);
+}
+
+// Cuts a segment too wide for a line between characters (a combining mark stays with its letter),
+// with a hyphen where the cut splits a word between two letters, so that no piece of it is lost
+// or looks like a word of its own.
 void cut_segment(const Segment& segment, float max_width, float size, const TextMeasurer& measurer,
                  std::vector<Segment>& out) {
   const std::vector<CodePoint> points = code_points(segment.body);
+  const auto hyphen_after = [&](std::size_t i) {
+    return i + 1 < points.size() && hyphenates(points[i].code) && hyphenates(points[i + 1].code);
+  };
   std::size_t start = 0, cut = 0;
+  bool cut_hyphen = false;
   for (std::size_t i = 0; i < points.size(); ++i) {
-    if (i + 1 < points.size() && is_combining_mark(points[i + 1].code)) continue;
+    if (i + 1 < points.size() && held_together(points[i].code, points[i + 1].code)) continue;
     const std::size_t end = points[i].end;
-    if (cut > start && measurer.width(segment.body.substr(start, end - start), size) > max_width + kTolerance) {
-      out.push_back({segment.body.substr(start, cut - start), {}, false});
+    // The piece up to here, with the hyphen it would end with were it cut here.
+    if (cut > start && width_of(segment.body.substr(start, end - start), hyphen_after(i), size, measurer) > max_width + kTolerance) {
+      Segment piece{segment.body.substr(start, cut - start), {}, false};
+      piece.hyphen = cut_hyphen;
+      out.push_back(piece);
       start = cut;
     }
     cut = end;
+    cut_hyphen = hyphen_after(i);
   }
   out.push_back({segment.body.substr(start), segment.trail, segment.weak_after});
 }
@@ -113,7 +145,7 @@ Measured measure(const std::vector<Segment>& segments, float max_width, float si
   }
   m.prefix.push_back(0);
   for (Segment& s : m.segments) {
-    s.body_width = measurer.width(s.body, size);
+    s.body_width = width_of(s.body, s.hyphen, size, measurer);
     s.trail_width = s.trail.empty() ? 0 : measurer.width(s.trail, size);
     if (s.body_width > max_width + kTolerance) m.overflow = true;
     m.prefix.push_back(m.prefix.back() + s.body_width + s.trail_width);
@@ -207,7 +239,11 @@ FittedText attempt(const std::vector<Paragraph>& paragraphs, float box_width, fl
       std::string line;
       for (std::size_t k = starts[l]; k < starts[l + 1]; ++k) {
         line += m.segments[k].body;
-        if (k + 1 < starts[l + 1]) line += m.segments[k].trail;
+        if (k + 1 < starts[l + 1]) {
+          line += m.segments[k].trail;
+        } else if (m.segments[k].hyphen) {
+          line += kHyphen;
+        }
       }
       fitted.lines.push_back(std::move(line));
     }

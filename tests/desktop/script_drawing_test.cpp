@@ -135,6 +135,26 @@ TEST_F(Scripts, ACharacterNoFaceHasCannotBeDrawn) {
   EXPECT_TRUE(coverage.can_show("שלום"));
 }
 
+TEST_F(Scripts, SimplifiedChineseIsDrawnWithTheMainlandFaceAndTraditionalWithTaiwans) {
+  if (choice_.simplified_bold.path.empty()) GTEST_SKIP() << "needs " << kChineseFontPackage;
+  EXPECT_NE(choice_.simplified_bold.family.find("Noto Sans CJK SC"), std::string::npos) << choice_.simplified_bold.family;
+  EXPECT_NE(choice_.chinese_bold.family.find("Noto Sans CJK TC"), std::string::npos) << choice_.chinese_bold.family;
+  EXPECT_NE(choice_.simplified_bold.index, choice_.chinese_bold.index);
+  // 骨 is written differently on the mainland and in Taiwan; Latin letters do not change.
+  auto pixels = [&](const char* text, bool simplified) {
+    fonts_->set_simplified_chinese(simplified);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 120, 120, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, 0);
+    fonts_->draw_line(s, text, 100, true, 10, 100);
+    std::vector<Uint8> out(static_cast<const Uint8*>(s->pixels), static_cast<const Uint8*>(s->pixels) + s->pitch * s->h);
+    SDL_FreeSurface(s);
+    return out;
+  };
+  EXPECT_NE(pixels("骨", true), pixels("骨", false));
+  EXPECT_EQ(pixels("Wort", true), pixels("Wort", false));
+  fonts_->set_simplified_chinese(false);
+}
+
 TEST_F(Scripts, EmojiFitOnOneLineWhereTheyHaveRoom) {
   UnicodeLineBreaker breaker;
   TtfMeasurer measurer(*fonts_, true);

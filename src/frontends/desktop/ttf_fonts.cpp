@@ -152,6 +152,13 @@ std::size_t TtfFonts::face_of(char32_t c, const std::size_t* previous, char32_t 
 }
 
 std::vector<TextRun> TtfFonts::runs(std::string_view text, bool bold) {
+  // ASCII, the most common text, is one run of the Latin face, which has all of it.
+  const std::size_t latin = kLatin + weight(bold);
+  if (std::all_of(text.begin(), text.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; }) &&
+      faces_[latin]->font) {
+    if (text.empty()) return {};
+    return {TextRun{latin, std::string(text), false, "Latn"}};
+  }
   return visual_runs(text, [&](char32_t c, const std::size_t* previous, char32_t next) {
     return face_of(c, previous, next, bold);
   });

@@ -14,16 +14,27 @@ using platform::next_code_point;
 // Measurements come from rounded glyph metrics: allow for float noise when comparing with a box.
 constexpr float kTolerance = 1e-3f;
 
+// The marks that sit on the letter before them: Latin's, and those of the scripts of own words
+// written without a break inside a word (Hebrew points, Arabic vowels, Devanagari's and other
+// Indic vowel signs, Thai's vowels and tones).
 bool is_combining_mark(char32_t c) {
-  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x20D0 && c <= 0x20FF);
+  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
+         (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F) || (c >= 0x0591 && c <= 0x05C7) ||
+         (c >= 0x0610 && c <= 0x061A) || (c >= 0x064B && c <= 0x065F) || c == 0x0670 || (c >= 0x06D6 && c <= 0x06ED) ||
+         (c >= 0x0900 && c <= 0x0903) || (c >= 0x093A && c <= 0x094F) || (c >= 0x0951 && c <= 0x0957) ||
+         (c >= 0x0962 && c <= 0x0963) ||
+         c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E);
 }
 
+// An Indic virama joins the consonant after it to the one before.
+bool is_virama(char32_t c) { return c == 0x094D || c == 0x09CD || c == 0x0A4D || c == 0x0ACD || c == 0x0B4D || c == 0x0BCD; }
+
 // Whether a line may never break between the two characters: before a mark, a variation
-// selector, an emoji's skin tone or tag, and on either side of a zero-width joiner, all of which
-// make one picture with the character before them.
+// selector, an emoji's skin tone or tag, after a virama, and on either side of a zero-width
+// joiner, all of which make one picture with the character before them.
 bool held_together(char32_t before, char32_t after) {
   return is_combining_mark(after) || (after >= 0xFE00 && after <= 0xFE0F) || (after >= 0x1F3FB && after <= 0x1F3FF) ||
-         (after >= 0xE0020 && after <= 0xE007F) || after == 0x200D || before == 0x200D;
+         (after >= 0xE0020 && after <= 0xE007F) || after == 0x200D || before == 0x200D || is_virama(before);
 }
 
 struct CodePoint {

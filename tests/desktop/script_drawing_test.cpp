@@ -109,6 +109,31 @@ TEST_F(Scripts, WordsOfEveryScriptWithAnInstalledFaceAreDrawn) {
   }
 }
 
+TEST_F(Scripts, FontconfigOffersTheFaceOfTheScriptAndAColourFaceForAnEmoji) {
+  FontFallback fallback;
+  struct Case {
+    char32_t c;
+    bool emoji;
+    const char* family;  // part of the family offered; empty: none
+    bool colour;
+  };
+  const Case cases[] = {
+      {U'ب', false, "Arabic", false},      {U'ש', false, "Hebrew", false}, {U'न', false, "Devanagari", false},
+      {U'ส', false, "Thai", false},        {U'🎉', true, "Emoji", true},   {0x0378, false, "", false},
+  };
+  for (const Case& c : cases) {
+    const FontFace& face = fallback.face_for(c.c, true, c.emoji);
+    if (*c.family == '\0') {
+      EXPECT_EQ(face.path, "") << "U+" << std::hex << static_cast<unsigned>(c.c);
+      continue;
+    }
+    EXPECT_NE(face.family.find(c.family), std::string::npos) << face.family;
+    EXPECT_EQ(face.colour, c.colour) << face.family;
+    // Asked again, the same answer, remembered.
+    EXPECT_EQ(&fallback.face_for(c.c, true, c.emoji), &face);
+  }
+}
+
 TEST_F(Scripts, ArabicLettersAreJoinedAsAWordIs) {
   // Joined, the middle forms of beh are far narrower than three letters standing alone.
   const float alone = fonts_->width("ب", 60, true);

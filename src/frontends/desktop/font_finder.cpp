@@ -180,16 +180,22 @@ const FontFace& FontFallback::face_for(char32_t c, bool bold, bool emoji) {
   FcFontSet* fonts = FcFontSort(config_, wanted.get(), FcFalse, nullptr, &result);
   if (!fonts) return face;
   // The best ranked face that has the character: for an emoji a colour one if any has it, for
-  // any other character one that is not (a colour face draws digits and signs as pictures).
+  // any other character one that is not (a colour face draws digits and signs as pictures), and
+  // of those a face of Noto Sans's own family (Noto Sans Arabic, Noto Sans Hebrew...), drawn to
+  // go with its letters, before the faces fontconfig ranks higher as a substitute for it (DejaVu
+  // Sans has some Arabic and Hebrew).
   FcPattern* best = nullptr;
-  for (int i = 0; i < fonts->nfont; ++i) {
+  int best_rank = 3;
+  for (int i = 0; i < fonts->nfont && best_rank > 0; ++i) {
     FcPattern* font = fonts->fonts[i];
     if (!has_char(font, c)) continue;
-    if (is_colour(font) == emoji) {
+    const bool kind = is_colour(font) == emoji;
+    const bool noto = string_of(font, FC_FAMILY).rfind(emoji ? "Noto Color Emoji" : "Noto Sans", 0) == 0;
+    const int rank = kind ? (noto ? 0 : 1) : 2;
+    if (rank < best_rank) {
       best = font;
-      break;
+      best_rank = rank;
     }
-    if (!best) best = font;
   }
   if (best) {
     face.path = string_of(best, FC_FILE);
@@ -197,6 +203,7 @@ const FontFace& FontFallback::face_for(char32_t c, bool bold, bool emoji) {
     if (FcPatternGetInteger(best, FC_INDEX, 0, &index) == FcResultMatch) face.index = index;
     face.family = string_of(best, FC_FAMILY);
     face.style = string_of(best, FC_STYLE);
+    face.colour = is_colour(best);
   }
   FcFontSetDestroy(fonts);
   return face;

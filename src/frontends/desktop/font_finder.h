@@ -29,6 +29,7 @@ struct FontFace {
   std::string family;
   std::string style;
   std::string missing;  // the characters of the coverage sample this face lacks (UTF-8)
+  bool colour = false;  // its glyphs are pictures in colour (the emoji's)
 };
 
 struct FontChoice {

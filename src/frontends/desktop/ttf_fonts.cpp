@@ -129,7 +129,7 @@ std::size_t TtfFonts::fallback(char32_t c, bool bold, bool emoji) {
     face->fixed = TTF_FontHeight(face->font) == at_open;
     if (face->fixed) TTF_SetFontSize(face->font, kFixedOpenSize);
     face->size = face->fixed ? kFixedOpenSize : kOpenSize;
-    face->colour = emoji && found.family.find("Emoji") != std::string::npos;
+    face->colour = found.colour;
     index = faces_.size();
     faces_.push_back(std::move(face));
     opened_[file] = index;

@@ -30,30 +30,39 @@ struct Glance {
   double ratio() const { return word_to_word > 0 ? vantrel_to_word / word_to_word : 0; }
 };
 
-Glance measure(const std::string& tag, const std::vector<std::string>& list, float degrees, std::string& problems) {
+// The faces of one language as drawn: the Vantrel's first, then one per word.
+std::vector<GreyImage> faces(const std::string& tag, const std::vector<std::string>& list, std::string& problems) {
+  std::vector<GreyImage> out{glance_face(tag, "", problems)};
+  for (const std::string& w : list) out.push_back(glance_face(tag, w, problems));
+  return out;
+}
+
+Glance measure(const std::string& tag, const std::vector<GreyImage>& drawn, const std::vector<std::string>& list,
+               float degrees) {
   const float sigma = degrees * kReferencePixelsPerDegree / 4;  // the faces are drawn at a quarter size
   const char* folder = std::getenv("VANTREL_GLANCE_IMAGES");
-  auto seen = [&](const std::string& word) {
-    GreyImage image = blur(glance_face(tag, word, problems), sigma);
-    if (folder) save_grey_png(image, std::string(folder) + "/" + tag + "-" + std::to_string(degrees) + "-" + (word.empty() ? "VANTREL" : word) + ".png");
-    return image;
-  };
-  const GreyImage vantrel = seen("");
-  std::vector<GreyImage> words;
-  for (const std::string& w : list) words.push_back(seen(w));
+  std::vector<GreyImage> seen;
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    seen.push_back(blur(drawn[i], sigma));
+    if (folder) {
+      save_grey_png(seen.back(), std::string(folder) + "/" + tag + "-" + std::to_string(degrees) + "-" +
+                                     (i == 0 ? std::string("VANTREL") : list[i - 1]) + ".png");
+    }
+  }
   Glance glance;
   int pairs = 0;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    glance.vantrel_to_word += mean_lightness_difference(vantrel, words[i]) / static_cast<double>(words.size());
-    for (std::size_t j = i + 1; j < words.size(); ++j, ++pairs) glance.word_to_word += mean_lightness_difference(words[i], words[j]);
+  const std::size_t words = seen.size() - 1;
+  for (std::size_t i = 1; i < seen.size(); ++i) {
+    glance.vantrel_to_word += mean_lightness_difference(seen[0], seen[i]) / static_cast<double>(words);
+    for (std::size_t j = i + 1; j < seen.size(); ++j, ++pairs) glance.word_to_word += mean_lightness_difference(seen[i], seen[j]);
   }
   glance.word_to_word /= pairs;
   return glance;
 }
 
 TEST(FaceGlance, TheVantrelsFaceDiffersFromAWordFaceAsLittleAsTwoWordFacesDo) {
-  // The bound of each language: a face showing the icon large was 15 to 23 times as far from the
-  // word faces as they are from each other. Ideographs are denser than the Latin title, so the
+  // The bound of each language: a face showing the icon large was 12 to 23 times as far from the
+  // word faces as they are from each other, blurred. Ideographs are denser than the Latin title, so the
   // Chinese faces stay a little further apart at the sharpest blur.
   struct Case {
     const char* tag;
@@ -62,14 +71,16 @@ TEST(FaceGlance, TheVantrelsFaceDiffersFromAWordFaceAsLittleAsTwoWordFacesDo) {
   };
   const Case cases[] = {{"en", &kEnglishWords, 1.5}, {"de", &kGermanWords, 1.5}, {"zh", &kChineseWords, 2.0}};
   for (const auto& [tag, list, bound] : cases) {
-    for (float degrees : {0.25f, 0.5f, 1.0f}) {
-      std::string problems;
-      const Glance glance = measure(tag, *list, degrees, problems);
-      ASSERT_EQ(problems, "") << tag;
+    std::string problems;
+    const std::vector<GreyImage> drawn = faces(tag, *list, problems);
+    ASSERT_EQ(problems, "") << tag;
+    // Unblurred too, pixel by pixel: there the large icon made it about 4.3 times.
+    for (float degrees : {0.0f, 0.25f, 0.5f, 1.0f}) {
+      const Glance glance = measure(tag, drawn, *list, degrees);
       std::cout << tag << " sigma " << degrees << " degree: Vantrel to word " << glance.vantrel_to_word << ", word to word "
                 << glance.word_to_word << ", ratio " << glance.ratio() << "\n";
       ASSERT_GT(glance.word_to_word, 0) << "the word faces differ: something was drawn";
-      EXPECT_LT(glance.ratio(), bound) << tag << " at " << degrees << " degree";
+      EXPECT_LT(glance.ratio(), degrees == 0 ? 2.0 : bound) << tag << " at " << degrees << " degree";
     }
   }
 }

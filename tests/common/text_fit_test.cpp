@@ -170,13 +170,14 @@ TEST(FitText, StopsAtTheShrinkLimitAndSaysItDoesNotFit) {
 
 TEST(FitText, AWordCutBetweenTwoLettersEndsItsLineWithAHyphen) {
   // At the smallest size (5.5) a letter is 2.75 wide: nine letters and a hyphen fill 27.5 of 30.
+  // The pieces are as many as needed and about as long as each other.
   struct Case {
     const char* text;
     Lines lines;
   };
   const Case cases[] = {
-      {"abcdefghijklmnopqrstuvwxyz", {"abcdefghi-", "jklmnopqr-", "stuvwxyz"}},
-      {"abcdefghij1234567890", {"abcdefghi-", "j12345678-", "90"}},
+      {"abcdefghijklmnopqrstuvwxyz", {"abcdefghi-", "jklmnopq-", "rstuvwxyz"}},
+      {"abcdefghij1234567890", {"abcdefg-", "hij123-", "4567890"}},
       // A cut after a mark of its own takes no hyphen: the word is already broken there.
       {"aaaaaaaaa.bbbbbb", {"aaaaaaaaa.", "bbbbbb"}},
       {"aaaaaaaaa-bbbbbb", {"aaaaaaaaa-", "bbbbbb"}},

@@ -110,29 +110,86 @@ float width_of(std::string_view body, bool hyphen, float size, const TextMeasure
 
 // Cuts a segment too wide for a line between characters (a combining mark stays with its letter),
 // with a hyphen where the cut splits a word between two letters, so that no piece of it is lost
-// or looks like a word of its own.
+// or looks like a word of its own. As few pieces as the line allows, and of about one length,
+// so that a word's last line does not hold two letters.
 void cut_segment(const Segment& segment, float max_width, float size, const TextMeasurer& measurer,
                  std::vector<Segment>& out) {
   const std::vector<CodePoint> points = code_points(segment.body);
   const auto hyphen_after = [&](std::size_t i) {
     return i + 1 < points.size() && hyphenates(points[i].code) && hyphenates(points[i + 1].code);
   };
-  std::size_t start = 0, cut = 0;
-  bool cut_hyphen = false;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    if (i + 1 < points.size() && held_together(points[i].code, points[i + 1].code)) continue;
-    const std::size_t end = points[i].end;
-    // The piece up to here, with the hyphen it would end with were it cut here.
-    if (cut > start && width_of(segment.body.substr(start, end - start), hyphen_after(i), size, measurer) > max_width + kTolerance) {
-      Segment piece{segment.body.substr(start, cut - start), {}, false};
-      piece.hyphen = cut_hyphen;
-      out.push_back(piece);
-      start = cut;
+  // Where a cut may fall: after point i, as the byte offset, with its hyphen.
+  struct Cut {
+    std::size_t end;
+    bool hyphen;
+    bool before_mark = false;  // the next line would start with a mark such as "." or "-"
+  };
+  auto piece = [&](std::size_t from, const Cut& to) {
+    Segment s{segment.body.substr(from, to.end - from), {}, false};
+    s.hyphen = to.hyphen;
+    return s;
+  };
+  // As many pieces as taking each as long as the line allows gives.
+  std::vector<Cut> greedy;
+  std::vector<Cut> cuts;  // every place a cut may fall
+  std::size_t start = 0;
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    if (held_together(points[i].code, points[i + 1].code)) continue;
+    const Cut here{points[i].end, hyphen_after(i), hyphenates(points[i].code) && !hyphenates(points[i + 1].code)};
+    // The piece up to the next place, with the hyphen it would end with were it cut there.
+    std::size_t next = i + 1;
+    while (next + 1 < points.size() && held_together(points[next].code, points[next + 1].code)) ++next;
+    const bool next_hyphen = hyphen_after(next);
+    if (start < here.end &&
+        width_of(segment.body.substr(start, points[next].end - start), next_hyphen && next + 1 < points.size(), size, measurer) >
+            max_width + kTolerance) {
+      greedy.push_back(here);
+      start = here.end;
     }
-    cut = end;
-    cut_hyphen = hyphen_after(i);
+    cuts.push_back(here);
   }
-  out.push_back({segment.body.substr(start), segment.trail, segment.weak_after});
+  if (greedy.empty()) {
+    out.push_back(segment);
+    return;
+  }
+  // The same number of pieces, cut where the word's width is divided evenly, when each of them
+  // still fits the line; a place that needs a hyphen counts as a third of a piece further, one
+  // before a mark of the word's own (a line starting with "." or "-") as two thirds.
+  std::vector<float> reach;  // the width of the word up to each place
+  for (const Cut& c : cuts) reach.push_back(measurer.width(segment.body.substr(0, c.end), size));
+  const std::size_t pieces = greedy.size() + 1;
+  const float total = measurer.width(segment.body, size);
+  const float hyphen_cost = total / static_cast<float>(pieces) / 3;
+  const auto cost = [&](std::size_t c, float target) {
+    return std::abs(reach[c] - target) + (cuts[c].hyphen ? hyphen_cost : 0) + (cuts[c].before_mark ? 2 * hyphen_cost : 0);
+  };
+
+  std::vector<Cut> even;
+  std::size_t from = 0;
+  for (std::size_t k = 1; k < pieces; ++k) {
+    const float target = total * static_cast<float>(k) / static_cast<float>(pieces);
+    std::size_t best = from;
+    for (std::size_t c = from; c < cuts.size(); ++c) {
+      if (cost(c, target) < cost(best, target)) best = c;
+    }
+    if (!even.empty() && cuts[best].end <= even.back().end) break;
+    even.push_back(cuts[best]);
+    from = best + 1;
+    if (from >= cuts.size() && k + 1 < pieces) break;
+  }
+  bool even_fits = even.size() == greedy.size();
+  for (std::size_t k = 0, begin = 0; even_fits && k <= even.size(); ++k) {
+    const Cut end = k < even.size() ? even[k] : Cut{segment.body.size(), false};
+    even_fits = width_of(segment.body.substr(begin, end.end - begin), end.hyphen, size, measurer) <= max_width + kTolerance;
+    begin = end.end;
+  }
+  const std::vector<Cut>& chosen = even_fits ? even : greedy;
+  std::size_t begin = 0;
+  for (const Cut& c : chosen) {
+    out.push_back(piece(begin, c));
+    begin = c.end;
+  }
+  out.push_back({segment.body.substr(begin), segment.trail, segment.weak_after});
 }
 
 struct Measured {

@@ -1,5 +1,6 @@
 // Any text in any box: no crash and no undefined behaviour, whatever the breaker allows (even
-// inside a character); the lines hold every character of the text but the spaces, in order; the
+// inside a character); the lines hold every character of the text but the spaces, in order, and
+// nothing else but a hyphen ending a line where a word was cut; the
 // size stays between the smallest step and the given size; a layout said to fit lies inside its
 // box. The first three bytes choose the box and the size, the fourth the breaks.
 
@@ -68,9 +69,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data + 4), size - 4);
   const FittedText fitted = fit_text(text, width, height, font, Measurer{}, Breaker{data[3]});
 
-  std::string joined;
-  for (const std::string& line : fitted.lines) joined += line;
-  if (without_spaces(joined) != without_spaces(text)) fail("the lines lose or add characters", text);
+  // The lines, read one after the other against the text: a hyphen at the end of a line that
+  // the text does not have there is the cut's own.
+  const std::string expected = without_spaces(text);
+  std::size_t at = 0;
+  for (std::size_t l = 0; l < fitted.lines.size(); ++l) {
+    const std::string line = without_spaces(fitted.lines[l]);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (at < expected.size() && expected[at] == line[i]) {
+        ++at;
+      } else if (!(line[i] == '-' && i + 1 == line.size() && l + 1 < fitted.lines.size())) {
+        fail("the lines lose or add characters", text);
+      }
+    }
+  }
+  if (at != expected.size()) fail("the lines lose characters", text);
   if (fitted.widths.size() != fitted.lines.size()) fail("a line without its width", text);
   if (fitted.size > font + 1e-3f || fitted.size < font * kMinTextScale - 1e-3f) fail("a size out of range", text);
   if (fitted.fits) {

@@ -7,12 +7,12 @@ set -euo pipefail
 packages_for() {
   case "$1" in
     build)   echo "g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev libssl-dev libicu-dev ca-certificates" ;;
-    desktop) echo "libx11-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev libunibreak-dev fonts-noto-core fonts-noto-cjk fonts-dejavu-core xdg-utils xvfb xauth x11-utils libxtst-dev libgl1-mesa-dri xdotool" ;;
+    desktop) echo "libx11-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev libunibreak-dev fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonts-dejavu-core xdg-utils xvfb xauth x11-utils libxtst-dev libgl1-mesa-dri xdotool" ;;
     web)     echo "emscripten node-acorn librsvg2-bin pngquant" ;;
     # The page's three engines: Chromium, WebKit (WebKitGTK's MiniBrowser and its WebDriver, in a
     # window on Xvfb) and Firefox. npm fetches their clients; a node that ships its own npm
     # conflicts with Debian's.
-    browser) echo "chromium webkit2gtk-driver firefox-esr xvfb fonts-noto-core fonts-noto-cjk"; command -v npm >/dev/null || echo "npm" ;;
+    browser) echo "chromium webkit2gtk-driver firefox-esr xvfb fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji"; command -v npm >/dev/null || echo "npm" ;;
     fuzz)    echo "clang libclang-rt-14-dev" ;;
     # The lint reads the fuzz targets' commands as clang would run them, and merges the compile
     # databases with python.

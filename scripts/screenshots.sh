@@ -65,6 +65,7 @@ shot players en 4 Play 'wait 1\nslide OnValueChanged 6\nwait 0.5\n'
 shot card-turning en 4 Play "${start}tap button_flip_card\nwait 0.17\n"
 shot card-word-german de "$word" Play "${start}${card}"
 shot card-vantrel en "$vantrel" Play "${start}${card}"
+shot card-own-word-arabic en "$word" Words "wait 1\ntype \"مرحبا\"\ntap AddWord\ntap UseOwnWords\ntap NextScene_Play\nwait 1\n${start}${card}"
 shot pass-device-french fr 4 Play "${start}${card}tap button_left_card\nwait 1.5\n"
 shot end-of-game-russian ru 4 Play "${start}${card}${pass}${card}${pass}${card}${pass}wait 1\n"
 shot how-to-play-chinese zh 4 Information 'wait 6.5\n'

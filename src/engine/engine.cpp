@@ -23,7 +23,8 @@ Engine::Engine(DeviceServices device)
     : device_(device),
       language_device_(device.device, device.settings),
       services_{*this, *this, *this, *this, device.settings, device.random, device.log,
-                language_device_, device.os, device.activity, device.http, device.folding},
+                language_device_, device.os, device.activity, device.http, device.folding,
+                device.coverage ? *device.coverage : shows_everything_},
       pointer_({[this](float x, float y) { return hit_test(x, y); },
                 [this](GameObject& button) { press_target(button); },
                 [this](GameObject& o, float x) {

@@ -137,6 +137,7 @@ class Engine final : public platform::SceneManager,
   void component_step(const char* what, GameObject& object, const std::function<void()>& step);
 
   DeviceServices device_;
+  platform::ShowsEverything shows_everything_;
   ChosenLanguageDevice language_device_;  // what components ask for the device
   platform::Services services_;
   std::map<std::string, SceneBuilder> scenes_;

@@ -27,6 +27,7 @@
 #include "platform/os.h"
 #include "platform/random.h"
 #include "platform/settings_store.h"
+#include "platform/text_coverage.h"
 
 namespace vantrel::engine {
 
@@ -53,6 +54,8 @@ struct DeviceServices {
   platform::HttpClient& http;
   AudioOut& audio;
   const platform::CaseFolding& folding;
+  // Whether a text can be shown; null: every text can (a front end that draws whatever it gets).
+  const platform::TextCoverage* coverage = nullptr;
 };
 
 // A finger, a pen or the mouse: put down, moved, lifted, or taken by the system (Cancel: a

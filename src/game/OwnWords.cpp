@@ -21,6 +21,7 @@ std::string_view refusal_text(std::size_t row, WordRefusal refusal) {
     case WordRefusal::Duplicate: return i18n::text(TextId::WordRefusedDuplicate, row);
     case WordRefusal::ControlCharacter: return i18n::text(TextId::WordRefusedControlCharacter, row);
     case WordRefusal::ListFull: return i18n::text(TextId::WordRefusedListFull, row);
+    case WordRefusal::CannotShow: return i18n::text(TextId::WordRefusedCannotShow, row);
     case WordRefusal::None: break;
   }
   return {};
@@ -64,7 +65,10 @@ void OwnWords::AddWord() {
   const std::string word = trim_word(word_entry->text());
   // Checked against the list as stored now: another copy of the game may have changed it.
   const bool changed = refresh();
-  const WordRefusal refusal = words_.add(word);
+  // A word the device would draw as empty boxes is no word a player could read on the card.
+  WordRefusal refusal = word_fault(word);
+  if (refusal == WordRefusal::None && !s.coverage.can_show(word)) refusal = WordRefusal::CannotShow;
+  if (refusal == WordRefusal::None) refusal = words_.add(word);
   if (refusal != WordRefusal::None) {
     // The field is emptied for the next word: the message says what was wrong with this one.
     words_message->set_text(refusal_text(texts, refusal));

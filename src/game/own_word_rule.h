@@ -19,7 +19,8 @@ namespace vantrel::game {
 inline constexpr std::size_t kMaxWordLength = 40;  // characters
 inline constexpr std::size_t kMaxOwnWords = 500;
 
-enum class WordRefusal { None, Empty, TooLong, Duplicate, ControlCharacter, ListFull };
+// CannotShow: the device has no font for a character of it (the own-words screen asks).
+enum class WordRefusal { None, Empty, TooLong, Duplicate, ControlCharacter, ListFull, CannotShow };
 
 // The word without the spaces around it (every Unicode space; other characters are the word's).
 std::string trim_word(std::string_view word);

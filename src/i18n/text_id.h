@@ -28,6 +28,7 @@ enum class TextId {
   // The game: the word for a player before the number, and the card's guidance.
   PlayerWord,
   WordCaption,
+  WordHint,  // under the secret word
   VantrelCaption,
   PassDevice,
   // The language screen.
@@ -53,6 +54,7 @@ enum class TextId {
   WordRefusedDuplicate,
   WordRefusedControlCharacter,
   WordRefusedListFull,
+  WordRefusedCannotShow,  // the device has no font for a character of the word
   OwnWordsNoneToDeal,  // the switch is on and the list is empty
   OwnWordsNoneYet,     // the switch is off and the list is empty
   OwnWordsNotSaved,

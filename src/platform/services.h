@@ -14,6 +14,7 @@
 #include "platform/scene_manager.h"
 #include "platform/settings_store.h"
 #include "platform/task.h"
+#include "platform/text_coverage.h"
 
 namespace vantrel::platform {
 
@@ -30,6 +31,7 @@ struct Services {
   ActivityHost& activity;
   HttpClient& http;
   const CaseFolding& folding;
+  const TextCoverage& coverage;
 };
 
 }  // namespace vantrel::platform

@@ -22,6 +22,15 @@ namespace {
 constexpr Rect kCard{180, 400, 720, 1040};
 constexpr float kTurn = 0.5f;  // a whole turn of the card; the face changes at the half
 constexpr float kLift = 1.06f;  // how much nearer the card comes halfway through its turn
+// The card face's main line (the word, or the Vantrel's title) and the caption under it.
+constexpr Rect kMainLine{230, 750, 620, 350};
+constexpr Rect kLowerCaption{230, 1110, 620, 120};
+
+engine::TextStyle lower_caption() {
+  engine::TextStyle style = text(46, kInkSoft);
+  style.min_scale = 0.7f;
+  return style;
+}
 
 // The card turns on its vertical axis like a card picked up from a table: it starts slowly, comes
 // up off the table (larger, its shadow further and fainter), goes edge on at the half with its far
@@ -74,17 +83,25 @@ Card build_card(Engine& engine, game::Off_word& game, game::PassGuide& guide, i1
   // The face, not what it shows, touches the flash area: every reveal flashes alike, so the light
   // tells no one whose card held the icon.
   face.add_contact_area();
-  GameObject& word = label(face, "texto_palabra", Rect{220, 730, 640, 430}, "", word_text());
+  // Both faces share one silhouette, so that a glance from across the table cannot tell them
+  // apart: a small mark or caption at the top, one main line in the word's size and weight in the
+  // middle, and a caption of about the same length under it.
+  GameObject& word = label(face, "texto_palabra", kMainLine, "", word_text());
   game.texto_palabra = word.label();
-  // Captions live on the face, so nothing of them exists on screen before it shows.
-  GameObject& caption = label(face, "word_caption", Rect{230, 650, 620, 80}, "your word", text(50, kInkSoft));
+  // Captions live on the face, so nothing of them exists on screen before it shows; the word's
+  // go with the word's drawing.
+  GameObject& caption = label(face, "word_caption", Rect{230, 655, 620, 80}, "your word", text(50, kInkSoft));
   caption.label_widget()->draw_with(word.label_widget());
   texts.word_caption = caption.label();
-  GameObject& icon = picture(face, "vantrel_icon", Rect{315, 600, 450, 450}, "vantrel_icon");
+  GameObject& hint = label(word, "word_hint", kLowerCaption, "Give a clue, never the word.", lower_caption());
+  hint.label_widget()->draw_with(word.label_widget());
+  texts.word_hint = hint.label();
+  // The icon is no larger than the caption it stands in place of.
+  GameObject& icon = picture(face, "vantrel_icon", Rect{500, 655, 80, 80}, "vantrel_icon");
   game.vantrel_icon = &icon;
-  GameObject& meaning = label(icon, "vantrel_caption", Rect{220, 1070, 640, 290},
-                              "You are the Vantrel! You don't know the word: blend in.", text(54, kInk));
-  meaning.label_widget()->style().min_scale = 0.7f;
+  GameObject& title = label(icon, "vantrel_title", kMainLine, "Vantrel", word_text());
+  texts.vantrel_title = title.label();
+  GameObject& meaning = label(icon, "vantrel_caption", kLowerCaption, "You don't know the word: blend in.", lower_caption());
   texts.vantrel_caption = meaning.label();
 
   engine::AnimationWidget& turns = card.add_animation(false);

@@ -165,12 +165,28 @@ TEST(FitText, StopsAtTheShrinkLimitAndSaysItDoesNotFit) {
   const FittedText cut = fit("abcdefghijklmnopqrstuvwxyz", 30, 100);
   EXPECT_FALSE(cut.fits);
   EXPECT_GT(cut.lines.size(), 1u);
-  std::string joined;
-  for (std::size_t i = 0; i < cut.lines.size(); ++i) {
-    EXPECT_LE(cut.widths[i], 30);
-    joined += cut.lines[i];
+  for (float w : cut.widths) EXPECT_LE(w, 30);
+}
+
+TEST(FitText, AWordCutBetweenTwoLettersEndsItsLineWithAHyphen) {
+  // At the smallest size (5.5) a letter is 2.75 wide: nine letters and a hyphen fill 27.5 of 30.
+  // The pieces are as many as needed and about as long as each other.
+  struct Case {
+    const char* text;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"abcdefghijklmnopqrstuvwxyz", {"abcdefghi-", "jklmnopq-", "rstuvwxyz"}},
+      {"abcdefghij1234567890", {"abcdefg-", "hij123-", "4567890"}},
+      // A cut after a mark of its own takes no hyphen: the word is already broken there.
+      {"aaaaaaaaa.bbbbbb", {"aaaaaaaaa.", "bbbbbb"}},
+      {"aaaaaaaaa-bbbbbb", {"aaaaaaaaa-", "bbbbbb"}},
+  };
+  for (const Case& c : cases) {
+    const FittedText cut = fit(c.text, 30, 100);
+    EXPECT_EQ(cut.lines, c.lines) << c.text;
+    for (float w : cut.widths) EXPECT_LE(w, 30) << c.text;
   }
-  EXPECT_EQ(joined, "abcdefghijklmnopqrstuvwxyz");
 }
 
 TEST(FitText, AWordShrinksToAlmostHalfItsSizeAndNoFurther) {
@@ -186,12 +202,27 @@ TEST(FitText, AWordShrinksToAlmostHalfItsSizeAndNoFurther) {
   EXPECT_EQ(beyond.lines.size(), 2u);
 }
 
-TEST(FitText, CutsAWordBetweenLettersNotBetweenALetterAndItsAccent) {
-  // "e" followed by a combining acute accent (U+0301) is one letter; a cut must not fall inside.
-  const std::string word = "aaaaaaae\xCC\x81" "bbbbbbbbbbbb";
-  const FittedText cut = fit(word, 20, 100);
-  EXPECT_FALSE(cut.fits);
-  for (const std::string& line : cut.lines) EXPECT_NE(line.rfind("\xCC\x81", 0), 0u) << line;
+TEST(FitText, CutsAWordBetweenLettersNotBetweenALetterAndItsMarks) {
+  // "e" followed by a combining acute accent (U+0301) is one letter, and so is a Devanagari,
+  // Thai or pointed Hebrew letter with its vowel signs; a consonant after a virama belongs to
+  // the one before. No cut may fall inside.
+  const std::string words[] = {"aaaaaaae\xCC\x81" "bbbbbbbbbbbb", "नमस्तेनमस्तेनमस्तेनमस्ते", "สวัสดีสวัสดีสวัสดีสวัสดี",
+                               "שָׁלוֹםשָׁלוֹםשָׁלוֹםשָׁלוֹם"};
+  for (const std::string& word : words) {
+    const FittedText cut = fit(word, 20, 100);
+    EXPECT_FALSE(cut.fits) << word;
+    ASSERT_GT(cut.lines.size(), 1u) << word;
+    for (std::size_t i = 1; i < cut.lines.size(); ++i) {
+      const std::string& line = cut.lines[i];
+      std::size_t pos = 0;
+      const char32_t first = next_code_point(line, pos);
+      const bool mark = first == 0x0301 || (first >= 0x093A && first <= 0x094F) || first == 0x0E31 ||
+                        (first >= 0x0E34 && first <= 0x0E3A) || (first >= 0x0591 && first <= 0x05C7);
+      EXPECT_FALSE(mark) << word << ": line " << i << " starts with U+" << std::hex << static_cast<unsigned>(first);
+      const std::string& before = cut.lines[i - 1];
+      EXPECT_EQ(before.find("\u094D-"), std::string::npos) << "a cut after a virama: " << before;
+    }
+  }
 }
 
 TEST(FitText, ACharacterWiderThanTheBoxStillGetsALine) {

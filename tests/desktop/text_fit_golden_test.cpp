@@ -72,7 +72,7 @@ TEST(TextFitGolden, TheDesktopFitsEveryCaseAsExpected) {
   for (const GoldenCase& c : cases) {
     const TtfMeasurer measurer(fonts, c.bold);
     const frontends::FittedText fitted = frontends::fit_text(c.text, c.width, c.height, c.size, measurer, breaker);
-    EXPECT_TRUE(fitted.fits) << c.name;
+    EXPECT_EQ(fitted.fits, c.name.rfind("cut_", 0) != 0) << c.name;
     EXPECT_NEAR(fitted.size, c.expected_size, 0.01) << c.name;
     EXPECT_EQ(joined(fitted.lines), c.expected_lines) << c.name << "\t" << fitted.size;
   }

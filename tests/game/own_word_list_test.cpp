@@ -234,6 +234,34 @@ TEST_F(WordsScreenTest, AddedWordsAreTrimmedStoredAndListedAndRefusalsStoreNothi
   EXPECT_EQ(stored().back(), "Kirsche");
 }
 
+// A device with no font for the letter ʘ.
+class NoBullseye final : public platform::TextCoverage {
+ public:
+  bool can_show(std::string_view text) const override { return text.find("ʘ") == std::string_view::npos; }
+};
+
+TEST_F(WordsScreenTest, AWordTheDeviceCannotShowIsRefusedAndTheOtherRulesComeFirst) {
+  const NoBullseye coverage;
+  app.coverage = &coverage;
+  SetUp();
+  add("Apfel");
+  const std::pair<std::string, std::string> refused[] = {
+      {"ʘ", "This word has characters the game cannot show."},
+      {"Apfelʘ", "This word has characters the game cannot show."},
+      {std::string(41, 'z') + "ʘ", "That word is too long: 40 characters at most."},
+      {"bad\x07ʘ", "That word contains characters that cannot be used."},
+      {"APFEL", "That word is already in your list."},
+  };
+  for (const auto& [word, message] : refused) {
+    add(word);
+    EXPECT_EQ(app.text("words_message"), message) << word;
+    EXPECT_EQ(stored(), (std::vector<std::string>{"Apfel"})) << word;
+  }
+  add("Birne");
+  EXPECT_EQ(app.text("words_message"), "");
+  EXPECT_EQ(stored(), (std::vector<std::string>{"Apfel", "Birne"}));
+}
+
 TEST_F(WordsScreenTest, TheMessagesSpeakTheCurrentLanguage) {
   app.device.language_value = DeviceLanguage::Ukrainian;
   app.launch("Words");

@@ -40,7 +40,7 @@ void App::launch(std::string_view scene) {
   scenes::reset_process_state();
   if (!settings_path_.empty()) use_settings_file(settings_path_);
   engine_ = std::make_unique<engine::Engine>(
-      engine::DeviceServices{*settings_, random, log, device, os, activity, *http, audio, folding});
+      engine::DeviceServices{*settings_, random, log, device, os, activity, *http, audio, folding, coverage});
   engine_->on_scene_loaded = [this](const std::string& name) { loads.push_back(name); };
   scenes::register_scenes(*engine_, config);
   for (const auto& [name, build] : extra_scenes_) engine_->register_scene(name, build);

@@ -25,6 +25,7 @@
 #include "platform/http.h"
 #include "platform/intent.h"
 #include "platform/os.h"
+#include "platform/text_coverage.h"
 #include "scenes/app.h"
 #include "support/fake_http.h"
 #include "support/recording_audio.h"
@@ -78,6 +79,7 @@ class App {
   FakeHttp fake_http;
   platform::HttpClient* http = &fake_http;
   engine::SeededRandom random{1};
+  const platform::TextCoverage* coverage = nullptr;  // null: every text can be shown
   scenes::AppConfig config;
   std::vector<std::string> loads;  // every scene loaded, in order
 

@@ -63,11 +63,11 @@ test('four players play a whole game and a replay with the mirrored controls', {
   // The face is read as the screen shows it to everyone, while and only while it is up: the word
   // under its caption, or the Vantrel's icon and what it means. Before the flip and once the card
   // has turned back, nothing of it is in the document or the accessibility tree.
-  const vantrelCard = 'You are the Vantrel';
+  const vantrelCard = 'blend in';  // the Vantrel's caption
   let vantrels = 0;
   cards.forEach(({ before, face, after }, i) => {
     for (const [when, { html, tree }] of [['before the flip', before], ['after the turn back', after]]) {
-      for (const secret of [word, 'your word', vantrelCard, 'The Vantrel\'s icon']) {
+      for (const secret of [word, 'your word', 'Give a clue', vantrelCard, 'The Vantrel\'s icon']) {
         assert.ok(!html.includes(secret), `card ${i + 1}, ${when}: "${secret}" is in the document`);
         assert.ok(!tree.includes(secret), `card ${i + 1}, ${when}: "${secret}" is in the accessibility tree`);
       }
@@ -77,7 +77,8 @@ test('four players play a whole game and a replay with the mirrored controls', {
       assert.ok(face.tree.includes('The Vantrel\'s icon'), `card ${i + 1}: the icon is not named`);
       assert.ok(!face.html.includes(word), `card ${i + 1}: the Vantrel's face holds the word`);
     } else {
-      assert.ok(face.tree.includes(word) && face.tree.includes('your word'), `card ${i + 1}: the face is not read:\n${face.tree}`);
+      assert.ok(face.tree.includes(word) && face.tree.includes('your word') && face.tree.includes('Give a clue'),
+        `card ${i + 1}: the face is not read:\n${face.tree}`);
     }
   });
   assert.equal(vantrels, 1);

@@ -194,12 +194,12 @@ TEST(ReadingAGame, TheFaceWhileItIsUpAndEveryStepOfTheRound) {
     if (r.app.shown("vantrel_icon")) {
       ++vantrels;
       const std::string meaning = r.app.text("vantrel_caption");
-      EXPECT_EQ(r.announcer.text(), "The Vantrel's icon\n" + meaning);
+      EXPECT_EQ(r.announcer.text(), "The Vantrel's icon\n" + r.app.text("vantrel_title") + "\n" + meaning);
       EXPECT_TRUE(contains(texts, meaning));
       EXPECT_FALSE(contains(texts, "your word"));
     } else {
       EXPECT_EQ(r.app.text("texto_palabra"), word);
-      EXPECT_EQ(r.announcer.text(), "your word\n" + word);
+      EXPECT_EQ(r.announcer.text(), "your word\n" + word + "\n" + r.app.text("word_hint"));
       const auto caption = std::find(texts.begin(), texts.end(), "your word");
       ASSERT_NE(caption, texts.end());
       ASSERT_NE(caption + 1, texts.end());

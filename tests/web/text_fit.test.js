@@ -30,7 +30,7 @@ test('the page fits every golden case as the desktop does', { timeout: 60000 }, 
     assert.ok(found[i], `${c.name}: no answer from the game`);
     assert.equal(found[i].lines.join(' | '), c.lines, c.name);
     assert.ok(Math.abs(found[i].size - c.expectedSize) < 0.01, `${c.name}: size ${found[i].size}, expected ${c.expectedSize}`);
-    assert.equal(found[i].fits, true, c.name);
+    assert.equal(found[i].fits, !c.name.startsWith('cut_'), c.name);
   });
   assert.deepEqual(errors, []);
   await page.close();
@@ -69,4 +69,35 @@ test('the canvas draws letters with Noto Sans and Chinese with the traditional-C
   await page.waitForFunction(() => document.documentElement.dataset.scene === 'Main');
   assert.deepEqual(requests.filter((u) => /\.(woff2?|ttf|otf)(\?|$)/.test(u)), []);
   await page.close();
+});
+
+test('simplified Chinese is drawn with the mainland face, traditional Chinese with Taiwan\'s', { timeout: 60000 }, async () => {
+  const seen = {};
+  for (const lang of ['zh-Hans', 'zh']) {
+    const { page, errors } = await openGame(env.browser.context, env.server, { lang });
+    seen[lang] = await page.evaluate(() => {
+      // 骨 is written differently on the mainland and in Taiwan. The first face of a font sets
+      // where a line's middle is: the faces compared come after Noto Sans as on the page.
+      const pixels = (font) => {
+        const canvas = document.createElement('canvas');
+        canvas.width = 120;
+        canvas.height = 120;
+        const ctx = canvas.getContext('2d');
+        ctx.font = font;
+        ctx.textBaseline = 'middle';
+        ctx.fillText('骨', 10, 60);
+        return Array.from(ctx.getImageData(0, 0, 120, 120).data).join(',');
+      };
+      const page = pixels(VantrelHost.view.font(true, 100));
+      return {
+        lang: document.documentElement.lang,
+        simplified: page === pixels('bold 100px "Noto Sans", "Noto Sans CJK SC"'),
+        traditional: page === pixels('bold 100px "Noto Sans", "Noto Sans CJK TC"'),
+      };
+    });
+    assert.deepEqual(errors, []);
+    await page.close();
+  }
+  assert.deepEqual(seen['zh-Hans'], { lang: 'zh-Hans', simplified: true, traditional: false });
+  assert.deepEqual(seen.zh, { lang: 'zh-Hant', simplified: false, traditional: true });
 });

@@ -15,7 +15,18 @@ VantrelHost.view = (() => {
   // Measuring does not touch the drawing context's state.
   const measureCtx = document.createElement('canvas').getContext('2d');
   let game = null;
-  const fontStack = getComputedStyle(document.documentElement).getPropertyValue('--font-stack').trim() || 'sans-serif';
+  // The page's font stack, which follows the document's language (a simplified-Chinese face for
+  // zh-Hans), read again only when the language changes.
+  let stackLang = null;
+  let stack = 'sans-serif';
+  function fontStack() {
+    const lang = document.documentElement.lang;
+    if (lang !== stackLang) {
+      stackLang = lang;
+      stack = getComputedStyle(document.documentElement).getPropertyValue('--font-stack').trim() || 'sans-serif';
+    }
+    return stack;
+  }
   let stale = true;
   let scale = 1;  // device pixels per reference pixel
   let offsetX = 0;
@@ -30,7 +41,7 @@ VantrelHost.view = (() => {
   }
 
   function fontFor(bold) {
-    return (size) => `${bold ? 'bold ' : ''}${size.toFixed(2)}px ${fontStack}`;
+    return (size) => `${bold ? 'bold ' : ''}${size.toFixed(2)}px ${fontStack()}`;
   }
 
   // Follows the window: a new size (or pixel ratio, or rotation) means a new backing store.
@@ -335,6 +346,8 @@ VantrelHost.view = (() => {
     },
 
     measure,
+    // The canvas font of a text of that weight and size, in the document's language.
+    font: (bold, size) => fontFor(bold)(size),
 
     // The module, for what the page asks of the game itself.
     attach(module) { game = module; },

@@ -37,7 +37,7 @@ bool AppSession::launch() {
   }
   engine_ = std::make_unique<engine::Engine>(engine::DeviceServices{
       *settings, random_, services_.log, services_.device, services_.os, services_.activity, services_.http,
-      services_.audio, services_.folding});
+      services_.audio, services_.folding, services_.coverage});
   // A new engine starts at full volume and tells the audio only of changes: after a relaunch the
   // audio (and the driver's output) is told what the new launch starts with, since the last
   // volume it was told may be another.

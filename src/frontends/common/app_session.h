@@ -52,6 +52,8 @@ struct SessionServices {
   // Where the settings file's problems are said (a file that cannot be read or kept), for a front
   // end that shows its user more than its debug log; null: the log, at error level.
   platform::DebugLog* notices = nullptr;
+  // Whether a text can be shown; null: every text can.
+  const platform::TextCoverage* coverage = nullptr;
 };
 
 // The one message for a first scene that does not exist.

@@ -14,8 +14,27 @@ using platform::next_code_point;
 // Measurements come from rounded glyph metrics: allow for float noise when comparing with a box.
 constexpr float kTolerance = 1e-3f;
 
+// The marks that sit on the letter before them: Latin's, and those of the scripts of own words
+// written without a break inside a word (Hebrew points, Arabic vowels, Devanagari's and other
+// Indic vowel signs, Thai's vowels and tones).
 bool is_combining_mark(char32_t c) {
-  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x20D0 && c <= 0x20FF);
+  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
+         (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F) || (c >= 0x0591 && c <= 0x05C7) ||
+         (c >= 0x0610 && c <= 0x061A) || (c >= 0x064B && c <= 0x065F) || c == 0x0670 || (c >= 0x06D6 && c <= 0x06ED) ||
+         (c >= 0x0900 && c <= 0x0903) || (c >= 0x093A && c <= 0x094F) || (c >= 0x0951 && c <= 0x0957) ||
+         (c >= 0x0962 && c <= 0x0963) ||
+         c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E);
+}
+
+// An Indic virama joins the consonant after it to the one before.
+bool is_virama(char32_t c) { return c == 0x094D || c == 0x09CD || c == 0x0A4D || c == 0x0ACD || c == 0x0B4D || c == 0x0BCD; }
+
+// Whether a line may never break between the two characters: before a mark, a variation
+// selector, an emoji's skin tone or tag, after a virama, and on either side of a zero-width
+// joiner, all of which make one picture with the character before them.
+bool held_together(char32_t before, char32_t after) {
+  return is_combining_mark(after) || (after >= 0xFE00 && after <= 0xFE0F) || (after >= 0x1F3FB && after <= 0x1F3FF) ||
+         (after >= 0xE0020 && after <= 0xE007F) || after == 0x200D || before == 0x200D || is_virama(before);
 }
 
 struct CodePoint {
@@ -39,6 +58,7 @@ struct Segment {
   std::string_view body;
   std::string_view trail;
   bool weak_after = false;  // the break after it lies between two ideographs
+  bool hyphen = false;      // a piece cut from a word between two letters: a hyphen ends its line
   float body_width = 0;
   float trail_width = 0;
 };
@@ -62,7 +82,7 @@ std::vector<Segment> segments_of(std::string_view paragraph, const LineBreaker& 
   std::vector<Segment> out;
   std::size_t start = 0;
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-    if (breaks[points[i].end - 1] == LineBreak::None || is_combining_mark(points[i + 1].code)) continue;
+    if (breaks[points[i].end - 1] == LineBreak::None || held_together(points[i].code, points[i + 1].code)) continue;
     const bool weak = run_before[i] > 0 && run_after[i + 1] > 0;
     if (weak && (run_before[i] < 2 || run_after[i + 1] < 2)) continue;
     const std::string_view piece = paragraph.substr(start, points[i].end - start);
@@ -75,21 +95,101 @@ std::vector<Segment> segments_of(std::string_view paragraph, const LineBreaker& 
   return out;
 }
 
-// Cuts a segment too wide for a line between characters (a combining mark stays with its letter).
+constexpr std::string_view kHyphen = "-";
+
+// Whether a character is part of a word that a hyphen may split: a letter or a digit of a script
+// written with spaces (between two ideographs a line breaks without one).
+bool hyphenates(char32_t c) {
+  if (c < 0x80) return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  return !is_ideograph(c) && c != 0x00A0 && !(c >= 0x2000 && c <= 0x206F) && !(c >= 0x3000 && c <= 0x303F);
+}
+
+float width_of(std::string_view body, bool hyphen, float size, const TextMeasurer& measurer) {
+  return hyphen ? measurer.width(std::string(body) + std::string(kHyphen), size) : measurer.width(body, size);
+}
+
+// Cuts a segment too wide for a line between characters (a combining mark stays with its letter),
+// with a hyphen where the cut splits a word between two letters, so that no piece of it is lost
+// or looks like a word of its own. As few pieces as the line allows, and of about one length,
+// so that a word's last line does not hold two letters.
 void cut_segment(const Segment& segment, float max_width, float size, const TextMeasurer& measurer,
                  std::vector<Segment>& out) {
   const std::vector<CodePoint> points = code_points(segment.body);
-  std::size_t start = 0, cut = 0;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    if (i + 1 < points.size() && is_combining_mark(points[i + 1].code)) continue;
-    const std::size_t end = points[i].end;
-    if (cut > start && measurer.width(segment.body.substr(start, end - start), size) > max_width + kTolerance) {
-      out.push_back({segment.body.substr(start, cut - start), {}, false});
-      start = cut;
+  const auto hyphen_after = [&](std::size_t i) {
+    return i + 1 < points.size() && hyphenates(points[i].code) && hyphenates(points[i + 1].code);
+  };
+  // Where a cut may fall: after point i, as the byte offset, with its hyphen.
+  struct Cut {
+    std::size_t end;
+    bool hyphen;
+    bool before_mark = false;  // the next line would start with a mark such as "." or "-"
+  };
+  auto piece = [&](std::size_t from, const Cut& to) {
+    Segment s{segment.body.substr(from, to.end - from), {}, false};
+    s.hyphen = to.hyphen;
+    return s;
+  };
+  // As many pieces as taking each as long as the line allows gives.
+  std::vector<Cut> greedy;
+  std::vector<Cut> cuts;  // every place a cut may fall
+  std::size_t start = 0;
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    if (held_together(points[i].code, points[i + 1].code)) continue;
+    const Cut here{points[i].end, hyphen_after(i), hyphenates(points[i].code) && !hyphenates(points[i + 1].code)};
+    // The piece up to the next place, with the hyphen it would end with were it cut there.
+    std::size_t next = i + 1;
+    while (next + 1 < points.size() && held_together(points[next].code, points[next + 1].code)) ++next;
+    const bool next_hyphen = hyphen_after(next);
+    if (start < here.end &&
+        width_of(segment.body.substr(start, points[next].end - start), next_hyphen && next + 1 < points.size(), size, measurer) >
+            max_width + kTolerance) {
+      greedy.push_back(here);
+      start = here.end;
     }
-    cut = end;
+    cuts.push_back(here);
   }
-  out.push_back({segment.body.substr(start), segment.trail, segment.weak_after});
+  if (greedy.empty()) {
+    out.push_back(segment);
+    return;
+  }
+  // The same number of pieces, cut where the word's width is divided evenly, when each of them
+  // still fits the line; a place that needs a hyphen counts as a third of a piece further, one
+  // before a mark of the word's own (a line starting with "." or "-") as two thirds.
+  std::vector<float> reach;  // the width of the word up to each place
+  for (const Cut& c : cuts) reach.push_back(measurer.width(segment.body.substr(0, c.end), size));
+  const std::size_t pieces = greedy.size() + 1;
+  const float total = measurer.width(segment.body, size);
+  const float hyphen_cost = total / static_cast<float>(pieces) / 3;
+  const auto cost = [&](std::size_t c, float target) {
+    return std::abs(reach[c] - target) + (cuts[c].hyphen ? hyphen_cost : 0) + (cuts[c].before_mark ? 2 * hyphen_cost : 0);
+  };
+
+  std::vector<Cut> even;
+  std::size_t from = 0;
+  for (std::size_t k = 1; k < pieces; ++k) {
+    const float target = total * static_cast<float>(k) / static_cast<float>(pieces);
+    std::size_t best = from;
+    for (std::size_t c = from; c < cuts.size(); ++c) {
+      if (cost(c, target) < cost(best, target)) best = c;
+    }
+    if (!even.empty() && cuts[best].end <= even.back().end) break;
+    even.push_back(cuts[best]);
+    from = best + 1;
+    if (from >= cuts.size() && k + 1 < pieces) break;
+  }
+  bool even_fits = even.size() == greedy.size();
+  for (std::size_t k = 0, begin = 0; even_fits && k <= even.size(); ++k) {
+    const Cut end = k < even.size() ? even[k] : Cut{segment.body.size(), false};
+    even_fits = width_of(segment.body.substr(begin, end.end - begin), end.hyphen, size, measurer) <= max_width + kTolerance;
+    begin = end.end;
+  }
+  const std::vector<Cut>& chosen = even_fits ? even : greedy;
+  std::size_t begin = 0;
+  for (const Cut& c : chosen) {
+    out.push_back(piece(begin, c));
+    begin = c.end;
+  }
+  out.push_back({segment.body.substr(begin), segment.trail, segment.weak_after});
 }
 
 struct Measured {
@@ -113,7 +213,7 @@ Measured measure(const std::vector<Segment>& segments, float max_width, float si
   }
   m.prefix.push_back(0);
   for (Segment& s : m.segments) {
-    s.body_width = measurer.width(s.body, size);
+    s.body_width = width_of(s.body, s.hyphen, size, measurer);
     s.trail_width = s.trail.empty() ? 0 : measurer.width(s.trail, size);
     if (s.body_width > max_width + kTolerance) m.overflow = true;
     m.prefix.push_back(m.prefix.back() + s.body_width + s.trail_width);
@@ -207,7 +307,11 @@ FittedText attempt(const std::vector<Paragraph>& paragraphs, float box_width, fl
       std::string line;
       for (std::size_t k = starts[l]; k < starts[l + 1]; ++k) {
         line += m.segments[k].body;
-        if (k + 1 < starts[l + 1]) line += m.segments[k].trail;
+        if (k + 1 < starts[l + 1]) {
+          line += m.segments[k].trail;
+        } else if (m.segments[k].hyphen) {
+          line += kHyphen;
+        }
       }
       fitted.lines.push_back(std::move(line));
     }

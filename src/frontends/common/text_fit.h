@@ -51,7 +51,8 @@ struct FittedText {
 
 // Lays the text out at the given size if it fits the box, otherwise at the largest step down to
 // min_scale * size that fits. When even that does not fit, the layout is at the smallest size with
-// words too long for a line cut between characters, and fits is false.
+// words too long for a line cut between characters, a hyphen ending the line where the cut falls
+// between two letters, and fits is false.
 //
 // Lines break where the breaker allows, and at '\n'. Spaces at a break are dropped. Of the
 // layouts with the fewest lines, the one whose lines are most even is taken, so a short last

@@ -116,6 +116,7 @@ class Program {
   ServiceLog notices_;    // the window's services: their errors always, the rest to log_
   DesktopWindow window_;
   std::unique_ptr<TtfFonts> fonts_;
+  std::unique_ptr<FontCoverage> coverage_;
   std::unique_ptr<SdlAudio> audio_;
   std::unique_ptr<platform::HttpClient> http_;
   std::unique_ptr<DesktopOs> os_;
@@ -183,6 +184,7 @@ int Program::start() {
   if (!loaded.choice.warning.empty()) err_ << "vantrel: " << loaded.choice.warning << '\n';
   if (!loaded.problems.empty()) err_ << "vantrel: " << loaded.problems;
   fonts_ = std::move(loaded.fonts);
+  coverage_ = std::make_unique<FontCoverage>(*fonts_);
   mark("fonts");
   // After the font thread has ended: opening audio may fork too (a sound server started on demand).
   audio_ = std::make_unique<SdlAudio>(notices_);
@@ -199,7 +201,8 @@ int Program::start() {
                                                      options_.version.empty() ? VANTREL_VERSION : options_.version);
   session_ = std::make_unique<frontends::AppSession>(
       frontends::game_app(frontends::app_config(options_.version_url, options_.probe_url, env)), session_options(),
-      frontends::SessionServices{log_, *device_, *os_, *share_, *http_, *audio_, folding_, nullptr, &notices_});
+      frontends::SessionServices{log_, *device_, *os_, *share_, *http_, *audio_, folding_, nullptr, &notices_,
+                                 coverage_.get()});
   session_->on_scene_loaded = [this](const std::string& name) { log_.log("scene " + name); };
   if (!session_->launch()) {
     err_ << "vantrel: " << frontends::unknown_scene_message(options_.scene) << '\n';
@@ -231,6 +234,13 @@ void Program::show(bool force, const std::string& screenshot) {
   const engine::DrawList& list = session_->engine().draw_list();
   if (window_.fit_frame()) redraw_all_ = true;
   const Viewport viewport = window_.viewport();
+  // Chinese in simplified characters is drawn with mainland shapes, in traditional ones with
+  // Taiwan's; a change redraws everything, since a text the same in both looks different.
+  const bool simplified = session_->engine().services().device.language() == platform::DeviceLanguage::ChineseSimplified;
+  if (simplified != fonts_->simplified_chinese()) {
+    fonts_->set_simplified_chinese(simplified);
+    redraw_all_ = true;
+  }
   // Where the window keeps its pixels, only what changed since the last drawn frame is drawn.
   Damage damage{true, {}};
   if (!force && !redraw_all_ && window_.keeps_pixels() && screenshot.empty() && viewport == drawn_viewport_) {

@@ -87,18 +87,29 @@ FontFace latin_face(FcConfig* config, int weight) {
   return match(config, std::move(wanted));
 }
 
-// The language, not the family or the characters, picks the traditional-Chinese face inside the
-// Noto Sans CJK collection. Asked for only when the Latin face lacks characters, and taken only
-// when it has some of them.
-FontFace chinese_face(FcConfig* config, int weight, const std::string& missing) {
+// The language, not the family or the characters, picks the traditional-Chinese face (zh-tw) or
+// the simplified-Chinese one (zh-cn) inside the Noto Sans CJK collection. Asked for only when the
+// Latin face lacks characters, and taken only when it has some of them.
+FontFace chinese_face(FcConfig* config, int weight, const std::string& missing, const char* family, const char* lang) {
   if (missing.empty()) return {};
   Pattern wanted(FcPatternCreate());
-  FcPatternAddString(wanted.get(), FC_FAMILY, fc_text("Noto Sans CJK TC"));
-  FcPatternAddString(wanted.get(), FC_LANG, fc_text("zh-tw"));
+  FcPatternAddString(wanted.get(), FC_FAMILY, fc_text(family));
+  FcPatternAddString(wanted.get(), FC_LANG, fc_text(lang));
   FcPatternAddInteger(wanted.get(), FC_WEIGHT, weight);
   FontFace face = match(config, std::move(wanted));
   if (face.path.empty() || common_characters(missing, face.missing) == missing) return {};
   return face;
+}
+
+bool has_char(FcPattern* font, char32_t c) {
+  FcCharSet* charset = nullptr;
+  return FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) == FcResultMatch && charset &&
+         FcCharSetHasChar(charset, static_cast<FcChar32>(c));
+}
+
+bool is_colour(FcPattern* font) {
+  FcBool colour = FcFalse;
+  return FcPatternGetBool(font, FC_COLOR, 0, &colour) == FcResultMatch && colour;
 }
 
 }  // namespace
@@ -115,8 +126,15 @@ FontChoice find_fonts() {
   choice.bold = latin_face(config, FC_WEIGHT_BOLD);
   choice.regular = latin_face(config, FC_WEIGHT_REGULAR);
   if (choice.regular.path.empty()) choice.regular = choice.bold;
-  choice.chinese_bold = chinese_face(config, FC_WEIGHT_BOLD, choice.bold.missing);
-  choice.chinese_regular = chinese_face(config, FC_WEIGHT_REGULAR, choice.regular.missing);
+  choice.chinese_bold = chinese_face(config, FC_WEIGHT_BOLD, choice.bold.missing, "Noto Sans CJK TC", "zh-tw");
+  choice.chinese_regular = chinese_face(config, FC_WEIGHT_REGULAR, choice.regular.missing, "Noto Sans CJK TC", "zh-tw");
+  // Only the simplified face of Noto Sans CJK itself: another family would draw simplified texts
+  // in other shapes than the traditional ones.
+  for (auto [face, weight, missing] : {std::tuple{&choice.simplified_bold, FC_WEIGHT_BOLD, &choice.bold.missing},
+                                       std::tuple{&choice.simplified_regular, FC_WEIGHT_REGULAR, &choice.regular.missing}}) {
+    *face = chinese_face(config, weight, *missing, "Noto Sans CJK SC", "zh-cn");
+    if (face->family.find("CJK SC") == std::string::npos) *face = {};
+  }
   FcConfigDestroy(config);
 
   choice.missing = choice.chinese_bold.path.empty() ? choice.bold.missing
@@ -134,6 +152,61 @@ FontChoice find_fonts() {
                      (chinese_face_found ? std::string(kFontPackage) : std::string(kChineseFontPackage));
   }
   return choice;
+}
+
+FontFallback::~FontFallback() {
+  if (config_) FcConfigDestroy(config_);
+}
+
+const FontFace& FontFallback::face_for(char32_t c, bool bold, bool emoji) {
+  const auto key = std::make_tuple(c, bold, emoji);
+  if (auto it = found_.find(key); it != found_.end()) return it->second;
+  FontFace& face = found_[key];
+  if (!set_up_) {
+    set_up_ = true;
+    config_ = FcInitLoadConfigAndFonts();
+  }
+  if (!config_) return face;
+  Pattern wanted(FcPatternCreate());
+  FcPatternAddString(wanted.get(), FC_FAMILY, fc_text(emoji ? "Noto Color Emoji" : "Noto Sans"));
+  FcPatternAddInteger(wanted.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcCharSet* wanted_chars = FcCharSetCreate();
+  FcCharSetAddChar(wanted_chars, static_cast<FcChar32>(c));
+  FcPatternAddCharSet(wanted.get(), FC_CHARSET, wanted_chars);
+  FcCharSetDestroy(wanted_chars);
+  FcConfigSubstitute(config_, wanted.get(), FcMatchPattern);
+  FcDefaultSubstitute(wanted.get());
+  FcResult result = FcResultNoMatch;
+  FcFontSet* fonts = FcFontSort(config_, wanted.get(), FcFalse, nullptr, &result);
+  if (!fonts) return face;
+  // The best ranked face that has the character: for an emoji a colour one if any has it, for
+  // any other character one that is not (a colour face draws digits and signs as pictures), and
+  // of those a face of Noto Sans's own family (Noto Sans Arabic, Noto Sans Hebrew...), drawn to
+  // go with its letters, before the faces fontconfig ranks higher as a substitute for it (DejaVu
+  // Sans has some Arabic and Hebrew).
+  FcPattern* best = nullptr;
+  int best_rank = 3;
+  for (int i = 0; i < fonts->nfont && best_rank > 0; ++i) {
+    FcPattern* font = fonts->fonts[i];
+    if (!has_char(font, c)) continue;
+    const bool kind = is_colour(font) == emoji;
+    const bool noto = string_of(font, FC_FAMILY).rfind(emoji ? "Noto Color Emoji" : "Noto Sans", 0) == 0;
+    const int rank = kind ? (noto ? 0 : 1) : 2;
+    if (rank < best_rank) {
+      best = font;
+      best_rank = rank;
+    }
+  }
+  if (best) {
+    face.path = string_of(best, FC_FILE);
+    int index = 0;
+    if (FcPatternGetInteger(best, FC_INDEX, 0, &index) == FcResultMatch) face.index = index;
+    face.family = string_of(best, FC_FAMILY);
+    face.style = string_of(best, FC_STYLE);
+    face.colour = is_colour(best);
+  }
+  FcFontSetDestroy(fonts);
+  return face;
 }
 
 }  // namespace vantrel::desktop

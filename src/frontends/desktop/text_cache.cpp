@@ -24,7 +24,7 @@ TextCache::~TextCache() {
   }
 }
 
-TextCache::Entry TextCache::render(const engine::DrawCommand& text, float box_w, float box_h, float size) {
+TextCache::Entry TextCache::render(const engine::DrawCommand& text, float box_w, float box_h, float size, SDL_Color ink) {
   TtfMeasurer measurer(fonts_, text.bold);
   const frontends::FittedText layout =
       frontends::fit_text(text.text, box_w, box_h, size, measurer, breaker_, frontends::min_text_scale(text.min_scale));
@@ -38,15 +38,14 @@ TextCache::Entry TextCache::render(const engine::DrawCommand& text, float box_w,
   entry.height = static_cast<int>(std::ceil(layout.height())) + 2 * margin;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, entry.width, entry.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return entry;
-  // White and fully transparent, so that glyph edges blended onto it stay white.
-  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, ink.r, ink.g, ink.b, 0));
   for (std::size_t i = 0; i < layout.lines.size(); ++i) {
     const float line_top = static_cast<float>(margin) + layout.line_height * static_cast<float>(i);
     const int baseline = static_cast<int>(std::lround(line_top + layout.line_height / 2 + kInkMiddle * static_cast<float>(px)));
     float x = 0;
     if (text.align == engine::TextAlign::Center) x = (static_cast<float>(entry.width) - layout.widths[i]) / 2;
     if (text.align == engine::TextAlign::Right) x = static_cast<float>(entry.width) - layout.widths[i];
-    fonts_.draw_line(surface, layout.lines[i], px, text.bold, static_cast<int>(std::lround(x)), baseline);
+    fonts_.draw_line(surface, layout.lines[i], px, text.bold, static_cast<int>(std::lround(x)), baseline, ink);
   }
   entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
@@ -61,11 +60,16 @@ TextCache::Entry* TextCache::entry(const engine::DrawCommand& text, const Viewpo
   const float box_w = std::round(drawn.w / text.scale_x), box_h = std::round(drawn.h / text.scale_y);
   const float size = text.font_size * viewport.scale;
   if (box_w < 1 || box_h < 1 || size < 1) return nullptr;
+  const bool coloured = fonts_.has_colour(text.text, text.bold);
+  const SDL_Color ink = coloured ? SDL_Color{text.color.r, text.color.g, text.color.b, 255} : SDL_Color{255, 255, 255, 255};
   Key key{text.text, text.bold, static_cast<int>(std::lround(size * 16)), static_cast<int>(box_w),
-          static_cast<int>(box_h), static_cast<int>(text.align)};
+          static_cast<int>(box_h), static_cast<int>(text.align),
+          static_cast<std::uint32_t>(ink.r) << 16 | static_cast<std::uint32_t>(ink.g) << 8 | ink.b,
+          fonts_.simplified_chinese()};
   auto it = entries_.find(key);
   if (it == entries_.end()) {
-    Entry made = render(text, box_w, box_h, size);
+    Entry made = render(text, box_w, box_h, size, ink);
+    made.coloured = coloured;
     bytes_ += static_cast<std::size_t>(made.width) * static_cast<std::size_t>(made.height) * 4;
     ++made_;
     it = entries_.emplace(std::move(key), made).first;
@@ -89,7 +93,11 @@ void TextCache::draw(const engine::DrawCommand& text, const Viewport& viewport) 
   entry.last_used = frame_;
   if (!entry.texture) return;
   const PixelRect drawn = viewport.to_pixels(text.rect);
-  SDL_SetTextureColorMod(entry.texture, text.color.r, text.color.g, text.color.b);
+  if (entry.coloured) {
+    SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
+  } else {
+    SDL_SetTextureColorMod(entry.texture, text.color.r, text.color.g, text.color.b);
+  }
   SDL_SetTextureAlphaMod(entry.texture, text.color.a);
   const float w = static_cast<float>(entry.width) * text.scale_x, h = static_cast<float>(entry.height) * text.scale_y;
   const SDL_FRect dst{drawn.x + (drawn.w - w) / 2, drawn.y + (drawn.h - h) / 2, w, h};

@@ -2,8 +2,9 @@
 
 // Labels as textures: each distinct text, weight, pixel size and box is laid out and rendered once,
 // white, and drawn with the command's colour and alpha as a modulation, so a fading or recoloured
-// label reuses its texture. A squeezed label (the card's flip) keeps the layout of its unsqueezed
-// box and is drawn squeezed.
+// label reuses its texture. A text with colour emoji is rendered in its label's colour instead,
+// and only faded. A squeezed label (the card's flip) keeps the layout of its unsqueezed box and is
+// drawn squeezed.
 
 #include <SDL.h>
 
@@ -40,9 +41,12 @@ class TextCache {
     int width = 0, height = 0;
     std::uint64_t last_used = 0;
     std::uint64_t held_until = 0;  // prepared: kept until this frame whether drawn or not
+    bool coloured = false;         // rendered in its own colours (emoji), not tinted
   };
-  using Key = std::tuple<std::string, bool, int, int, int, int>;  // text, bold, size*16, box w, box h, align
-  Entry render(const engine::DrawCommand& text, float box_w, float box_h, float size);
+  // text, bold, size*16, box w, box h, align, the colour rendered in (white when tinted), the
+  // Chinese face (simplified or traditional)
+  using Key = std::tuple<std::string, bool, int, int, int, int, std::uint32_t, bool>;
+  Entry render(const engine::DrawCommand& text, float box_w, float box_h, float size, SDL_Color ink);
   // The entry of the command as drawn over `drawn`, made if there is none yet; null when nothing is drawn.
   Entry* entry(const engine::DrawCommand& text, const Viewport& viewport);
 

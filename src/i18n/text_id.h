@@ -88,6 +88,21 @@ enum class TextId {
   NameTimer,
   // The page's notice over a screen too short for the controls.
   TurnUpright,
+  // Controls for a table of players: playing without a connection, the captions under picture
+  // buttons, the discussion timer's reset (its caption and its name on the page).
+  PlayOfflineCaption,
+  CaptionHowToPlay,
+  CaptionCredits,
+  CaptionInvite,
+  CaptionRate,
+  CaptionMusic,
+  CaptionSound,
+  CaptionPlayers,
+  CaptionPlayAgain,
+  CaptionHome,
+  CaptionReveal,
+  TimerResetCaption,
+  NameResetTimer,
   Count_  // not a text: the number of ids
 };
 

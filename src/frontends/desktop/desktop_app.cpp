@@ -214,8 +214,10 @@ bool Program::keep_waiting() {
 
 void Program::show(bool force, const std::string& screenshot) {
   if (!force && !dirty_) return;
-  const engine::DrawList& list = session_->engine().draw_list();
   const Viewport viewport = window_.viewport();
+  // Compared and drawn as the window draws it, so that a caption whose group changed size is
+  // drawn again too.
+  const engine::DrawList list = renderer_->as_drawn(session_->engine().draw_list(), viewport);
   // Where the window keeps its pixels, only what changed since the last drawn frame is drawn.
   Damage damage{true, {}};
   if (!force && !redraw_all_ && window_.keeps_pixels() && screenshot.empty() && viewport == drawn_viewport_) {

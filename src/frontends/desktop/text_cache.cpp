@@ -54,15 +54,39 @@ TextCache::Entry TextCache::render(const engine::DrawCommand& text, float box_w,
   return entry;
 }
 
-void TextCache::draw(const engine::DrawCommand& text, const Viewport& viewport) {
-  if (text.color.a == 0 || text.text.empty() || text.scale_x < 0.01f || text.scale_y < 0.01f || !fonts_.usable()) return;
+bool TextCache::layout_key(const engine::DrawCommand& text, const Viewport& viewport, Key& key, float& box_w,
+                           float& box_h, float& size) const {
+  if (text.text.empty() || text.scale_x < 0.01f || text.scale_y < 0.01f || !fonts_.usable()) return false;
   const PixelRect drawn = viewport.to_pixels(text.rect);
   // The layout is that of the unsqueezed box, on whole pixels.
-  const float box_w = std::round(drawn.w / text.scale_x), box_h = std::round(drawn.h / text.scale_y);
-  const float size = text.font_size * viewport.scale;
-  if (box_w < 1 || box_h < 1 || size < 1) return;
-  Key key{text.text, text.bold, static_cast<int>(std::lround(size * 16)), static_cast<int>(box_w),
-          static_cast<int>(box_h), static_cast<int>(text.align)};
+  box_w = std::round(drawn.w / text.scale_x);
+  box_h = std::round(drawn.h / text.scale_y);
+  size = text.font_size * viewport.scale;
+  if (box_w < 1 || box_h < 1 || size < 1) return false;
+  key = Key{text.text, text.bold, static_cast<int>(std::lround(size * 16)), static_cast<int>(box_w),
+            static_cast<int>(box_h), static_cast<int>(text.align)};
+  return true;
+}
+
+float TextCache::fitted_scale(const engine::DrawCommand& text, const Viewport& viewport) {
+  Key key;
+  float box_w = 0, box_h = 0, size = 0;
+  if (!layout_key(text, viewport, key, box_w, box_h, size)) return 1;
+  if (const auto it = fitted_scales_.find(key); it != fitted_scales_.end()) return it->second;
+  TtfMeasurer measurer(fonts_, text.bold);
+  const frontends::FittedText layout =
+      frontends::fit_text(text.text, box_w, box_h, size, measurer, breaker_, frontends::min_text_scale(text.min_scale));
+  // A few hundred captions at most; a screen after screen of them starts the store again.
+  if (fitted_scales_.size() > 1024) fitted_scales_.clear();
+  return fitted_scales_[key] = layout.size / size;
+}
+
+void TextCache::draw(const engine::DrawCommand& text, const Viewport& viewport) {
+  if (text.color.a == 0) return;
+  Key key;
+  float box_w = 0, box_h = 0, size = 0;
+  if (!layout_key(text, viewport, key, box_w, box_h, size)) return;
+  const PixelRect drawn = viewport.to_pixels(text.rect);
   auto it = entries_.find(key);
   if (it == entries_.end()) {
     Entry entry = render(text, box_w, box_h, size);

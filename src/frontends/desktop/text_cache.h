@@ -27,6 +27,8 @@ class TextCache {
   TextCache& operator=(const TextCache&) = delete;
 
   void draw(const engine::DrawCommand& text, const Viewport& viewport);
+  // The size the text is laid out at, as a fraction of its given size (1 when it fits as given).
+  float fitted_scale(const engine::DrawCommand& text, const Viewport& viewport);
   // Forgets the textures not drawn lately, once they take much memory.
   void end_frame();
 
@@ -38,11 +40,15 @@ class TextCache {
   };
   using Key = std::tuple<std::string, bool, int, int, int, int>;  // text, bold, size*16, box w, box h, align
   Entry render(const engine::DrawCommand& text, float box_w, float box_h, float size);
+  // The box and pixel size of a text as drawn; false when nothing of it would be drawn.
+  bool layout_key(const engine::DrawCommand& text, const Viewport& viewport, Key& key, float& box_w, float& box_h,
+                  float& size) const;
 
   SDL_Renderer* renderer_;
   TtfFonts& fonts_;
   UnicodeLineBreaker breaker_;
   std::map<Key, Entry> entries_;
+  std::map<Key, float> fitted_scales_;
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;
 };

@@ -49,7 +49,6 @@ void DiscussionTimer::show_state() {
   show_if(alarm_look, state_ == State::TimeUp);
   show_if(minus_off, state_ == State::Running || length_ <= kShortest);
   show_if(plus_off, state_ == State::Running || length_ >= kLongest);
-  show_if(reset_off, state_ == State::Ready);
 }
 
 void DiscussionTimer::ready() {

@@ -4,9 +4,8 @@
 // it, pauses it and resumes it; a reset brings it back to the chosen length; the length changes
 // in steps of 30 s between 0:30 and 10:00 while it does not run and is remembered in the
 // settings. At zero it plays a sound, vibrates where the device can, and says that time is up
-// until the players press the timer or its reset. Each state has a look of its own, which the
-// scene lays over the controls: running, the minus and plus switched off, nothing to reset, the
-// alarm.
+// until the players press the timer or its reset. The scene lays a look over the controls for
+// each state: running, the alarm, and the minus and plus switched off where they do nothing.
 
 #include <string>
 
@@ -31,7 +30,6 @@ class DiscussionTimer final : public platform::Component {
   platform::Object* alarm_look = nullptr;    // over the timer once time is up
   platform::Object* minus_off = nullptr;     // over TimerMinus while it does nothing
   platform::Object* plus_off = nullptr;      // over TimerPlus while it does nothing
-  platform::Object* reset_off = nullptr;     // over TimerReset while there is nothing to reset
 
   void start() override;
   void update(float dt) override;

@@ -60,11 +60,12 @@ TextButton text_button(Place at, std::string name, Rect rect, std::string icon, 
   return {o, caption};
 }
 
-GameObject& caption_under(GameObject& button, std::string text, theme::FitGroup group, float width, int lines) {
+GameObject& caption_under(GameObject& button, std::string text, theme::FitGroup group, float width, int lines,
+                          GameObject* parent) {
   const Rect& b = button.rect();
   const float w = std::max(width, b.w);
   const float line = theme::kCaptionSize * 1.2f;
-  GameObject& o = label(button, button.name() + "_caption", Rect{b.center_x() - w / 2, b.y + b.h + 8, w, line * static_cast<float>(lines) + 4},
+  GameObject& o = label(parent ? *parent : button, button.name() + "_caption", Rect{b.center_x() - w / 2, b.y + b.h + 8, w, line * static_cast<float>(lines) + 4},
                         std::move(text), theme::grouped(theme::text(theme::kCaptionSize, theme::kCream), group));
   o.label_widget()->style().min_scale = 0.6f;
   return o;

@@ -78,6 +78,28 @@ TEST_F(EndOfGameTest, TheRevealNamesTheIconsPlayerAndTheWordOfEveryOtherCard) {
   }
 }
 
+// Nothing on the screen contradicts the reveal: at the end the player label of the last turn
+// gives way to the banner, and the reveal takes the place of the banner and the magnifying glass.
+TEST_F(EndOfGameTest, TheRevealTakesThePlaceOfWhatAsksToFindTheVantrel) {
+  start_game(3);
+  EXPECT_TRUE(app.shown("number_player"));
+  play_to_end(app, 3);
+  EXPECT_FALSE(app.shown("number_player"));
+  EXPECT_EQ(app.text("number_player"), "Player  3");  // its text stays as the game left it
+  for (const char* shown : {"note", "glass", "Reveal", "replay_caption", "reset_caption", "home_caption", "Reveal_caption"}) {
+    EXPECT_TRUE(app.shown(shown)) << shown;
+  }
+  EXPECT_EQ(app.text("replay_caption"), "Play again");
+  EXPECT_EQ(app.audio.plays("reveal_sound"), 0);
+  ASSERT_TRUE(app.tap("Reveal"));
+  ASSERT_TRUE(app.tap("RevealConfirm"));
+  EXPECT_EQ(app.audio.plays("reveal_sound"), 1);
+  for (const char* gone : {"note", "glass", "Reveal", "number_player"}) EXPECT_FALSE(app.shown(gone)) << gone;
+  for (const char* shown : {"reveal_panel", "reveal_picture", "reveal_player", "reveal_word", "replay", "Timer"}) {
+    EXPECT_TRUE(app.shown(shown)) << shown;
+  }
+}
+
 TEST_F(EndOfGameTest, CancelHidesTheQuestionAndTheQuestionTakesEveryOtherPress) {
   start_game(3);
   play_to_end(app, 3);

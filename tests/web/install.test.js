@@ -5,7 +5,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 const { launch, serve, SITE } = require('./browser');
-const { openGame, waitScene, waitControl, controlNames } = require('./game_page');
+const { openGame, waitScene, waitControl, controlNames, press } = require('./game_page');
 
 const OWN_FILES = ['index.html', 'config.js', 'page.js', 'vantrel.js', 'boot.js', 'vantrel.wasm', 'pictures.json'];
 
@@ -71,13 +71,22 @@ test('a second visit starts from the service worker\'s cache, and plays offline'
     }
     assert.equal(fromWorker.get('test/version'), false, 'the version file must come from the network');
 
-    // Offline: the page still starts, and tells the players that the connection is gone.
+    // Offline: the page still starts, tells the players that the connection is gone, and lets
+    // them play all the same.
     await server.close();
     await first.page.reload();
     await waitScene(first.page, 'Main');
     await waitControl(first.page, 'Retry');
-    assert.deepEqual(await controlNames(first.page), ['Retry']);
+    assert.deepEqual(await controlNames(first.page), ['Retry', 'PlayOffline']);
     assert.ok(first.logs.some((l) => l.includes('version check failed')), first.logs.join('\n'));
+    await press(first.page, 'PlayOffline');
+    await waitControl(first.page, 'NextScene_Play');
+    await press(first.page, 'NextScene_Play');
+    await waitScene(first.page, 'Play');
+    await press(first.page, 'NextScene_word');
+    await waitControl(first.page, 'button_flip_card');
+    await press(first.page, 'button_flip_card');
+    await waitControl(first.page, 'button_left_card');
   } finally {
     await browser.close();
     await server.close();

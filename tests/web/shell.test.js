@@ -181,14 +181,15 @@ test('sharing hands the English invitation to the Web Share API, else to the cli
   await copied.page.close();
 });
 
-test('a failed probe shows the no-connection overlay, whose retry alone can be pressed', { timeout: 90000 }, async () => {
+test('a failed probe shows the no-connection overlay, whose two answers alone can be pressed', { timeout: 90000 }, async () => {
   // An unreachable host, and a page that answers with an error status.
   for (const probe of [false, 404]) {
     env.server.setProbe(probe);
     try {
       const { page, logs } = await openGame(env.browser.context, env.server, {}, { first: 'Retry' });
-      assert.deepEqual(await controlNames(page), ['Retry'], `probe ${probe}`);
+      assert.deepEqual(await controlNames(page), ['Retry', 'PlayOffline'], `probe ${probe}`);
       assert.equal(await control(page, 'Retry').getAttribute('aria-label'), 'Retry');
+      assert.equal(await control(page, 'PlayOffline').getAttribute('aria-label'), 'Play without a connection');
       env.server.setProbe(true);
       await press(page, 'Retry');
       await waitControl(page, 'NextScene_Play');
@@ -198,6 +199,37 @@ test('a failed probe shows the no-connection overlay, whose retry alone can be p
     } finally {
       env.server.setProbe(true);
     }
+  }
+});
+
+// Without a connection the party plays anyway: the overlay goes, the game is dealt, and coming
+// back to the home screen (whose probe fails again) shows no overlay; a new visit asks again.
+test('playing without a connection hides the overlay for the rest of the visit', { timeout: 90000 }, async () => {
+  env.server.setProbe(false);
+  try {
+    const { page } = await openGame(env.browser.context, env.server, {}, { first: 'PlayOffline' });
+    await press(page, 'PlayOffline');
+    await waitControl(page, 'NextScene_Play');
+    await press(page, 'NextScene_Play');
+    await waitScene(page, 'Play');
+    await press(page, 'NextScene_word');
+    await waitControl(page, 'button_flip_card');
+    await press(page, 'button_flip_card');
+    await waitControl(page, 'button_left_card');
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('Escape');
+    await waitScene(page, 'Main');
+    await waitControl(page, 'NextScene_Play');
+    await page.waitForTimeout(1500);  // the probe's answer has come and gone
+    const names = await controlNames(page);
+    assert.ok(names.includes('NextScene_Play') && !names.includes('Retry') && !names.includes('PlayOffline'), names.join(' '));
+    await page.reload();
+    await waitScene(page, 'Main');
+    await waitControl(page, 'Retry');
+    assert.deepEqual(await controlNames(page), ['Retry', 'PlayOffline']);
+    await page.close();
+  } finally {
+    env.server.setProbe(true);
   }
 });
 

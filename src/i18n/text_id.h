@@ -93,7 +93,7 @@ enum class TextId {
   PlayOfflineCaption,
   CaptionHowToPlay,
   CaptionCredits,
-  CaptionInvite,
+  CaptionShare,
   CaptionRate,
   CaptionMusic,
   CaptionSound,

@@ -55,7 +55,7 @@ void build_buttons(Engine& engine, const AppConfig& config, i18n::TranslateCapti
   const float y = 1330, side = 170, gap = 60, x0 = (1080 - 4 * side - 3 * gap) / 2;
   auto at = [&](int i) { return Rect{x0 + static_cast<float>(i) * (side + gap), y, side, side}; };
   auto captioned = [&](GameObject& button, const char* text, TextId id) {
-    captions.add(caption_under(button, text, kHomeCaptions, side + gap - 6).label(), id);
+    captions.add(caption_under(button, text, kHomeCaptions, side + gap - 6, 2).label(), id);
   };
   captioned(icon_button(engine, "NextScene_info", at(0), "info", kLightPlum, [&to_info] { to_info.NextScene_info(); }),
             "How to play", TextId::CaptionHowToPlay);
@@ -67,7 +67,7 @@ void build_buttons(Engine& engine, const AppConfig& config, i18n::TranslateCapti
                           share.shareText();
                           notice.Confirm();
                         }),
-            "Invite", TextId::CaptionInvite);
+            "Share", TextId::CaptionShare);
   captioned(icon_button(engine, "PuntuarApp", at(3), "rate", kLightPlum, [&rate] { rate.PuntuarApp(); }), "Rate",
             TextId::CaptionRate);
 

@@ -182,7 +182,7 @@ void build_end_of_game(Engine& engine, game::Off_word& game, i18n::TranslateCapt
   game.more_end_controls.push_back(&row_captions);
   enter_when_shown(row_captions, 0.3f, 1, 20);
   GameObject& replay = icon_button(engine, "replay", Rect{390, 740, 300, 300}, "replay", kAmber, [&game] { game.Restart_Word(); });
-  captions.add(caption_under(replay, "Play again", kEndCaptions, 320, 1, &row_captions).label(), TextId::CaptionPlayAgain);
+  captions.add(caption_under(replay, "Replay", kEndCaptions, 320, 1, &row_captions).label(), TextId::CaptionPlayAgain);
   enter_when_shown(replay, 0.24f, 0, 0);
   game.replay = &replay;
   auto& to_play = holder(engine, "ChangeSceneToPlay").add<shell::ChangeSceneToPlay>();

@@ -89,7 +89,7 @@ TEST_F(EndOfGameTest, TheRevealTakesThePlaceOfWhatAsksToFindTheVantrel) {
   for (const char* shown : {"note", "glass", "Reveal", "replay_caption", "reset_caption", "home_caption", "Reveal_caption"}) {
     EXPECT_TRUE(app.shown(shown)) << shown;
   }
-  EXPECT_EQ(app.text("replay_caption"), "Play again");
+  EXPECT_EQ(app.text("replay_caption"), "Replay");
   EXPECT_EQ(app.audio.plays("reveal_sound"), 0);
   ASSERT_TRUE(app.tap("Reveal"));
   ASSERT_TRUE(app.tap("RevealConfirm"));

@@ -53,6 +53,7 @@ constexpr NameRow kNames[] = {
     {"", "word_entry", TextId::NameNewWord},
     {"", "UseOwnWords", TextId::NameUseOwnWords},
     {"", "Timer", TextId::NameTimer},
+    {"", "TimerReset", TextId::NameResetTimer},
 };
 
 // The row that the game's own rule picks; English (the scene's own texts) for a language without one.

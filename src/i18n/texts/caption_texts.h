@@ -2,7 +2,8 @@
 
 // The texts of controls added for a table of players: the no-connection overlay's way to play
 // anyway, the short captions under picture buttons (each a word or two, so that a row of them
-// reads at one size) and the discussion timer's reset.
+// reads at one size, and where the language allows, words of the button's name on the page, so
+// that the name holds what the caption says) and the discussion timer's reset.
 
 #include <array>
 
@@ -19,23 +20,24 @@ inline constexpr std::array kCaptionTexts{
         pt("Jogar sem conexão"), zh("離線遊玩"), ca("Juga sense connexió"),
         zh_hans("离线游玩")),
     row(TextId::CaptionHowToPlay,
-        en("How to play"), es("Reglas"), de("Anleitung"), it("Regole"), fr("Règles"), ru("Правила"),
-        ro("Reguli"), tr("Kurallar"), uk("Правила"), pt("Regras"), zh("玩法"), ca("Regles"),
-        zh_hans("玩法")),
+        en("How to play"), es("Cómo se juega"), de("Anleitung"), it("Come si gioca"), fr("Comment jouer"),
+        ru("Как играть"), ro("Cum se joacă"), tr("Nasıl oynanır"), uk("Як грати"), pt("Como jogar"),
+        zh("遊戲說明"), ca("Com es juga"),
+        zh_hans("游戏说明")),
     row(TextId::CaptionCredits,
-        en("Credits"), es("Créditos"), de("Credits"), it("Crediti"), fr("Crédits"), ru("Авторы"),
-        ro("Credite"), tr("Yapımcılar"), uk("Автори"), pt("Créditos"), zh("製作人員"), ca("Crèdits"),
+        en("Credits"), es("Créditos"), de("Mitwirkende"), it("Crediti"), fr("Crédits"), ru("Авторы"),
+        ro("Credite"), tr("Emeği geçenler"), uk("Автори"), pt("Créditos"), zh("製作人員"), ca("Crèdits"),
         zh_hans("制作人员")),
-    row(TextId::CaptionInvite,
-        en("Invite"), es("Invitar"), de("Einladen"), it("Invita"), fr("Inviter"), ru("Пригласить"),
-        ro("Invită"), tr("Davet et"), uk("Запросити"), pt("Convidar"), zh("邀請"), ca("Convida"),
-        zh_hans("邀请")),
+    row(TextId::CaptionShare,
+        en("Share"), es("Compartir"), de("Teilen"), it("Condividi"), fr("Partager"), ru("Поделиться"),
+        ro("Trimite"), tr("Paylaş"), uk("Поділитися"), pt("Compartilhar"), zh("分享"), ca("Comparteix"),
+        zh_hans("分享")),
     row(TextId::CaptionRate,
         en("Rate"), es("Valorar"), de("Bewerten"), it("Valuta"), fr("Noter"), ru("Оценить"),
-        ro("Evaluează"), tr("Puan ver"), uk("Оцінити"), pt("Avaliar"), zh("評分"), ca("Valora"),
+        ro("Evaluează"), tr("Değerlendir"), uk("Оцінити"), pt("Avaliar"), zh("評分"), ca("Valora"),
         zh_hans("评分")),
     row(TextId::CaptionMusic,
-        en("Music"), es("Música"), de("Musik"), it("Musica"), fr("Musique"), ru("Музыка"), ro("Muzică"),
+        en("Music"), es("Música"), de("Musik"), it("Musica"), fr("Musique"), ru("Музыка"), ro("Muzica"),
         tr("Müzik"), uk("Музика"), pt("Música"), zh("音樂"), ca("Música"),
         zh_hans("音乐")),
     row(TextId::CaptionSound,
@@ -47,13 +49,13 @@ inline constexpr std::array kCaptionTexts{
         ro("Jucători"), tr("Oyuncular"), uk("Гравці"), pt("Jogadores"), zh("玩家"), ca("Jugadors"),
         zh_hans("玩家")),
     row(TextId::CaptionPlayAgain,
-        en("Play again"), es("Otra vez"), de("Nochmal"), it("Ancora"), fr("Rejouer"), ru("Ещё раз"),
-        ro("Din nou"), tr("Tekrar"), uk("Ще раз"), pt("De novo"), zh("再玩一次"), ca("Un altre cop"),
+        en("Replay"), es("Otra vez"), de("Noch einmal"), it("Ancora"), fr("Rejouer"), ru("Ещё раз"),
+        ro("Din nou"), tr("Tekrar"), uk("Ще раз"), pt("De novo"), zh("再玩一次"), ca("Torna a jugar"),
         zh_hans("再玩一次")),
     row(TextId::CaptionHome,
         en("Home"), es("Inicio"), de("Start"), it("Inizio"), fr("Accueil"), ru("Главная"), ro("Acasă"),
-        tr("Ana ekran"), uk("Головна"), pt("Início"), zh("首頁"), ca("Inici"),
-        zh_hans("首页")),
+        tr("Ana ekran"), uk("Головна"), pt("Início"), zh("主畫面"), ca("Inici"),
+        zh_hans("主页")),
     row(TextId::CaptionReveal,
         en("Reveal"), es("Revelar"), de("Aufdecken"), it("Svela"), fr("Révéler"), ru("Раскрыть"),
         ro("Dezvăluie"), tr("Göster"), uk("Розкрити"), pt("Revelar"), zh("揭曉"), ca("Revela"),

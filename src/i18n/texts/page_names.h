@@ -28,7 +28,7 @@ inline constexpr std::array kPageNames{
         pt("Como jogar"), zh("遊戲說明"), ca("Com es juga"),
         zh_hans("游戏说明")),
     row(TextId::NameCredits,
-        en("Credits"), es("Créditos"), de("Mitwirkende"), it("Riconoscimenti"), fr("Crédits"), ru("Авторы"),
+        en("Credits"), es("Créditos"), de("Mitwirkende"), it("Crediti"), fr("Crédits"), ru("Авторы"),
         ro("Credite"), tr("Emeği geçenler"), uk("Автори"), pt("Créditos"), zh("製作人員"), ca("Crèdits"),
         zh_hans("制作人员")),
     row(TextId::NameShare,

@@ -1,6 +1,6 @@
 #pragma once
 
-// The captions that the scenes add beside the specified texts (under picture buttons, on the
+// The captions that the scenes add beside the screens' fixed texts (under picture buttons, on the
 // controls of the additions), in the device language: each label with the id of its text. With an
 // unsupported language the labels keep the texts the scene gave them.
 

@@ -28,12 +28,13 @@ trap 'kill $xvfb $server 2>/dev/null; rm -rf "$work"' EXIT
 sleep 1
 address=http://127.0.0.1:$port/version
 
-# shot NAME LANG SEED FIRST_SCENE SCRIPT, each with settings of its own
+# shot NAME LANG SEED FIRST_SCENE SCRIPT [PROBE], each with settings of its own; PROBE: the
+# connectivity probe's address (the local server by default)
 shot() {
   printf '%b' "$5" >"$work/$1.txt"
   DISPLAY=$display SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=$work/config-$1 \
     "$game" --lang "$2" --seed "$3" --scene "$4" --size 540x960 --version 1.1 \
-    --version-url "$address" --probe-url "$address" --script "$work/$1.txt" --screenshot "$out/$1.png" >/dev/null 2>"$work/$1.log" || { cat "$work/$1.log" >&2; exit 1; }
+    --version-url "$address" --probe-url "${6:-$address}" --script "$work/$1.txt" --screenshot "$out/$1.png" >/dev/null 2>"$work/$1.log" || { cat "$work/$1.log" >&2; exit 1; }
   echo "$out/$1.png"
 }
 
@@ -75,3 +76,5 @@ shot own-words-german de 4 Words 'wait 1\ntype "Leuchtturm"\ntap AddWord\ntype "
 shot reveal-question-turkish tr 4 Play "${end}tap Reveal\nwait 1\n"
 shot reveal-spanish es 4 Play "${end}tap Timer\nwait 0.6\ntap Reveal\nwait 0.6\ntap RevealConfirm\nwait 2.5\n"
 shot timer-up-italian it 4 Play "${end}tap TimerMinus\ntap TimerMinus\ntap TimerMinus\ntap TimerMinus\ntap TimerMinus\ntap Timer\nwait 31\n"
+# A probe that nothing answers: the no-connection overlay with its two answers.
+shot no-connection-german de 4 Main 'wait 1.5\n' "http://127.0.0.1:9/"

@@ -120,6 +120,7 @@ void append_commands(GameObject& object, DrawList& out, bool standby) {
     c.align = l->style().align;
     c.bold = l->style().bold;
     c.min_scale = l->style().min_scale;
+    c.fit_group = l->style().fit_group;
     c.scale_x = scale_x;
     c.scale_y = scale_y;
     out.push_back(std::move(c));

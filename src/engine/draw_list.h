@@ -27,6 +27,7 @@ struct DrawCommand {
   TextAlign align = TextAlign::Center;
   bool bold = true;
   float min_scale = 0;  // texts: the label's own smallest fraction of font_size, 0 for the usual
+  int fit_group = 0;    // texts: drawn at one size with the other texts of the group (0: none)
   // Texts and pictures: the drawn size over the object's own, from transforms (the card's flip,
   // a control that grows as it enters), so that a front end can scale what it rendered at rest.
   float scale_x = 1, scale_y = 1;

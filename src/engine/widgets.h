@@ -24,6 +24,9 @@ struct TextStyle {
   bool bold = true;
   // The smallest fraction of `size` a long text may shrink to before it is cut; 0: the usual one.
   float min_scale = 0;
+  // Labels that stand side by side (the captions of a row of buttons) share a group above 0: the
+  // front end draws all of its shown members at the size of the one that had to shrink most.
+  int fit_group = 0;
 };
 
 class LabelWidget final : public platform::Label {

@@ -15,6 +15,10 @@ bool valid_length(int seconds) {
          seconds % DiscussionTimer::kStep == 0;
 }
 
+void show_if(platform::Object* look, bool shown) {
+  if (look) look->set_active(shown);
+}
+
 }  // namespace
 
 std::string DiscussionTimer::clock_text(int seconds) {
@@ -31,7 +35,7 @@ void DiscussionTimer::start() {
   } else if (stored != 0) {
     s.log.log(std::string(platform::kTimerSecondsKey) + ": " + std::to_string(stored) + " is no timer length; using " + clock_text(kDefault));
   }
-  show(length_);
+  ready();
 }
 
 void DiscussionTimer::show(int seconds) {
@@ -39,25 +43,53 @@ void DiscussionTimer::show(int seconds) {
   timer_text->set_text(clock_text(seconds));
 }
 
-void DiscussionTimer::Timer() {
-  if (running_) {
-    running_ = false;
-    show(length_);
-    return;
-  }
-  running_ = true;
-  remaining_ = length_;
-  show(length_);
+// Every look at once, so that no state can leave one of another behind.
+void DiscussionTimer::show_state() {
+  show_if(running_look, state_ == State::Running);
+  show_if(alarm_look, state_ == State::TimeUp);
+  show_if(minus_off, state_ == State::Running || length_ <= kShortest);
+  show_if(plus_off, state_ == State::Running || length_ >= kLongest);
 }
 
+void DiscussionTimer::ready() {
+  state_ = State::Ready;
+  remaining_ = length_;
+  show(length_);
+  show_state();
+}
+
+void DiscussionTimer::Timer() {
+  switch (state_) {
+    case State::Ready:
+      remaining_ = length_;
+      state_ = State::Running;
+      break;
+    case State::Running:
+      state_ = State::Paused;
+      break;
+    case State::Paused:
+      state_ = State::Running;
+      break;
+    case State::TimeUp:
+      ready();
+      return;
+  }
+  show_state();
+}
+
+void DiscussionTimer::TimerReset() { ready(); }
+
 void DiscussionTimer::update(float dt) {
-  if (!running_) return;
+  if (state_ != State::Running) return;
   remaining_ -= dt;
   if (remaining_ <= 0) {
-    running_ = false;
+    remaining_ = 0;
+    state_ = State::TimeUp;
     shown_ = 0;
     timer_text->set_text(time_up_);
     if (timer_sound) timer_sound->play();
+    services().os.vibrate(kAlarmVibration);
+    show_state();
     return;
   }
   // The display counts whole seconds up: 2:59 is shown from 179 s left down to 178 s and a bit.
@@ -67,17 +99,18 @@ void DiscussionTimer::update(float dt) {
 
 // Running, the clock changes when the next whole second is reached.
 double DiscussionTimer::frame_step_due_in() const {
-  if (!running_) return kOnInputOnly;
+  if (state_ != State::Running) return kOnInputOnly;
   return std::max(0.0, remaining_ - (std::ceil(remaining_) - 1));
 }
 
+// Not while it runs; a paused or finished countdown gives way to the new length.
 void DiscussionTimer::change_length(int by) {
-  if (running_) return;
+  if (state_ == State::Running) return;
   const int next = length_ + by;
   if (!valid_length(next)) return;
   length_ = next;
   services().settings.set_int(platform::kTimerSecondsKey, length_);
-  show(length_);
+  ready();
 }
 
 }  // namespace vantrel::game

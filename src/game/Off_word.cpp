@@ -194,6 +194,7 @@ void Off_word::update(float dt) {
       reset_anim->set_enabled(true);
       home_anim->set_enabled(true);
       for (platform::Object* o : {black_background, card, button_left_card}) o->set_active(false);
+      for (platform::Object* o : hidden_at_end) o->set_active(false);
       time_animation_card = 0;
       time_animation_the_end = 0;
       choose_first_speaker_of_deal();

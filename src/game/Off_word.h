@@ -39,6 +39,9 @@ class Off_word final : public platform::Component {
   // Further end-of-game controls (the reveal, the discussion timer): hidden at the start and
   // shown with the others at the end.
   std::vector<platform::Object*> more_end_controls;
+  // What the end of the game replaces (the player label, whose last turn would stand above the
+  // call to find the Vantrel): hidden with the card at the end.
+  std::vector<platform::Object*> hidden_at_end;
 
   // State; the public fields take their first values from the scene. Flags hold 0 or 1.
   float total_players = 0;              // N, the players of this game (a whole number)
@@ -94,6 +97,8 @@ class Off_word final : public platform::Component {
 
   // Whether the card of player `player` is a Vantrel's.
   bool is_vantrel_turn(int player) const;
+  // Whether the card being dealt is the game's last: nobody is next after it.
+  bool last_card() const { return !(total_players > static_cast<float>(finish + 1)); }
   // The deck the word was dealt from ("en", ..., "own"), after start-up.
   const std::string& deck_name() const { return deck_name_; }
 

@@ -12,7 +12,7 @@ void PassGuide::card_face_up() {
 
 void PassGuide::card_passed() {
   if (button_left_card_idle) button_left_card_idle->set_active(true);
-  if (pass_hint) pass_hint->set_active(true);
+  if (pass_hint && !(game && game->last_card())) pass_hint->set_active(true);
 }
 
 void PassGuide::update(float) {

@@ -3,8 +3,9 @@
 // Guidance between two players' cards: while the card turns or shows its back, the finishing
 // control looks idle (it does nothing then); once the card is turned back after reading, a message
 // asks for the device to go to the next player, until the flip control is back for that player
-// or the game is over.
+// or the game is over. After the last card nobody is next: no message.
 
+#include "game/Off_word.h"
 #include "platform/component.h"
 
 namespace vantrel::game {
@@ -15,6 +16,7 @@ class PassGuide final : public platform::Component {
   platform::Object* button_flip_card = nullptr;       // shown again for the next player
   platform::Object* button_left_card = nullptr;       // the finishing control
   platform::Object* button_left_card_idle = nullptr;  // its idle look, laid over it
+  const Off_word* game = nullptr;                     // tells the last card
 
   // A turn of the card began: the finishing control does nothing until the face is up.
   void card_turning();

@@ -43,8 +43,12 @@ void VantrelReveal::RevealConfirm() {
   }
   reveal_player->set_text(players);
   reveal_word->set_text((*game->words)[static_cast<std::size_t>(game->Random_Number)]);
+  for (platform::Object* o : replaced) {
+    if (o) o->set_active(false);
+  }
   reveal_panel->set_active(true);
   reveal_button->set_active(false);
+  if (reveal_sound) reveal_sound->play();
 }
 
 }  // namespace vantrel::game

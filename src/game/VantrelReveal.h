@@ -1,8 +1,11 @@
 #pragma once
 
 // The reveal at the end of a game: a press asks first, so that nobody sees it by accident; once
-// confirmed it shows which player was the Vantrel and the secret word. It reads the game of the
+// confirmed it shows which player was the Vantrel and the secret word, with a sound, in the place
+// of what asked to find the Vantrel (which would contradict it). It reads the game of the
 // screen's controller and changes nothing of it.
+
+#include <vector>
 
 #include "game/Off_word.h"
 #include "platform/component.h"
@@ -21,6 +24,9 @@ class VantrelReveal final : public platform::Component {
   platform::Label* reveal_word_caption = nullptr;
   platform::Label* confirm_caption = nullptr;
   platform::Label* cancel_caption = nullptr;
+  platform::SoundSource* reveal_sound = nullptr;
+  // Hidden when the reveal shows: what it takes the place of.
+  std::vector<platform::Object*> replaced;
 
   void start() override;
   void AskReveal();

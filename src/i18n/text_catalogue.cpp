@@ -1,5 +1,6 @@
 #include "i18n/text_catalogue.h"
 
+#include "i18n/texts/caption_texts.h"
 #include "i18n/texts/columns.h"
 #include "i18n/texts/core_texts.h"
 #include "i18n/texts/feature_texts.h"
@@ -9,7 +10,7 @@ namespace vantrel::i18n {
 namespace {
 
 constexpr texts::Table kCatalogue{
-    join_rows(texts::kCoreTexts, texts::kFeatureTexts, texts::kPageNames)};
+    join_rows(texts::kCoreTexts, texts::kFeatureTexts, texts::kPageNames, texts::kCaptionTexts)};
 
 }  // namespace
 

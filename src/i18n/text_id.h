@@ -90,6 +90,21 @@ enum class TextId {
   NameVantrelIcon,  // the picture on the Vantrel's card
   // The page's notice over a screen too short for the controls.
   TurnUpright,
+  // Controls for a table of players: playing without a connection, the captions under picture
+  // buttons, the discussion timer's reset (its caption and its name on the page).
+  PlayOfflineCaption,
+  CaptionHowToPlay,
+  CaptionCredits,
+  CaptionShare,
+  CaptionRate,
+  CaptionMusic,
+  CaptionSound,
+  CaptionPlayers,
+  CaptionPlayAgain,
+  CaptionHome,
+  CaptionReveal,
+  TimerResetCaption,
+  NameResetTimer,
   Count_  // not a text: the number of ids
 };
 

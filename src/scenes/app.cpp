@@ -3,6 +3,7 @@
 #include "game/My_Slider.h"
 #include "game/own_word_rule.h"
 #include "scenes/theme.h"
+#include "shell/Check_Version.h"
 
 namespace vantrel::scenes {
 
@@ -21,6 +22,7 @@ void register_scenes(engine::Engine& engine, const AppConfig& config) {
 void reset_process_state() {
   game::My_Slider::reset_process_state();
   game::forget_checked_own_words();
+  shell::Check_Version::reset_process_state();
 }
 
 }  // namespace vantrel::scenes

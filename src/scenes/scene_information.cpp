@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "i18n/TranslateCaptions.h"
 #include "i18n/screen_texts.h"
 #include "scenes/app.h"
 #include "scenes/ui_kit.h"
@@ -32,8 +33,9 @@ void build_information(Engine& engine) {
     const std::string n = std::to_string(i + 1);
     *fields[i][0] = &picture(engine, "phone" + n, phone, "phone");
     *fields[i][2] = &picture(engine, "view" + n, screen, "view" + n);
-    GameObject& step = label(engine, "text" + n, Rect{470, 1000, 140, 140}, n, text(80, kInk));
-    step.add_shape({kAmber, 70});
+    // A ring, not a filled disc: the step number is no button.
+    GameObject& step = label(engine, "text" + n, Rect{470, 1000, 140, 140}, n, text(80, kAmber));
+    step.add_shape({engine::Color{0, 0, 0, 0}, 70, kAmber, 5});
     *fields[i][1] = &step;
   }
   show.hat = &picture(engine, "hat", Rect{70, 260, 270, 180}, "hat");
@@ -55,7 +57,10 @@ void build_information(Engine& engine) {
   auto& home = holder(engine, "ChangeSceneToHome").add<shell::ChangeSceneToHome>();
   icon_button(engine, "NextScene_Home", Rect{50, 50, 150, 150}, "home", kLightPlum, [&home] { home.NextScene_Home(); });
   auto& credits = holder(engine, "Credits").add<shell::Credits>();
-  icon_button(engine, "NextScene_credits", Rect{880, 50, 150, 150}, "credits", kLightPlum, [&credits] { credits.NextScene_credits(); });
+  GameObject& to_credits = icon_button(engine, "NextScene_credits", Rect{880, 50, 150, 150}, "credits", kLightPlum,
+                                       [&credits] { credits.NextScene_credits(); });
+  auto& captions = holder(engine, "TranslateCaptions").add<i18n::TranslateCaptions>();
+  captions.add(caption_under(to_credits, "Credits", kNoGroup, 240).label(), i18n::TextId::CaptionCredits);
   holder(engine, "ReturnToMain_").add<shell::ReturnToMain_>();
 }
 

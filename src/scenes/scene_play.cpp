@@ -5,6 +5,7 @@
 #include "game/My_Slider.h"
 #include "game/card_effects.h"
 #include "game/player_count.h"
+#include "i18n/TranslateCaptions.h"
 #include "i18n/screen_texts.h"
 #include "platform/debug_log.h"
 #include "scenes/app.h"
@@ -63,7 +64,10 @@ void build_play(Engine& engine) {
   icon_button(panel, "NextScene_Home", Rect{50, 70, 150, 150}, "home", kLightPlum, [&home] { home.NextScene_Home(); });
 
   auto& to_words = holder(engine, "ChangeSceneToWords").add<shell::ChangeSceneToWords>();
-  icon_button(panel, "OpenWords", Rect{880, 70, 150, 150}, "words", kLightPlum, [&to_words] { to_words.NextScene_Words(); });
+  GameObject& open_words = icon_button(panel, "OpenWords", Rect{880, 70, 150, 150}, "words", kLightPlum,
+                                       [&to_words] { to_words.NextScene_Words(); });
+  auto& captions = holder(engine, "TranslateCaptions").add<i18n::TranslateCaptions>();
+  captions.add(caption_under(open_words, "My words", kNoGroup, 240, 2).label(), i18n::TextId::OwnWordsTitle);
 
   holder(engine, "Turns_Number").add<game::Turns_Number>();
   holder(engine, "ReturnBack").add<shell::ReturnBack>();

@@ -6,6 +6,7 @@
 #include "game/Off_word.h"
 #include "game/card_effects.h"
 #include "game/PassGuide.h"
+#include "i18n/TranslateCaptions.h"
 #include "i18n/TranslateCard.h"
 #include "i18n/screen_texts.h"
 #include "scenes/app.h"
@@ -159,14 +160,27 @@ void build_pass_hint(Engine& engine, game::PassGuide& guide, i18n::TranslateCard
   texts.pass_device = words.label();
 }
 
-void build_end_of_game(Engine& engine, game::Off_word& game) {
+// The call to find the Vantrel is a banner across the top, where the player label was: a ribbon,
+// not a control.
+GameObject& build_banner(Engine& engine) {
+  GameObject& note = engine.create("note", Rect{0, 90, 1080, 220});
+  note.add_picture("banner");
+  auto& find = label(note, "text_translate_word", Rect{150, 110, 780, 150}, "Find the Vantrel!", text(80, kAmber));
+  find.label_widget()->style().min_scale = 0.6f;
+  holder(engine, "TranslateWord").add<i18n::TranslateWord>().text_translate_word = find.label();
+  enter_when_shown(note, 0.12f, 0.9f, 70);
+  return note;
+}
+
+void build_end_of_game(Engine& engine, game::Off_word& game, i18n::TranslateCaptions& captions) {
+  using i18n::TextId;
   // The game hides the card at once at its end; a picture of it stays a moment and fades as it
   // sinks, so the last card leaves rather than vanishes.
   GameObject& leaving = engine.create("card_leaving", kCard);
   GameObject& last_back = picture(leaving, "card_leaving_back", kCard, "card_back");
   leaving.set_active(false);
 
-  GameObject& glass = picture(engine, "glass", Rect{340, 330, 400, 400}, "glass");
+  GameObject& glass = picture(engine, "glass", Rect{350, 340, 340, 340}, "glass");
   engine::Clip enter = entry_clip(0, 0.4f, 0);
   constexpr float kLeave = 0.3f;
   enter.tracks.push_back({&leaving, engine::Channel::Active, {{0, 1}, {kLeave, 0}}});
@@ -176,21 +190,24 @@ void build_end_of_game(Engine& engine, game::Off_word& game) {
   enter.tracks.push_back({&last_back, engine::Channel::ScaleY, sink});
   play_when_shown(glass, std::move(enter));
   game.glass = &glass;
-  GameObject& note = engine.create("note", Rect{90, 800, 900, 300});
-  note.add_shape({kPlum, 48, kLightPlum, 5});
-  picture(note, "note_picture", Rect{130, 850, 200, 200}, "note");
-  auto& find = label(note, "text_translate_word", Rect{350, 820, 610, 260}, "Find the Vantrel!", text(76, kAmber));
-  holder(engine, "TranslateWord").add<i18n::TranslateWord>().text_translate_word = find.label();
-  game.note = &note;
-  enter_when_shown(note, 0.12f, 0.9f, 70);
+  game.note = &build_banner(engine);
 
-  GameObject& replay = icon_button(engine, "replay", Rect{390, 1240, 300, 300}, "replay", kAmber, [&game] { game.Restart_Word(); });
+  // The row of the three ways on, each with its caption, the three captions on one line. Reset
+  // and home breathe: their captions stand still beside them, shown with the other controls.
+  GameObject& row_captions = engine.create("end_captions", Rect{0, 0, 1080, 1920});
+  row_captions.set_active(false);
+  game.more_end_controls.push_back(&row_captions);
+  enter_when_shown(row_captions, 0.3f, 1, 20);
+  GameObject& replay = icon_button(engine, "replay", Rect{390, 740, 300, 300}, "replay", kAmber, [&game] { game.Restart_Word(); });
+  captions.add(caption_under(replay, "Replay", kEndCaptions, 320, 1, &row_captions).label(), TextId::CaptionPlayAgain);
   enter_when_shown(replay, 0.24f, 0, 0);
   game.replay = &replay;
   auto& to_play = holder(engine, "ChangeSceneToPlay").add<shell::ChangeSceneToPlay>();
-  GameObject& reset = icon_button(engine, "reset", Rect{120, 1290, 200, 200}, "players", kLightPlum, [&to_play] { to_play.NextScene_Play(); });
+  GameObject& reset = icon_button(engine, "reset", Rect{120, 840, 200, 200}, "players", kLightPlum, [&to_play] { to_play.NextScene_Play(); });
+  captions.add(caption_under(reset, "Players", kEndCaptions, 260, 1, &row_captions).label(), TextId::CaptionPlayers);
   auto& to_home = holder(engine, "ChangeSceneToHome").add<shell::ChangeSceneToHome>();
-  GameObject& home = icon_button(engine, "home", Rect{760, 1290, 200, 200}, "home", kLightPlum, [&to_home] { to_home.NextScene_Home(); });
+  GameObject& home = icon_button(engine, "home", Rect{760, 840, 200, 200}, "home", kLightPlum, [&to_home] { to_home.NextScene_Home(); });
+  captions.add(caption_under(home, "Home", kEndCaptions, 260, 1, &row_captions).label(), TextId::CaptionHome);
   reset.add_animation(true).add_clip(pulse_clip());
   home.add_animation(true).add_clip(pulse_clip());
   game.reset = &reset;
@@ -209,8 +226,12 @@ void build_word(Engine& engine) {
   auto& game = holder(engine, "Off_word").add<game::Off_word>();
   auto& guide = holder(engine, "PassGuide").add<game::PassGuide>();
   auto& texts = holder(engine, "TranslateCard").add<i18n::TranslateCard>();
+  auto& captions = holder(engine, "TranslateCaptions").add<i18n::TranslateCaptions>();
   game.black_background = &backdrop;
-  game.number_player = label(engine, "number_player", Rect{60, 150, 960, 170}, "Player  1", text(110)).label();
+  GameObject& heading = label(engine, "number_player", Rect{60, 150, 960, 170}, "Player  1", text(110));
+  game.number_player = heading.label();
+  game.hidden_at_end.push_back(&heading);
+  guide.game = &game;
 
   const Card card = build_card(engine, game, guide, texts);
   build_card_controls(engine, game, guide, card.card, card.face);
@@ -223,7 +244,7 @@ void build_word(Engine& engine) {
   flash_area.add_contact_area();
   flash_area.add<game::Collider>().vantrel_glass = &flash;
 
-  build_end_of_game(engine, game);
+  build_end_of_game(engine, game, captions);
 
   GameObject& hint = engine.create("text_back_button", Rect{90, 1770, 900, 140});
   hint.add_shape({kLightPlum, 70});
@@ -235,7 +256,7 @@ void build_word(Engine& engine) {
   game.next_sound = sound(engine, "next_sound", "chime").sound();
   game.flip_sound = sound(engine, "flip_sound", "flip").sound();
   game.lock_sound = sound(engine, "lock_sound", "end").sound();
-  build_reveal_and_timer(engine, game);
+  build_reveal_and_timer(engine, game, captions);
 }
 
 }  // namespace vantrel::scenes

@@ -1,5 +1,6 @@
 #include "scenes/scene_word_extras.h"
 
+#include "engine/animation.h"
 #include "game/DiscussionTimer.h"
 #include "game/VantrelReveal.h"
 #include "scenes/ui_kit.h"
@@ -10,27 +11,92 @@ using namespace theme;
 
 namespace {
 
-void build_timer(Engine& engine, GameObject& end) {
-  auto& timer = holder(engine, "DiscussionTimer").add<game::DiscussionTimer>();
-  timer.timer_sound = sound(engine, "timer_sound", "alarm").sound();
-  GameObject& minus = icon_button(end, "TimerMinus", Rect{150, 1595, 140, 140}, "minus", kLightPlum, [&timer] { timer.TimerMinus(); });
-  const TextButton run = text_button(end, "Timer", Rect{320, 1590, 440, 150}, "timer", "3:00", kTeal,
-                                     [&timer] { timer.Timer(); }, "timer_text");
-  run.caption.label_widget()->style().min_scale = 0.6f;
-  timer.timer_text = run.caption.label();
-  GameObject& plus = icon_button(end, "TimerPlus", Rect{790, 1595, 140, 140}, "plus", kLightPlum, [&timer] { timer.TimerPlus(); });
-  // The timer's row comes in last of the end-of-game controls.
-  for (GameObject* o : {&minus, &run.object, &plus}) enter_when_shown(*o, 0.36f, 0.6f, 40);
+// Time's up: the alarm's look beats a few times, then stays.
+engine::Clip alarm_clip() {
+  using engine::Ease;
+  constexpr int kBeats = 8;
+  constexpr float kBeat = 1.0f;
+  engine::Clip clip{"alarm", kBeats * kBeat, false, {}, {}};
+  std::vector<engine::Keyframe> keys{{0, 1}};
+  for (int i = 0; i < kBeats; ++i) {
+    const float t = static_cast<float>(i) * kBeat;
+    keys.push_back({t + kBeat * 0.3f, 1.07f, Ease::Out});
+    keys.push_back({t + kBeat, 1, Ease::InOut});
+  }
+  clip.tracks.push_back({nullptr, engine::Channel::ScaleX, keys});
+  clip.tracks.push_back({nullptr, engine::Channel::ScaleY, keys});
+  return clip;
 }
 
-void build_reveal_panel(GameObject& end, game::VantrelReveal& reveal) {
-  GameObject& panel = end.add_child("reveal_panel", Rect{90, 330, 900, 420});
+// A look laid over a whole control: a fill of its own and a glyph in the glyph's place.
+GameObject& look(GameObject& control, std::string name, engine::Color fill, const Rect& glyph, std::string icon) {
+  GameObject& o = control.add_child(name, control.rect());
+  o.add_shape({fill, control.shape()->radius});
+  picture(o, name + "_icon", glyph, std::move(icon));
+  o.set_active(false);
+  return o;
+}
+
+// A round button that the timer switches off while pressing it would do nothing: then it is
+// darker, its glyph muted.
+GameObject& length_button(GameObject& end, std::string name, Rect rect, std::string icon, std::string off_icon,
+                          std::function<void()> on_press, platform::Object*& off_slot) {
+  GameObject& o = icon_button(end, name, rect, std::move(icon), kLightPlum, std::move(on_press));
+  const Rect glyph = o.children().front()->rect();
+  off_slot = &look(o, name + "_off", kPlum, glyph, std::move(off_icon));
+  return o;
+}
+
+// The timer: the time large enough to read across a table, amber with a play sign while it
+// waits or is paused, teal with a pause sign while it runs, coral and beating once time is up.
+void build_timer(Engine& engine, GameObject& end, i18n::TranslateCaptions& captions) {
+  auto& timer = holder(engine, "DiscussionTimer").add<game::DiscussionTimer>();
+  timer.timer_sound = sound(engine, "timer_sound", "alarm").sound();
+
+  const Rect rect{200, 1150, 680, 280};
+  GameObject& run = end.add_child("Timer", rect);
+  run.add_shape({kAmber, rect.h / 2});
+  run.add_button([&timer] { timer.Timer(); });
+  const Rect glyph{rect.x + 50, rect.center_y() - 55, 110, 110};
+  picture(run, "Timer_icon", glyph, "play");
+  timer.running_look = &look(run, "Timer_running", kTeal, glyph, "pause");
+  GameObject& alarm = look(run, "Timer_alarm", kCoral, glyph, "alarm");
+  play_when_shown(alarm, alarm_clip());
+  timer.alarm_look = &alarm;
+  // At least the size of the word on the card; the longer texts of time up shrink to fit.
+  GameObject& time = label(run, "timer_text", Rect{glyph.x + glyph.w + 20, rect.y + 10, rect.x + rect.w - 50 - (glyph.x + glyph.w + 20), rect.h - 20},
+                           "3:00", text(170, ink_on(kAmber)));
+  time.label_widget()->style().min_scale = 0.3f;
+  timer.timer_text = time.label();
+
+  GameObject& minus = length_button(end, "TimerMinus", Rect{40, 1220, 140, 140}, "minus", "minus_off",
+                                    [&timer] { timer.TimerMinus(); }, timer.minus_off);
+  GameObject& plus = length_button(end, "TimerPlus", Rect{900, 1220, 140, 140}, "plus", "plus_off",
+                                   [&timer] { timer.TimerPlus(); }, timer.plus_off);
+  const TextButton reset = text_button(end, "TimerReset", Rect{320, 1470, 440, 130}, "reset", "Reset", kLightPlum,
+                                       [&timer] { timer.TimerReset(); }, "TimerReset_text");
+  captions.add(reset.caption.label(), i18n::TextId::TimerResetCaption);
+  // The timer's controls come in last of the end-of-game controls.
+  for (GameObject* o : {&minus, &run, &plus, &reset.object}) enter_when_shown(*o, 0.36f, 0.6f, 40);
+}
+
+// The reveal takes the place of the banner, the magnifying glass and its own button: the
+// Vantrel's picture, who it was and the word, large.
+void build_reveal_panel(Engine& engine, GameObject& end, game::VantrelReveal& reveal) {
+  GameObject& panel = end.add_child("reveal_panel", Rect{60, 70, 960, 630});
   panel.add_shape({kPlum, 48, kAmber, 6});
-  reveal.reveal_player = label(panel, "reveal_player", Rect{130, 345, 820, 130}, "", text(64)).label();
-  reveal.reveal_word_caption = label(panel, "reveal_word_caption", Rect{130, 480, 820, 70}, "The word was", text(44, kLilac)).label();
-  reveal.reveal_word = label(panel, "reveal_word", Rect{130, 550, 820, 180}, "", text(100, kAmber)).label();
+  picture(panel, "reveal_picture", Rect{430, 90, 220, 220}, "vantrel_icon");
+  GameObject& player = label(panel, "reveal_player", Rect{100, 315, 880, 150}, "", text(76));
+  player.label_widget()->style().min_scale = 0.45f;  // three Vantrels take three lines
+  reveal.reveal_player = player.label();
+  reveal.reveal_word_caption = label(panel, "reveal_word_caption", Rect{100, 470, 880, 60}, "The word was", text(44, kLilac)).label();
+  GameObject& word = label(panel, "reveal_word", Rect{100, 530, 880, 150}, "", text(130, kAmber));
+  word.label_widget()->style().min_scale = 0.4f;
+  reveal.reveal_word = word.label();
+  enter_when_shown(panel, 0, 0.7f, 40);
   panel.set_active(false);
   reveal.reveal_panel = &panel;
+  reveal.reveal_sound = sound(engine, "reveal_sound", "flip").sound();
 }
 
 // Over everything, like the no-connection overlay: its backdrop takes the presses meant for
@@ -42,10 +108,10 @@ void build_confirmation(Engine& engine, game::VantrelReveal& reveal) {
   GameObject& box = confirm.add_child("reveal_box", Rect{90, 640, 900, 600});
   box.add_shape({kPlum, 56, kLightPlum, 6});
   reveal.reveal_question = label(box, "reveal_question", Rect{140, 680, 800, 300}, "Show who the Vantrel was, and the word?", text(60)).label();
-  const TextButton yes = text_button(box, "RevealConfirm", Rect{140, 1030, 380, 150}, "reveal", "Show", kAmber,
-                                [&reveal] { reveal.RevealConfirm(); }, "RevealConfirm_text");
-  const TextButton no = text_button(box, "RevealCancel", Rect{560, 1030, 380, 150}, "cross", "Cancel", kLightPlum,
-                               [&reveal] { reveal.RevealCancel(); }, "RevealCancel_text");
+  const TextButton yes = text_button(box, "RevealConfirm", Rect{120, 1030, 410, 150}, "reveal", "Show", kAmber,
+                                     [&reveal] { reveal.RevealConfirm(); }, "RevealConfirm_text", kRevealAnswers);
+  const TextButton no = text_button(box, "RevealCancel", Rect{550, 1030, 410, 150}, "cross", "Cancel", kLightPlum,
+                                    [&reveal] { reveal.RevealCancel(); }, "RevealCancel_text", kRevealAnswers);
   reveal.confirm_caption = yes.caption.label();
   reveal.cancel_caption = no.caption.label();
   confirm.set_active(false);
@@ -54,18 +120,20 @@ void build_confirmation(Engine& engine, game::VantrelReveal& reveal) {
 
 }  // namespace
 
-void build_reveal_and_timer(Engine& engine, game::Off_word& game) {
+void build_reveal_and_timer(Engine& engine, game::Off_word& game, i18n::TranslateCaptions& captions) {
   GameObject& end = engine.create("end_extras", Rect{0, 0, 1080, 1920});
   end.set_active(false);
   game.more_end_controls.push_back(&end);
 
   auto& reveal = holder(engine, "VantrelReveal").add<game::VantrelReveal>();
   reveal.game = &game;
-  GameObject& ask = icon_button(end, "Reveal", Rect{800, 440, 180, 180}, "reveal", kCoral, [&reveal] { reveal.AskReveal(); });
+  GameObject& ask = icon_button(end, "Reveal", Rect{780, 410, 180, 180}, "reveal", kCoral, [&reveal] { reveal.AskReveal(); });
+  captions.add(caption_under(ask, "Reveal", kEndCaptions, 260).label(), i18n::TextId::CaptionReveal);
   enter_when_shown(ask, 0.3f, 0, 0);
   reveal.reveal_button = &ask;
-  build_reveal_panel(end, reveal);
-  build_timer(engine, end);
+  reveal.replaced = {game.glass, game.note};
+  build_reveal_panel(engine, end, reveal);
+  build_timer(engine, end, captions);
   build_confirmation(engine, reveal);
 }
 

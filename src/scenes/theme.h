@@ -26,6 +26,18 @@ inline constexpr Color kGlyphDark = rgb(0x1B1030);  // pictures on the light fil
 inline constexpr Color kShadow = rgb(0x05020C, 150);
 inline constexpr Color kCardFace = rgb(0xFFF1DC);  // the lightest colour under the card face's texts
 
+// Texts drawn at one size, whatever each would fit to alone (engine::TextStyle::fit_group): the
+// captions of a row of buttons, the names of the languages, two answers side by side.
+enum FitGroup : int {
+  kNoGroup = 0,
+  kHomeCaptions,
+  kEndCaptions,
+  kLanguageNames,
+  kRevealAnswers,
+  kOverlayAnswers,
+  kLinkNames,
+};
+
 // How long the veil over a newly loaded screen takes to clear, in seconds.
 inline constexpr float kSceneTransition = 0.18f;
 
@@ -33,6 +45,15 @@ inline engine::TextStyle text(float size, Color color = kCream, bool bold = true
                               engine::TextAlign align = engine::TextAlign::Center) {
   return engine::TextStyle{size, color, align, bold};
 }
+
+// A text of a group drawn at one size.
+inline engine::TextStyle grouped(engine::TextStyle style, FitGroup group) {
+  style.fit_group = group;
+  return style;
+}
+
+// The short captions under picture buttons.
+inline constexpr float kCaptionSize = 40;
 
 // Text and glyphs on a control's fill: cream on the dark fills, night on the light ones.
 inline Color ink_on(Color fill) {

@@ -45,7 +45,8 @@ GameObject& icon_button(Place at, const std::string& name, Rect rect, std::strin
 }
 
 TextButton text_button(Place at, const std::string& name, Rect rect, std::string icon, std::string text,
-                        engine::Color fill, std::function<void()> on_press, std::string label_name) {
+                        engine::Color fill, std::function<void()> on_press, std::string label_name,
+                        theme::FitGroup group) {
   GameObject& o = at.make(name, rect);
   o.add_shape({fill, rect.h / 2});
   o.add_button(std::move(on_press));
@@ -54,8 +55,20 @@ TextButton text_button(Place at, const std::string& name, Rect rect, std::string
   picture(o, name + "_icon", Rect{rect.x + pad, rect.center_y() - side / 2, side, side}, std::move(icon));
   const float text_x = rect.x + pad + side + pad * 0.6f;
   GameObject& caption = label(o, std::move(label_name), Rect{text_x, rect.y, rect.x + rect.w - pad - text_x, rect.h},
-                              std::move(text), theme::text(rect.h * 0.36f, theme::ink_on(fill), true, engine::TextAlign::Left));
+                              std::move(text),
+                              theme::grouped(theme::text(rect.h * 0.36f, theme::ink_on(fill), true, engine::TextAlign::Left), group));
   return {o, caption};
+}
+
+GameObject& caption_under(GameObject& button, std::string text, theme::FitGroup group, float width, int lines,
+                          GameObject* parent) {
+  const Rect& b = button.rect();
+  const float w = std::max(width, b.w);
+  const float line = theme::kCaptionSize * 1.2f;
+  GameObject& o = label(parent ? *parent : button, button.name() + "_caption", Rect{b.center_x() - w / 2, b.y + b.h + 8, w, line * static_cast<float>(lines) + 4},
+                        std::move(text), theme::grouped(theme::text(theme::kCaptionSize, theme::kCream), group));
+  o.label_widget()->style().min_scale = 0.6f;
+  return o;
 }
 
 GameObject& text_field(Place at, const std::string& name, Rect rect, std::string hint) {

@@ -43,9 +43,16 @@ struct TextButton {
 
 // A pill-shaped button with a picture on the left and a text, in a label object of its own.
 TextButton text_button(Place at, const std::string& name, Rect rect, std::string icon, std::string text,
-                        engine::Color fill, std::function<void()> on_press, std::string label_name);
+                        engine::Color fill, std::function<void()> on_press, std::string label_name,
+                        theme::FitGroup group = theme::kNoGroup);
 // A one-line text field: its typed text in the object's label, a hint (a child named NAME_hint)
 // while it is empty, a brighter border while it has the focus; a press gives it the focus.
+// A short caption under a picture button, a child of it, so that it shows, moves and is held down
+// with it (a press on the caption itself does nothing), or of `parent` when the button moves on
+// its own (a control that breathes). `width`: its box, centred under the button, at least the
+// button's width; `lines`: how many lines it may take before it shrinks.
+GameObject& caption_under(GameObject& button, std::string text, theme::FitGroup group, float width = 0, int lines = 1,
+                          GameObject* parent = nullptr);
 GameObject& text_field(Place at, const std::string& name, Rect rect, std::string hint);
 GameObject& sound(Place at, std::string name, std::string clip);
 // An entrance after `delay` seconds: the object grows from `from` of its size with a little

@@ -18,6 +18,13 @@ void Check_Version::Retry() {
   services().tasks.start(Check());
 }
 
+void Check_Version::PlayOffline() {
+  next_audio->play();
+  if (play_offline == 0) services().log.log("playing without a connection");
+  play_offline = 1;
+  show_overlay(false);
+}
+
 // Waits for the download as if it blocked. Any failure ends the check where it happens.
 platform::Task Check_Version::Check() {
   const std::shared_ptr<platform::PendingDownload> pending = services().http.start_download(version_url);
@@ -59,6 +66,7 @@ platform::Task Check_Version::checkInternetConnection() {
 }
 
 void Check_Version::show_overlay(bool shown) {
+  if (shown && play_offline != 0) return;
   message_internet->set_active(shown);
   black_image_internet->set_active(shown);
 }

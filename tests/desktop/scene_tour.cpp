@@ -166,7 +166,12 @@ void tour_end_of_game(const std::string& tag, std::string& problems, std::vector
   Run run(tag, "Play", problems);
   run.run("wait 1\nslide OnValueChanged 3\ntap NextScene_word\nwait 2");
   for (int player = 1; player <= 3; ++player) run.run("tap button_flip_card\nwait 0.6\ntap button_left_card\nwait 4.6");
-  run.run("wait 1\ntap Reveal\nwait 0.5");
+  run.run("wait 1\ntap Timer\nwait 1.5");
+  run.expect_shown("Timer_running", "the timer runs");
+  states.push_back(run.capture("Word: the timer runs"));
+  run.run("tap Timer\nwait 0.5");
+  states.push_back(run.capture("Word: the timer is paused"));
+  run.run("tap TimerReset\ntap Reveal\nwait 0.5");
   run.expect_shown("RevealConfirm", "the reveal's question");
   states.push_back(run.capture("Word: the reveal's question"));
   run.run("tap RevealConfirm\nwait 0.5\ntap TimerMinus\ntap TimerMinus\ntap TimerMinus\ntap TimerMinus\ntap TimerMinus\ntap Timer\nwait 31");

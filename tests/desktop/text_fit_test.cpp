@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <sstream>
 
 #include "frontends/desktop/font_finder.h"
+#include "frontends/common/fit_groups.h"
 #include "frontends/common/text_fit.h"
 #include "frontends/desktop/ttf_fonts.h"
 #include "frontends/desktop/unicode_line_breaker.h"
@@ -111,6 +113,51 @@ TEST_P(SceneTexts, EveryLabelFitsItsBoxInEveryState) {
   }
   // Every state draws its labels: the tour reaches the scenes at all.
   EXPECT_GT(checked, 40u);
+}
+
+// The texts of a group (the captions of a row, the language names, two answers side by side) are
+// drawn at one size: the smallest any of them fits at, and at that size each of them fits whole,
+// never below its own limit ("Abbrechen" once stood at 12 px beside "Cancel" at 21 px).
+TEST_P(SceneTexts, TheTextsOfAGroupShareOneSizeAtWhichEachFits) {
+  const std::string tag(platform::language_tag(GetParam()));
+  std::string problems;
+  const std::vector<SceneState> states = testing::tour_scenes(tag, problems);
+  ASSERT_EQ(problems, "");
+  std::size_t grouped = 0;
+  for (const SceneState& state : states) {
+    for (float scale : kScales) {
+      engine::DrawList list;
+      for (const DrawnText& text : state.texts) {
+        engine::DrawCommand c = text.command;
+        c.rect = engine::Rect{c.rect.x * scale, c.rect.y * scale, c.rect.w * scale, c.rect.h * scale};
+        c.font_size *= scale;
+        list.push_back(c);
+      }
+      auto layout = [](const engine::DrawCommand& c) {
+        return frontends::fit_text(c.text, c.rect.w, c.rect.h, c.font_size, TtfMeasurer(*fonts_, c.bold),
+                                   UnicodeLineBreaker{}, frontends::min_text_scale(c.min_scale));
+      };
+      const engine::DrawList given = list;
+      frontends::share_group_sizes(list, [&](const engine::DrawCommand& c) { return layout(c).size / c.font_size; });
+      std::map<int, float> size_of_group;
+      for (std::size_t i = 0; i < list.size(); ++i) {
+        const engine::DrawCommand& c = list[i];
+        if (c.fit_group == 0) {
+          EXPECT_EQ(c.font_size, given[i].font_size);
+          continue;
+        }
+        ++grouped;
+        const std::string where = tag + ", " + state.name + ", " + state.texts[i].object + " at scale " + std::to_string(scale);
+        const auto [it, first] = size_of_group.emplace(c.fit_group, c.font_size);
+        EXPECT_FLOAT_EQ(c.font_size, it->second) << where << ": not the size of its group";
+        const FittedText fitted = layout(c);
+        EXPECT_TRUE(fitted.fits) << where;
+        EXPECT_FLOAT_EQ(fitted.size, c.font_size) << where << ": shrinks again at its group's size";
+        EXPECT_GE(c.font_size, given[i].font_size * frontends::min_text_scale(c.min_scale) - 1e-3f) << where;
+      }
+    }
+  }
+  EXPECT_GT(grouped, 20u) << "the tour reaches the grouped texts";
 }
 
 std::vector<platform::DeviceLanguage> row_languages() {

@@ -99,6 +99,31 @@ TEST_F(CardGuidance, ThePassRequestShowsBetweenTwoPlayersOnly) {
   EXPECT_FALSE(shown("card_leaving"));
 }
 
+// Nobody is next after the last card: from its turn back to the end of the game (and after it)
+// the request never shows, while it shows after every earlier card. One player is the game whose
+// first card is its last.
+TEST_F(CardGuidance, NoPassRequestFollowsTheLastCard) {
+  for (int players : {1, 2, 3, 5}) {
+    SCOPED_TRACE(players);
+    start_game(players, 1);
+    for (int card = 1; card <= players; ++card) {
+      ASSERT_NO_FATAL_FAILURE(flip_card());
+      ASSERT_NO_FATAL_FAILURE(pass_card());
+      if (card < players) {
+        EXPECT_TRUE(shown("pass_device")) << "after card " << card;
+        frame(4.0f);
+        frame(0.125f);
+        continue;
+      }
+      for (int i = 0; i < 60 * 4; ++i) {
+        ASSERT_FALSE(shown("pass_device")) << "frame " << i << " after the last card";
+        frame();
+      }
+      EXPECT_TRUE(shown("replay"));
+    }
+  }
+}
+
 TEST_F(CardGuidance, EveryLanguageHasItsOwnTextsAndAnotherKeepsTheScenesOwn) {
   std::set<std::string> captions, meanings, requests;
   for (platform::DeviceLanguage language : {DeviceLanguage::English, DeviceLanguage::Spanish, DeviceLanguage::German,

@@ -1,5 +1,6 @@
 // The end-of-game reveal and the discussion timer, on the real scenes: whole games of 3 to 20
-// players revealed, the confirmation, and the timer's run, stop, bounds, end and memory.
+// players revealed, the confirmation, and the timer's run, pause, reset, looks, bounds, alarm and
+// memory.
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,28 @@ TEST_F(EndOfGameTest, TheRevealNamesTheIconsPlayerAndTheWordOfEveryOtherCard) {
   }
 }
 
+// Nothing on the screen contradicts the reveal: at the end the player label of the last turn
+// gives way to the banner, and the reveal takes the place of the banner and the magnifying glass.
+TEST_F(EndOfGameTest, TheRevealTakesThePlaceOfWhatAsksToFindTheVantrel) {
+  start_game(3);
+  EXPECT_TRUE(app.shown("number_player"));
+  play_to_end(app, 3);
+  EXPECT_FALSE(app.shown("number_player"));
+  EXPECT_EQ(app.text("number_player"), "Player  3");  // its text stays as the game left it
+  for (const char* shown : {"note", "glass", "Reveal", "replay_caption", "reset_caption", "home_caption", "Reveal_caption"}) {
+    EXPECT_TRUE(app.shown(shown)) << shown;
+  }
+  EXPECT_EQ(app.text("replay_caption"), "Replay");
+  EXPECT_EQ(app.audio.plays("reveal_sound"), 0);
+  ASSERT_TRUE(app.tap("Reveal"));
+  ASSERT_TRUE(app.tap("RevealConfirm"));
+  EXPECT_EQ(app.audio.plays("reveal_sound"), 1);
+  for (const char* gone : {"note", "glass", "Reveal", "number_player"}) EXPECT_FALSE(app.shown(gone)) << gone;
+  for (const char* shown : {"reveal_panel", "reveal_picture", "reveal_player", "reveal_word", "replay", "Timer"}) {
+    EXPECT_TRUE(app.shown(shown)) << shown;
+  }
+}
+
 TEST_F(EndOfGameTest, CancelHidesTheQuestionAndTheQuestionTakesEveryOtherPress) {
   start_game(3);
   play_to_end(app, 3);
@@ -127,7 +150,7 @@ TEST_F(EndOfGameTest, TheRevealSpeaksTheLanguageOfTheGame) {
   }
 }
 
-TEST_F(EndOfGameTest, TheTimerCountsDownStopsAndEndsWithASound) {
+TEST_F(EndOfGameTest, TheTimerCountsDownPausesResumesAndEndsWithALastingAlarm) {
   start_game(3);
   play_to_end(app, 3);
   EXPECT_EQ(app.text("timer_text"), "3:00");
@@ -141,7 +164,14 @@ TEST_F(EndOfGameTest, TheTimerCountsDownStopsAndEndsWithASound) {
   app.frames(60 * 9 - 2);
   EXPECT_EQ(app.text("timer_text"), "2:50");
 
-  ASSERT_TRUE(app.tap("Timer"));  // stops it
+  ASSERT_TRUE(app.tap("Timer"));  // pauses: the time stands
+  app.frames(60 * 5);
+  EXPECT_EQ(app.text("timer_text"), "2:50");
+  ASSERT_TRUE(app.tap("Timer"));  // resumes where it stood
+  app.frames(60 * 2);
+  EXPECT_EQ(app.text("timer_text"), "2:48");
+  ASSERT_TRUE(app.tap("TimerReset"));  // back to the chosen length, waiting
+  EXPECT_EQ(app.text("timer_text"), "3:00");
   app.frames(120);
   EXPECT_EQ(app.text("timer_text"), "3:00");
 
@@ -152,13 +182,68 @@ TEST_F(EndOfGameTest, TheTimerCountsDownStopsAndEndsWithASound) {
   for (int s = 0; s < 119; ++s) app.frames(60);
   EXPECT_EQ(app.text("timer_text"), "0:01");
   EXPECT_EQ(app.audio.plays("timer_sound"), 0);
+  EXPECT_TRUE(app.os.vibrations.empty());
+  EXPECT_FALSE(app.shown("Timer_alarm"));
   app.frames(61);
   EXPECT_EQ(app.text("timer_text"), "Time's up!");
   EXPECT_EQ(app.audio.plays("timer_sound"), 1);
-  app.frames(600);
+  EXPECT_EQ(app.os.vibrations, std::vector<int>{game::DiscussionTimer::kAlarmVibration});
+  EXPECT_TRUE(app.shown("Timer_alarm"));
+  app.frames(60 * 60);  // the alarm stays until a press, and sounds once
+  EXPECT_EQ(app.text("timer_text"), "Time's up!");
+  EXPECT_TRUE(app.shown("Timer_alarm"));
   EXPECT_EQ(app.audio.plays("timer_sound"), 1);
-  ASSERT_TRUE(app.tap("Timer"));  // a new round
+  EXPECT_EQ(app.os.vibrations.size(), 1u);
+  ASSERT_TRUE(app.tap("Timer"));  // ends the alarm: the chosen length, waiting for a new round
   EXPECT_EQ(app.text("timer_text"), "2:00");
+  EXPECT_FALSE(app.shown("Timer_alarm"));
+  app.frames(120);
+  EXPECT_EQ(app.text("timer_text"), "2:00");
+}
+
+// Each state has one look: running teal with the minus and plus switched off, the alarm coral;
+// the minus and plus are off too where a press would do nothing (at the shortest and the longest
+// length). Whatever the state, the reset leads back to the chosen length, waiting.
+TEST_F(EndOfGameTest, EveryStateOfTheTimerHasItsLookAndTheResetEndsEachOne) {
+  struct Step {
+    const char* press;  // nullptr: only time passes
+    float seconds;
+    const char* shown;
+    bool running, alarm, minus_off, plus_off;
+  };
+  const Step steps[] = {
+      {nullptr, 0, "1:00", false, false, false, false},
+      {"Timer", 1.5f, "0:59", true, false, true, true},
+      {"Timer", 3, "0:59", false, false, false, false},  // paused
+      {"TimerReset", 0, "1:00", false, false, false, false},
+      {"TimerMinus", 0, "0:30", false, false, true, false},  // the shortest length
+      {"Timer", 10.5f, "0:20", true, false, true, true},
+      {"TimerReset", 0, "0:30", false, false, true, false},  // reset while it runs
+      {"Timer", 31, "Time's up!", false, true, true, false},
+      {"TimerReset", 0, "0:30", false, false, true, false},  // reset of the alarm
+      {"Timer", 31, "Time's up!", false, true, true, false},
+      {"TimerPlus", 0, "1:00", false, false, false, false},  // a new length ends the alarm too
+      {"Timer", 2.5f, "0:58", true, false, true, true},
+      {"Timer", 0, "0:58", false, false, false, false},
+      {"TimerPlus", 0, "1:30", false, false, false, false},  // paused: the new length, waiting
+  };
+  start_game(3);
+  play_to_end(app, 3);
+  ASSERT_TRUE(app.tap("TimerMinus"));
+  ASSERT_TRUE(app.tap("TimerMinus"));
+  ASSERT_TRUE(app.tap("TimerMinus"));
+  ASSERT_TRUE(app.tap("TimerMinus"));
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    const Step& step = steps[i];
+    SCOPED_TRACE(::testing::Message() << "step " << i << " " << (step.press ? step.press : "(time)"));
+    if (step.press) ASSERT_TRUE(app.tap(step.press));
+    app.frames(static_cast<int>(step.seconds * 60));
+    EXPECT_EQ(app.text("timer_text"), step.shown);
+    EXPECT_EQ(app.shown("Timer_running"), step.running);
+    EXPECT_EQ(app.shown("Timer_alarm"), step.alarm);
+    EXPECT_EQ(app.shown("TimerMinus_off"), step.minus_off);
+    EXPECT_EQ(app.shown("TimerPlus_off"), step.plus_off);
+  }
 }
 
 TEST_F(EndOfGameTest, WhileTheTimerRunsItsLengthCannotBeChanged) {
@@ -172,9 +257,9 @@ TEST_F(EndOfGameTest, WhileTheTimerRunsItsLengthCannotBeChanged) {
   app.frames(60);
   EXPECT_EQ(app.text("timer_text"), "2:58");
   ASSERT_TRUE(app.tap("TimerPlus"));
-  ASSERT_TRUE(app.tap("Timer"));  // stopped: the length it had
+  ASSERT_TRUE(app.tap("TimerReset"));  // back to the length it had
   EXPECT_EQ(app.text("timer_text"), "3:00");
-  ASSERT_TRUE(app.tap("TimerPlus"));  // stopped, it changes
+  ASSERT_TRUE(app.tap("TimerPlus"));  // not running, it changes
   EXPECT_EQ(app.text("timer_text"), "3:30");
   app.restart("Word");
   EXPECT_EQ(app.text("timer_text"), "3:30");
@@ -190,7 +275,7 @@ TEST_F(EndOfGameTest, ARunningTimerIsDueWhenItsClockShowsTheNextSecond) {
   ASSERT_NE(holder, nullptr);
   auto* timer = holder->find_component<game::DiscussionTimer>();
   ASSERT_NE(timer, nullptr);
-  EXPECT_TRUE(std::isinf(timer->frame_step_due_in()));  // stopped: only a press changes it
+  EXPECT_TRUE(std::isinf(timer->frame_step_due_in()));  // waiting: only a press changes it
   ASSERT_TRUE(app.tap("Timer"));
   std::vector<std::string> shown{app.text("timer_text")};
   for (int second = 0; second < 5; ++second) {

@@ -28,6 +28,7 @@ TEST(DriverEventsTest, EveryKindOfEventIsPrintedAsItHappens) {
       "tap Mute\n"  // unchanged: nothing to report
       "tap Open\n"
       "tap Share\n"
+      "tap Buzz\n"
       "back\n"
       "tap Go\n");
   EXPECT_EQ(status, 0);
@@ -39,6 +40,7 @@ TEST(DriverEventsTest, EveryKindOfEventIsPrintedAsItHappens) {
                                "volume 0\n"
                                "open https://example.org/rules\n"
                                "intent android.intent.action.SEND text/plain \"Join \\\"us\\\"\\n\\u200B\u0418\u0433\u0440\u0430\"\n"
+                               "vibrate 250\n"
                                "log back\n"
                                "scene Away\n");
   EXPECT_EQ(run.err.str(), "");
@@ -81,7 +83,7 @@ TEST(DriverEventsTest, DumpListsTheShownObjectsInTreeOrder) {
                                "greeting text=\"Hello \\\"you\\\"\" drawn=yes\n"
                                "quiet text=\"shh\" drawn=no\n"
                                "console\nbeep\n"
-                               "Log\nError\nPlay\nStop\nMute\nOpen\nShare\nQuit\nGo\nMark\nLang\n"
+                               "Log\nError\nPlay\nStop\nMute\nOpen\nShare\nQuit\nGo\nMark\nLang\nBuzz\n"
                                "count\nplain\n");
 }
 

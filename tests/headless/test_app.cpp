@@ -46,6 +46,7 @@ class Console final : public platform::Component {
     platform::JavaObject::current_activity(services().activity).call("startActivity", intent);
   }
   void Quit() { services().os.quit(); }
+  void Buzz() { services().os.vibrate(250); }
   void Go() { services().scenes.load("Away"); }
   void Mark() { ProcessState::marked = 1; }
   void Lang() { services().log.log("lang " + std::string(platform::language_tag(services().device.language()))); }
@@ -61,7 +62,7 @@ void build_home(Engine& e) {
   const std::pair<const char*, void (Console::*)()> buttons[] = {
       {"Log", &Console::Log},   {"Error", &Console::Error}, {"Play", &Console::Play},   {"Stop", &Console::Stop},
       {"Mute", &Console::Mute}, {"Open", &Console::Open},   {"Share", &Console::Share}, {"Quit", &Console::Quit},
-      {"Go", &Console::Go},     {"Mark", &Console::Mark},   {"Lang", &Console::Lang},
+      {"Go", &Console::Go},     {"Mark", &Console::Mark},   {"Lang", &Console::Lang},   {"Buzz", &Console::Buzz},
   };
   float y = 300;
   for (const auto& [name, operation] : buttons) {

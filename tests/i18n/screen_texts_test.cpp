@@ -145,7 +145,10 @@ TEST(ScreenTexts, SelectionAsksTwelveTimesAndAppliesEveryRowThatMatches) {
   app.engine().load("Play");
   app.frame();
   EXPECT_EQ(app.text("text_translate_play"), "Nombre de jugadors");
-  EXPECT_EQ(app.device.language_queries, 13);
+  // Once per row by each of the two components that translate the screen: TranslatePlay and
+  // the captions' TranslateCaptions.
+  EXPECT_EQ(app.device.language_queries, 2 * 13);
+  EXPECT_EQ(app.text("OpenWords_caption"), "Les meves paraules");
 }
 
 struct UpdateCase {

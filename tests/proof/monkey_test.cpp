@@ -8,11 +8,13 @@
 #include <stdexcept>
 #include <thread>
 
+#include "game/DiscussionTimer.h"
 #include "game/Off_word.h"
 #include "game/VantrelCount.h"
 #include "monkey/monkey.h"
 #include "scenes/app.h"
 #include "scenes/ui_kit.h"
+#include "shell/Check_Version.h"
 #include "shell/navigation.h"
 #include "platform/setting_keys.h"
 
@@ -85,6 +87,7 @@ TEST(Monkey, RealScenesKeepEveryInvariant) {
     EXPECT_GT(r.counts.slides, 0u);
     EXPECT_GT(r.counts.backs, 0u);
     EXPECT_GT(r.counts.launches, 1u);
+    EXPECT_GT(r.counts.offline_choices, 0u);
   }
 }
 
@@ -206,6 +209,30 @@ INSTANTIATE_TEST_SUITE_P(
                 };
               },
               "does not show the icon alone"},
+        Fault{"a request to pass the device after the last card", "Word",
+              [](engine::Engine& e) {
+                scenes::build_word(e);
+                hook(e).on_update = [&e] {
+                  const game::Off_word& g = game_of(e);
+                  if (g.time_animation_the_end == 1 && g.last_card()) e.find_by_name("pass_device")->set_active(true);
+                };
+              },
+              "pass the device shows after the last card"},
+        Fault{"an overlay that forgets the choice to play without a connection", "Main",
+              [](engine::Engine& e) {
+                scenes::build_main(e, scenes::AppConfig{});
+                hook(e).on_start = [] { shell::Check_Version::play_offline = 0; };
+              },
+              "chose to play without a connection"},
+        Fault{"a paused timer that keeps its running look", "Word",
+              [](engine::Engine& e) {
+                scenes::build_word(e);
+                hook(e).on_update = [&e] {
+                  const auto* timer = e.find_by_name("DiscussionTimer")->find_component<game::DiscussionTimer>();
+                  if (timer->state() == game::DiscussionTimer::State::Paused) e.find_by_name("Timer_running")->set_active(true);
+                };
+              },
+              "running look does not match"},
         Fault{"a setting the game never writes", "Information",
               [](engine::Engine& e) {
                 scenes::build_information(e);

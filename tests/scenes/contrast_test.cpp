@@ -58,7 +58,7 @@ Color tinted(Color c, Color tint) {
 }
 
 // Pictures that other things are drawn on, by the lightest colour under their texts.
-const std::map<std::string, Color> kPictureBackdrops = {{"card_face", theme::kCardFace}};
+const std::map<std::string, Color> kPictureBackdrops = {{"card_face", theme::kCardFace}, {"banner", theme::kLightPlum}};
 
 // Two colours of a control as it looks held down: through the engine's own pressed look.
 std::pair<Color, Color> pressed(Color shown, Color fill) {
@@ -98,11 +98,13 @@ class SceneContrast : public ::testing::Test {
     });
   }
 
-  // The opaque colour under an object: its own or its nearest ancestor's shape, or a picture it
-  // sits on, or the screen's background.
+  // The opaque colour under an object: its own or its nearest ancestor's shape that it lies on (a
+  // caption under its button lies on what is under the button), or a picture it sits on, or the
+  // screen's background.
   Color backdrop_of(GameObject& o) {
     for (GameObject* p = &o; p; p = p->parent()) {
-      if (const engine::ShapeWidget* s = p->shape(); s && s->fill.a > 0) return over(s->fill, backdrop_below(*p));
+      const bool lies_on = p == &o || p->rect().contains(o.rect().center_x(), o.rect().center_y());
+      if (const engine::ShapeWidget* s = p->shape(); s && s->fill.a > 0 && lies_on) return over(s->fill, backdrop_below(*p));
       if (const engine::PictureWidget* pic = p->picture(); pic && p != &o) {
         const auto it = kPictureBackdrops.find(pic->name);
         if (it != kPictureBackdrops.end()) return it->second;
@@ -236,6 +238,22 @@ TEST_F(SceneContrast, EveryScreenInEveryState) {
   }
   ASSERT_TRUE(app.shown("replay"));
   check_state("Word: end of game");
+  // The timer's looks: running (the minus and plus off), paused, and time up.
+  ASSERT_TRUE(app.tap("Timer"));
+  app.frames(30);
+  check_state("Word: the timer runs");
+  ASSERT_TRUE(app.tap("Timer"));
+  app.frames(30);
+  check_state("Word: the timer is paused");
+  for (int i = 0; i < 6; ++i) ASSERT_TRUE(app.tap("TimerMinus"));
+  ASSERT_TRUE(app.tap("Timer"));
+  app.frames(60 * 31);
+  ASSERT_TRUE(app.shown("Timer_alarm"));
+  check_state("Word: time is up");
+  ASSERT_TRUE(app.tap("Reveal"));
+  ASSERT_TRUE(app.tap("RevealConfirm"));
+  app.frames(60);
+  check_state("Word: the reveal");
 
   for (const char* scene : {"Information", "Credits", "Update_App", "Language", "Words"}) {
     if (!app.engine().has_scene(scene)) continue;
@@ -262,8 +280,9 @@ TEST_F(SceneContrast, EveryScreenInEveryState) {
 
   // The walk reached the controls that had the faintest glyphs.
   EXPECT_TRUE(checked_texts.count("checking_version")) << "the note while the check waits was never checked";
-  for (const char* name : {"NextScene_Play", "NextScene_word", "Retry", "replay", "button_left_card", "button_flip_card",
-                           "OnValueChanged", "RemoveWord_1", "UseOwnWords"}) {
+  for (const char* name : {"NextScene_Play", "NextScene_word", "Retry", "PlayOffline", "replay", "button_left_card",
+                           "button_flip_card", "OnValueChanged", "RemoveWord_1", "UseOwnWords", "Timer", "TimerMinus",
+                           "TimerReset"}) {
     EXPECT_TRUE(checked_controls.count(name)) << name << " was never checked";
   }
 }

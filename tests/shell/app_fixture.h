@@ -39,8 +39,10 @@ class RecordingOs final : public platform::Os {
  public:
   std::vector<std::string> opened;
   int quits = 0;
+  std::vector<int> vibrations;  // milliseconds of each
   void open_url(std::string_view url) override { opened.emplace_back(url); }
   void quit() override { ++quits; }
+  void vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
 };
 
 class RecordingActivity final : public platform::ActivityHost {

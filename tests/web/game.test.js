@@ -58,7 +58,8 @@ test('four players play a whole game and a replay with the mirrored controls', {
   // The end-of-game controls come in one after another; the timer's row is the last.
   await waitControl(page, 'replay');
   await waitControl(page, 'TimerPlus');
-  assert.deepEqual((await controlNames(page)).sort(), ['Reveal', 'Timer', 'TimerMinus', 'TimerPlus', 'home', 'replay', 'reset']);
+  await waitControl(page, 'TimerReset');
+  assert.deepEqual((await controlNames(page)).sort(), ['Reveal', 'Timer', 'TimerMinus', 'TimerPlus', 'TimerReset', 'home', 'replay', 'reset']);
 
   // The face is read as the screen shows it to everyone, while and only while it is up: the word
   // under its caption, or the Vantrel's icon and what it means. Before the flip and once the card
@@ -84,15 +85,14 @@ test('four players play a whole game and a replay with the mirrored controls', {
   assert.equal(vantrels, 1);
   assert.equal(await page.locator('img, svg, object, embed, picture').count(), 0);
 
-  // The live region: each turn, each face, the request to pass the device after it (the screen
-  // shows it after the last card too, until the end of the game comes), and at the end of the game
-  // no longer the last player's turn.
+  // The live region: each turn, each face, the request to pass the device after it (not after the
+  // last card: nobody is next), and at the end of the game no longer the last player's turn.
   const told = await announced(page);
   const faceTold = told.filter((t) => t.startsWith('your word\n') || t.startsWith('The Vantrel\'s icon\n'));
   assert.equal(faceTold.length, 4, told.join(' | '));
   assert.deepEqual(told.filter((t) => !faceTold.includes(t)), ['Player  1', 'Pass the device to the next player', 'Player  2',
     'Pass the device to the next player', 'Player  3', 'Pass the device to the next player', 'Player  4',
-    'Pass the device to the next player', 'Find the Vantrel!']);
+    'Find the Vantrel!']);
   assert.equal(await page.evaluate(() => document.getElementById('announcer').textContent), 'Find the Vantrel!');
 
   // The replay deals again for the same four players, with a new game.
@@ -105,6 +105,45 @@ test('four players play a whole game and a replay with the mirrored controls', {
   const again = (await page.evaluate((n) => window.__announced.slice(n), before)).filter((t, i, a) => t && t !== a[i - 1]);
   assert.deepEqual(again.filter((t) => t.startsWith('Player')), ['Player  1', 'Player  2', 'Player  3', 'Player  4']);
   assert.deepEqual(errors, []);
+});
+
+// At zero the discussion timer vibrates where the browser can (navigator.vibrate), and plays on
+// quietly where it cannot. Each round waits the timer's shortest length, 30 s, in real time.
+test('the timer vibrates at zero where the browser has a vibrator, and only there', { timeout: 180000 }, async () => {
+  const initScript = () => {
+    window.__vibrations = [];
+    Object.defineProperty(Navigator.prototype, 'vibrate', {
+      configurable: true,
+      value(pattern) {
+        window.__vibrations.push(pattern);
+        return true;
+      },
+    });
+  };
+  const { page, errors } = await openGame(env.browser.context, env.server, { seed: '4' }, { initScript });
+  await press(page, 'NextScene_Play');
+  await waitScene(page, 'Play');
+  const slider = control(page, 'OnValueChanged');
+  await waitControl(page, 'OnValueChanged');
+  for (let i = 0; i < 2; ++i) await slider.press('ArrowLeft');
+  await page.waitForFunction(() => document.querySelector('[data-name="OnValueChanged"]').value === '3');
+  await press(page, 'NextScene_word');
+  await waitScene(page, 'Word');
+  await dealAllCards(page, 3);
+  await waitControl(page, 'TimerReset');
+  for (let i = 0; i < 5; ++i) await press(page, 'TimerMinus');  // 3:00 down to 0:30
+  await press(page, 'Timer');
+  await page.waitForFunction(() => window.__vibrations.length > 0, null, { timeout: 45000 });
+  assert.deepEqual(await page.evaluate(() => window.__vibrations), [800]);
+
+  // A browser without a vibrator: the alarm still comes, nothing fails.
+  await page.evaluate(() => delete Navigator.prototype.vibrate);
+  await press(page, 'TimerReset');
+  await press(page, 'Timer');
+  await page.waitForTimeout(32000);
+  assert.deepEqual(await page.evaluate(() => window.__vibrations), [800]);
+  assert.deepEqual(errors, []);
+  await page.close();
 });
 
 test('a screenshot of the game screen is not blank', { timeout: 60000 }, async () => {

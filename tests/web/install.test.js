@@ -78,16 +78,25 @@ engineTest('a second visit starts from the service worker\'s cache, and plays of
     }
     assert.ok(asked.includes('test/version'), `the version file must come from the network: ${asked.join(' ')}`);
 
-    // Offline: the page still starts, and tells the players that the connection is gone.
+    // Offline: the page still starts, tells the players that the connection is gone, and lets
+    // them play all the same.
     await server.close();
     await page.reload();
     await inEngine.waitScene(page, 'Main');
     await inEngine.waitControl(page, 'Retry');
-    assert.deepEqual(await inEngine.controlNames(page), ['Retry']);
+    assert.deepEqual(await inEngine.controlNames(page), ['Retry', 'PlayOffline']);
     if (engine.can('consoleFromStart')) {
       const log = await page.logs();
       assert.ok(log.some((l) => l.includes('version check failed')), log.join('\n'));
     }
+    await inEngine.press(page, 'PlayOffline');
+    await inEngine.waitControl(page, 'NextScene_Play');
+    await inEngine.press(page, 'NextScene_Play');
+    await inEngine.waitScene(page, 'Play');
+    await inEngine.press(page, 'NextScene_word');
+    await inEngine.waitControl(page, 'button_flip_card');
+    await inEngine.press(page, 'button_flip_card');
+    await inEngine.waitControl(page, 'button_left_card');
     assert.deepEqual(await page.errors(), []);
   } finally {
     await browser.close();

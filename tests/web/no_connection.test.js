@@ -18,14 +18,14 @@ engineTest('a failed probe shows the no-connection overlay, whose retry alone ca
     for (const probe of [false, 404]) {
       server.setProbe(probe);
       const page = await openGame(browser, server, {}, { first: 'Retry' });
-      assert.deepEqual(await controlNames(page), ['Retry'], `probe ${probe}`);
+      assert.deepEqual(await controlNames(page), ['Retry', 'PlayOffline'], `probe ${probe}`);
       assert.equal(await page.evaluate(() => document.querySelector('[data-name="Retry"]').getAttribute('aria-label')), 'RETRY');  // its caption
       // A finger on the play button under the overlay does nothing.
       await sleep(350);
       await page.touchDown(play.x, play.y);
       await page.touchUp();
       await sleep(300);
-      assert.deepEqual(await controlNames(page), ['Retry'], `probe ${probe}: the overlay let a press through`);
+      assert.deepEqual(await controlNames(page), ['Retry', 'PlayOffline'], `probe ${probe}: the overlay let a press through`);
       server.setProbe(true);
       await (probe === false ? press(page, 'Retry') : touch(page, 'Retry'));
       await waitControl(page, 'NextScene_Play');

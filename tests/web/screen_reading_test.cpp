@@ -121,9 +121,9 @@ TEST(ControlNames, TheTimerSaysItsTimeAndTheRemoveControlItsWord) {
   }
   r.frames(300);
   ASSERT_TRUE(r.app.shown("Timer"));
-  EXPECT_EQ(r.name_of("Timer"), "3:00 (start or stop the discussion timer)");
+  EXPECT_EQ(r.name_of("Timer"), "3:00 (start or pause the discussion timer)");
   ASSERT_TRUE(r.tap("TimerMinus"));
-  EXPECT_EQ(r.name_of("Timer"), "2:30 (start or stop the discussion timer)");
+  EXPECT_EQ(r.name_of("Timer"), "2:30 (start or pause the discussion timer)");
 }
 
 // The switch says whether it is on, the language screen which language is in use, and each

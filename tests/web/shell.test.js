@@ -182,6 +182,37 @@ test('sharing hands the English invitation to the Web Share API, else to the cli
   await copied.page.close();
 });
 
+// Without a connection the party plays anyway: the overlay goes, the game is dealt, and coming
+// back to the home screen (whose probe fails again) shows no overlay; a new visit asks again.
+test('playing without a connection hides the overlay for the rest of the visit', { timeout: 90000 }, async () => {
+  env.server.setProbe(false);
+  try {
+    const { page } = await openGame(env.browser.context, env.server, {}, { first: 'PlayOffline' });
+    await press(page, 'PlayOffline');
+    await waitControl(page, 'NextScene_Play');
+    await press(page, 'NextScene_Play');
+    await waitScene(page, 'Play');
+    await press(page, 'NextScene_word');
+    await waitControl(page, 'button_flip_card');
+    await press(page, 'button_flip_card');
+    await waitControl(page, 'button_left_card');
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('Escape');
+    await waitScene(page, 'Main');
+    await waitControl(page, 'NextScene_Play');
+    await page.waitForTimeout(1500);  // the probe's answer has come and gone
+    const names = await controlNames(page);
+    assert.ok(names.includes('NextScene_Play') && !names.includes('Retry') && !names.includes('PlayOffline'), names.join(' '));
+    await page.reload();
+    await waitScene(page, 'Main');
+    await waitControl(page, 'Retry');
+    assert.deepEqual(await controlNames(page), ['Retry', 'PlayOffline']);
+    await page.close();
+  } finally {
+    env.server.setProbe(true);
+  }
+});
+
 test('a newer published version leads to the update screen; a missing one is logged', { timeout: 60000 }, async () => {
   env.server.setVersion('2.0');
   try {

@@ -78,6 +78,7 @@ void GameWatch::begin() {
   state_ = State::Loaded;
   game_ = nullptr;
   icon_ = nullptr;
+  pass_hint_ = nullptr;
   announcements_ = 0;
   turn_lines_ = 0;
   reveals_.clear();
@@ -91,6 +92,7 @@ void GameWatch::leave() {
   state_ = State::Idle;
   game_ = nullptr;
   icon_ = nullptr;
+  pass_hint_ = nullptr;
 }
 
 std::string GameWatch::line(std::string_view text) {
@@ -186,6 +188,10 @@ std::string GameWatch::settle(engine::Engine& engine, const GameStart& start) {
   if (!reveals_.empty() && reveals_.back().player == advances() + 1) {
     if (std::string problem = check_reveal_on_screen(); !problem.empty()) return problem;
   }
+  // After the last card nobody is next.
+  if (pass_hint_ && pass_hint_->shown() && static_cast<float>(reveals_.size()) >= players_) {
+    return "the request to pass the device shows after the last card of a game of " + format_number(players_);
+  }
   if (std::exchange(finished_this_event_, false)) return check_finished_on_screen();
   if (state_ == State::Finished) return check_revealed(engine);
   return {};
@@ -220,6 +226,7 @@ std::string GameWatch::read_start(engine::Engine& engine, const GameStart& start
   engine::GameObject* holder = engine.find_by_name("Off_word");
   game_ = holder ? holder->find_component<game::Off_word>() : nullptr;
   icon_ = engine.find_by_name("vantrel_icon");
+  pass_hint_ = engine.find_by_name("pass_device");
   if (!game_ || !icon_) return "the game screen has no Off_word or no vantrel_icon";
   players_ = game_->total_players;
   turn_ = game_->Random_vantrel;

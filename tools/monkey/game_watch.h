@@ -6,7 +6,8 @@
 // in 1..N; every player gets exactly one card, in order; exactly the cards of the Vantrels' turns
 // show the icon; a finished game has dealt N cards; the reveal at the end names the players whose
 // cards showed the icon and the word every other card showed; the word comes from the list's
-// deck without coming again too soon (DeckWatch).
+// deck without coming again too soon (DeckWatch); once the last card is revealed, nobody is asked
+// to pass the device on.
 //
 // It reads the game controller's fields and what the screen prints: "sound next_sound play"
 // announces a player, "sound flip_sound play" reveals a card, "log count_players<k>" right after
@@ -80,6 +81,7 @@ class GameWatch {
   State state_ = State::Idle;
   game::Off_word* game_ = nullptr;
   engine::GameObject* icon_ = nullptr;
+  engine::GameObject* pass_hint_ = nullptr;
   bool is_turn(int player) const;
 
   float players_ = 0;

@@ -89,6 +89,7 @@ class Monkey {
     events_.pointer_lifted();
     EventCause cause;
     cause.kind = EventCause::Kind::Launch;
+    offline_chosen_ = false;
     Event launch_event;
     launch_event.kind = Event::Kind::Launch;
     settle(launch_event, from, cause, {}, started);
@@ -128,6 +129,13 @@ class Monkey {
     } else if (e.kind == Event::Kind::Restart) {
       cause.kind = EventCause::Kind::Launch;
       ++result_.counts.launches;
+      offline_chosen_ = false;  // a new process
+    }
+    for (const std::string& name : pressed_) {
+      if (name == "PlayOffline") {
+        offline_chosen_ = true;
+        ++result_.counts.offline_choices;
+      }
     }
     if (e.kind == Event::Kind::Lang) language_ = e.name;
     settle(e, from, cause, state, started, !sure);
@@ -195,8 +203,10 @@ class Monkey {
       if (std::string problem = game_.settle(engine(), start); !problem.empty()) return violate(problem);
       if (e.kind == Event::Kind::Back && !changed) hint_.pressed(engine().time());
       if (std::string problem = check_back_hint(engine(), hint_); !problem.empty()) return violate(problem);
+      if (std::string problem = check_timer(engine()); !problem.empty()) return violate(problem);
     } else if (scene == "Main" && !quit_) {
       if (std::string problem = check_sound_buttons(engine(), stored); !problem.empty()) return violate(problem);
+      if (std::string problem = check_offline_overlay(engine(), offline_chosen_); !problem.empty()) return violate(problem);
     }
     if (changed || e.kind == Event::Kind::Launch || e.kind == Event::Kind::Restart) wrap_buttons();
   }
@@ -321,6 +331,7 @@ class Monkey {
   std::vector<std::string> pressed_;
   bool in_press_ = false;
   bool quit_ = false;
+  bool offline_chosen_ = false;  // PlayOffline pressed since the last launch
   std::deque<std::string> history_;
   std::vector<std::string> last_lines_;
   MonkeyResult result_;
@@ -356,7 +367,7 @@ std::string closing_line(const MonkeyOptions& options, const MonkeyResult& r) {
        << " taps, " << c.touches << " touches, " << c.pointer_downs << " presses and " << c.pointer_ups
        << " releases, " << c.slides << " slides, " << c.backs << " back keys, " << c.frames
        << " frames, " << c.languages << " language changes, " << c.typed << " texts typed; " << c.downloads << " version downloads, " << c.probes
-       << " probes; " << c.game_seconds << " s of game time in " << c.wall_seconds << " s (slowest event "
+       << " probes, " << c.offline_choices << " choices to play without a connection; " << c.game_seconds << " s of game time in " << c.wall_seconds << " s (slowest event "
        << c.slowest_event_seconds * 1000 << " ms)";
   return line.str();
 }

@@ -37,6 +37,7 @@ struct MonkeyCounts {
   std::uint64_t pointer_downs = 0, pointer_ups = 0;  // the press and release commands
   std::uint64_t launches = 0, quits = 0, scene_changes = 0, presses = 0;
   std::uint64_t downloads = 0, probes = 0;
+  std::uint64_t offline_choices = 0;  // presses of PlayOffline
   double game_seconds = 0;
   double wall_seconds = 0;
   double slowest_event_seconds = 0;

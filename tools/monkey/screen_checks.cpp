@@ -15,6 +15,7 @@
 #include "game/round_draws.h"
 #include "game/scoreboard.h"
 #include "game/word_deck.h"
+#include "game/DiscussionTimer.h"
 
 namespace vantrel::monkey {
 namespace {
@@ -165,6 +166,35 @@ std::string check_back_hint(engine::Engine& engine, const BackHint& hint) {
   if (shown_named(engine, "text_back_button") != expected) {
     return std::string("the back-key hint is ") + (expected ? "hidden" : "shown") + " " +
            (expected ? "less" : "more") + " than one second after the last back press";
+  }
+  return {};
+}
+
+std::string check_offline_overlay(engine::Engine& engine, bool chosen) {
+  if (!chosen) return {};
+  if (shown_named(engine, "message_internet") || shown_named(engine, "black_image_internet")) {
+    return "the no-connection overlay shows although the players chose to play without a connection";
+  }
+  return {};
+}
+
+std::string check_timer(engine::Engine& engine) {
+  engine::GameObject* holder = engine.find_by_name("DiscussionTimer");
+  const game::DiscussionTimer* timer = holder ? holder->find_component<game::DiscussionTimer>() : nullptr;
+  engine::GameObject* run = engine.find_by_name("Timer");
+  if (!timer || !run || !run->shown()) return {};
+  using State = game::DiscussionTimer::State;
+  const State state = timer->state();
+  const bool running = state == State::Running;
+  if (shown_named(engine, "Timer_running") != running) return "the timer's running look does not match its state";
+  if (shown_named(engine, "Timer_alarm") != (state == State::TimeUp)) return "the timer's alarm does not match its state";
+  if (running && !(shown_named(engine, "TimerMinus_off") && shown_named(engine, "TimerPlus_off"))) {
+    return "the timer runs while its minus or plus looks on";
+  }
+  engine::GameObject* text = engine.find_by_name("timer_text");
+  const std::string length = game::DiscussionTimer::clock_text(timer->length());
+  if (state == State::Ready && text && text->label_widget()->text() != length) {
+    return "the waiting timer shows " + text->label_widget()->text() + ", not its length " + length;
   }
   return {};
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// Checks of what outlives a screen or shows on it: the settings file, the sound buttons of the
-// home screen and the back-key hint of the game screen.
+// Checks of what outlives a screen or shows on it: the settings file, the sound buttons and the
+// no-connection overlay of the home screen, the back-key hint and the discussion timer of the game
+// screen.
 
 #include <map>
 #include <string>
@@ -45,5 +46,13 @@ class BackHint {
 };
 
 std::string check_back_hint(engine::Engine& engine, const BackHint& hint);
+
+// Once the players chose to play without a connection, the overlay never shows again in that run
+// of the program.
+std::string check_offline_overlay(engine::Engine& engine, bool chosen);
+
+// The timer's looks follow its state: the running look only while it runs, the alarm only once
+// time is up, the minus and plus off while it runs, and waiting it shows the chosen length.
+std::string check_timer(engine::Engine& engine);
 
 }  // namespace vantrel::monkey

@@ -247,6 +247,16 @@
       return 2;
     },
 
+    // Where the device has a vibrator and the browser lets a page use it; elsewhere nothing.
+    vibrate(milliseconds) {
+      if (typeof navigator.vibrate !== 'function') return;
+      try {
+        navigator.vibrate(milliseconds);
+      } catch (error) {
+        log(true, `vibrate: ${error}`);
+      }
+    },
+
     // Only an installed app has a window of its own to close; a tab stays as it is.
     quit() {
       if (standalone()) window.close();

@@ -231,7 +231,6 @@ bool Program::keep_waiting() {
 void Program::show(bool force, const std::string& screenshot) {
   if (!force && !dirty_) return;
   const long long started = options_.timing ? realtime_ns() : 0;
-  const engine::DrawList& list = session_->engine().draw_list();
   if (window_.fit_frame()) redraw_all_ = true;
   const Viewport viewport = window_.viewport();
   // Chinese in simplified characters is drawn with mainland shapes, in traditional ones with
@@ -241,6 +240,9 @@ void Program::show(bool force, const std::string& screenshot) {
     fonts_->set_simplified_chinese(simplified);
     redraw_all_ = true;
   }
+  // Compared and drawn as the window draws it, so that a caption whose group changed size is
+  // drawn again too.
+  const engine::DrawList list = renderer_->as_drawn(session_->engine().draw_list(), viewport);
   // Where the window keeps its pixels, only what changed since the last drawn frame is drawn.
   Damage damage{true, {}};
   if (!force && !redraw_all_ && window_.keeps_pixels() && screenshot.empty() && viewport == drawn_viewport_) {

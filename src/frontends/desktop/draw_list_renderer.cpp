@@ -4,6 +4,7 @@
 
 #include "frontends/desktop/perspective_quad.h"
 #include "frontends/desktop/damage.h"
+#include "frontends/common/fit_groups.h"
 
 namespace vantrel::desktop {
 
@@ -32,6 +33,14 @@ void DrawListRenderer::fill_rect(const PixelRect& r, engine::Color color) {
   const SDL_FRect rect{r.x, r.y, r.w, r.h};
   SDL_RenderFillRectF(renderer_, &rect);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+engine::DrawList DrawListRenderer::as_drawn(const engine::DrawList& list, const Viewport& viewport) {
+  engine::DrawList drawn = list;
+  if (frontends::has_fit_groups(drawn)) {
+    frontends::share_group_sizes(drawn, [&](const engine::DrawCommand& c) { return texts_.fitted_scale(c, viewport); });
+  }
+  return drawn;
 }
 
 void DrawListRenderer::render(const engine::DrawList& list, const Viewport& viewport) {

@@ -26,6 +26,8 @@ class DrawListRenderer {
  public:
   DrawListRenderer(SDL_Renderer* renderer, TtfFonts& fonts, std::string picture_folder, PictureCache::Log log);
 
+  // The list as this window draws it: the texts of a group at one size (frontends/common/fit_groups.h).
+  engine::DrawList as_drawn(const engine::DrawList& list, const Viewport& viewport);
   // Draws the frame without presenting it.
   void render(const engine::DrawList& list, const Viewport& viewport);
   // Draws only these parts of the frame (inside the reference area) over what the window shows.

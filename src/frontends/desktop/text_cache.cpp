@@ -53,17 +53,41 @@ TextCache::Entry TextCache::render(const engine::DrawCommand& text, float box_w,
   return entry;
 }
 
-TextCache::Entry* TextCache::entry(const engine::DrawCommand& text, const Viewport& viewport) {
-  if (text.text.empty() || text.scale_x < 0.01f || text.scale_y < 0.01f || !fonts_.usable()) return nullptr;
+bool TextCache::layout_key(const engine::DrawCommand& text, const Viewport& viewport, LayoutKey& key, float& box_w,
+                           float& box_h, float& size) const {
+  if (text.text.empty() || text.scale_x < 0.01f || text.scale_y < 0.01f || !fonts_.usable()) return false;
   const PixelRect drawn = viewport.to_pixels(text.rect);
   // The layout is that of the unsqueezed box, on whole pixels.
-  const float box_w = std::round(drawn.w / text.scale_x), box_h = std::round(drawn.h / text.scale_y);
-  const float size = text.font_size * viewport.scale;
-  if (box_w < 1 || box_h < 1 || size < 1) return nullptr;
+  box_w = std::round(drawn.w / text.scale_x);
+  box_h = std::round(drawn.h / text.scale_y);
+  size = text.font_size * viewport.scale;
+  if (box_w < 1 || box_h < 1 || size < 1) return false;
+  key = LayoutKey{text.text, text.bold, static_cast<int>(std::lround(size * 16)), static_cast<int>(box_w),
+                  static_cast<int>(box_h), static_cast<int>(text.align)};
+  return true;
+}
+
+float TextCache::fitted_scale(const engine::DrawCommand& text, const Viewport& viewport) {
+  LayoutKey key;
+  float box_w = 0, box_h = 0, size = 0;
+  if (!layout_key(text, viewport, key, box_w, box_h, size)) return 1;
+  if (const auto it = fitted_scales_.find(key); it != fitted_scales_.end()) return it->second;
+  TtfMeasurer measurer(fonts_, text.bold);
+  const frontends::FittedText layout =
+      frontends::fit_text(text.text, box_w, box_h, size, measurer, breaker_, frontends::min_text_scale(text.min_scale));
+  // A few hundred captions at most; a screen after screen of them starts the store again.
+  if (fitted_scales_.size() > 1024) fitted_scales_.clear();
+  return fitted_scales_[key] = layout.size / size;
+}
+
+TextCache::Entry* TextCache::entry(const engine::DrawCommand& text, const Viewport& viewport) {
+  LayoutKey layout;
+  float box_w = 0, box_h = 0, size = 0;
+  if (!layout_key(text, viewport, layout, box_w, box_h, size)) return nullptr;
   const bool coloured = fonts_.has_colour(text.text, text.bold);
   const SDL_Color ink = coloured ? SDL_Color{text.color.r, text.color.g, text.color.b, 255} : SDL_Color{255, 255, 255, 255};
-  Key key{text.text, text.bold, static_cast<int>(std::lround(size * 16)), static_cast<int>(box_w),
-          static_cast<int>(box_h), static_cast<int>(text.align),
+  const auto& [t, bold, size16, w, h, align] = layout;
+  Key key{t, bold, size16, w, h, align,
           static_cast<std::uint32_t>(ink.r) << 16 | static_cast<std::uint32_t>(ink.g) << 8 | ink.b,
           fonts_.simplified_chinese()};
   auto it = entries_.find(key);

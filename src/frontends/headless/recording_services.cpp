@@ -25,6 +25,8 @@ void PrintingAudio::set_master_volume(float volume) { printer_.line("volume " + 
 
 void PrintingOs::open_url(std::string_view url) { printer_.line("open " + one_line(url)); }
 
+void PrintingOs::vibrate(int milliseconds) { printer_.line("vibrate " + std::to_string(milliseconds)); }
+
 void PrintingOs::quit() {
   if (quit_requested_) return;
   quit_requested_ = true;

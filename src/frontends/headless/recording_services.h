@@ -49,6 +49,7 @@ class PrintingOs final : public platform::Os {
   explicit PrintingOs(EventPrinter& printer) : printer_(printer) {}
   void open_url(std::string_view url) override;
   void quit() override;
+  void vibrate(int milliseconds) override;
   bool quit_requested() const { return quit_requested_; }
 
  private:

@@ -51,6 +51,7 @@ constexpr NameRow kNames[] = {
     {"", "word_entry", TextId::NewWordHint},
     {"", "UseOwnWords", TextId::UseOwnWords},
     {"", "Timer", TextId::NameTimer},
+    {"", "TimerReset", TextId::NameResetTimer},
 };
 
 struct PictureRow {

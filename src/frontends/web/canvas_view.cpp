@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frontends/common/fit_groups.h"
 #include "frontends/web/host.h"
 
 namespace vantrel::web {
@@ -11,9 +12,21 @@ constexpr engine::Color kNight{0x1B, 0x10, 0x30, 255};
 
 }  // namespace
 
-bool CanvasView::present(const engine::DrawList& list, bool list_changed) {
+bool CanvasView::present(const engine::DrawList& given, bool list_changed) {
   const bool stale = vantrel_host_view_stale() == 1;
   if (!list_changed && !stale && frames_drawn_ > 0) return false;
+  // The texts of a group at one size, as in the window.
+  engine::DrawList grouped;
+  const bool groups = frontends::has_fit_groups(given);
+  if (groups) {
+    grouped = given;
+    frontends::share_group_sizes(grouped, [this](const engine::DrawCommand& c) {
+      const frontends::FittedText& fitted = text_.fit(c.text, std::round(c.rect.w / c.scale_x), std::round(c.rect.h / c.scale_y),
+                                                      c.font_size, c.bold, c.min_scale);
+      return c.font_size > 0 ? fitted.size / c.font_size : 1.0f;
+    });
+  }
+  const engine::DrawList& list = groups ? grouped : given;
   // The bands beside the reference space continue what covers the whole of it, as in the window.
   vantrel_host_begin_frame(packed_color(engine::backdrop_color(list, kNight)));
   engine::Perspective perspective;  // the page starts every frame without one

@@ -95,6 +95,8 @@ void vantrel_host_open_url(const char* url);
 // 2: the share sheet opens; 1: the text goes to the clipboard; 0: neither is available.
 int vantrel_host_share_text(const char* text);
 void vantrel_host_quit();
+// navigator.vibrate where the browser has it; nothing elsewhere.
+void vantrel_host_vibrate(int milliseconds);
 // The comparison form of a word (platform/case_folding.h) by the browser's own Unicode functions,
 // into out (at most size bytes with the terminator); returns its length. turkic: 1 for Turkish.
 int vantrel_host_comparison_form(const char* word, int length, int turkic, char* out, int size);

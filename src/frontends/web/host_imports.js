@@ -92,6 +92,7 @@ mergeInto(LibraryManager.library, {
   vantrel_host_open_url: function (url) { VantrelHost.device.openUrl(UTF8ToString(url)); },
   vantrel_host_share_text: function (text) { return VantrelHost.device.shareText(UTF8ToString(text)); },
   vantrel_host_quit: function () { VantrelHost.device.quit(); },
+  vantrel_host_vibrate: function (milliseconds) { VantrelHost.device.vibrate(milliseconds); },
   vantrel_host_random_seed: function () { return VantrelHost.device.randomSeed(); },
   vantrel_host_comparison_form__deps: ['$vantrelWriteText'],
   vantrel_host_comparison_form: function (word, length, turkic, out, size) {

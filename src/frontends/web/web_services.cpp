@@ -98,6 +98,8 @@ void BrowserOs::open_url(std::string_view url) { vantrel_host_open_url(std::stri
 
 void BrowserOs::quit() { vantrel_host_quit(); }
 
+void BrowserOs::vibrate(int milliseconds) { vantrel_host_vibrate(milliseconds); }
+
 void BrowserActivity::start_activity(const platform::IntentData& intent) {
   const std::string* text = intent.text();
   delivery_ = platform::ShareDelivery::Nothing;

@@ -75,6 +75,7 @@ class BrowserOs final : public platform::Os {
  public:
   void open_url(std::string_view url) override;
   void quit() override;
+  void vibrate(int milliseconds) override;
 };
 
 // A plain-text send intent becomes a share of its text; anything else is logged and dropped.

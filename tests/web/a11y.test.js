@@ -121,7 +121,7 @@ test('axe-core finds nothing on any scene, and the card is read only while its f
   found.push(...await violations(page, 'end of game'));
   assert.ok(!(await inDocument()));
   // The timer's name starts with the time it shows.
-  assert.equal((await names(page)).Timer, '3:00 (avvia o ferma il timer della discussione)');
+  assert.equal((await names(page)).Timer, '3:00 (avvia o metti in pausa il timer della discussione)');
   await press(page, 'Reveal');
   await waitControl(page, 'RevealConfirm');
   found.push(...await violations(page, 'the reveal asks'));

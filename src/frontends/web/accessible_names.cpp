@@ -78,6 +78,19 @@ bool fill_in(std::string& text, std::string_view key, std::string_view value) {
   return found;
 }
 
+// Whether the name holds the caption as a player sees it (ignoring the case of ASCII letters):
+// a name that does may say more than the caption, as a name read aloud should.
+bool holds_caption(std::string_view name, std::string_view caption) {
+  auto lower = [](std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+  };
+  return lower(name).find(lower(caption)) != std::string::npos;
+}
+
 }  // namespace
 
 std::size_t text_row(DeviceLanguage language) {
@@ -92,7 +105,7 @@ std::string control_name(std::string_view scene, std::string_view object_name, c
     std::string name(i18n::text(row.name, text_row(language)));
     const bool with_caption = fill_in(name, "{caption}", shown.caption);
     const bool with_row = fill_in(name, "{row}", shown.row);
-    if (with_caption || with_row || shown.caption.empty()) return name;
+    if (with_caption || with_row || shown.caption.empty() || holds_caption(name, shown.caption)) return name;
     break;
   }
   if (!shown.caption.empty()) return shown.caption;

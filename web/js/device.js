@@ -57,30 +57,39 @@
     return null;
   };
 
+  // Storage that can be read is used, whether or not it can be written: a full origin (or a
+  // browser that refuses every write) still has what was stored before, and each write says
+  // whether it was kept.
+  let writeRefused = false;  // said once
   VantrelHost.storage = {
     available() {
       try {
-        const probe = 'vantrel.__probe';
-        localStorage.setItem(probe, '1');
-        localStorage.removeItem(probe);
+        localStorage.getItem('vantrel.language_choice');
         return true;
       } catch (error) {
-        log(false, `settings: localStorage refused: ${error && error.name ? error.name : error}`);
+        log(false, `settings: localStorage cannot be read: ${error && error.name ? error.name : error}`);
         return false;
       }
     },
     get(key) {
+      let text;
       try {
-        return localStorage.getItem(key);
+        text = localStorage.getItem(key);
       } catch (error) {
         return null;
       }
+      if (text === null) return null;
+      const repaired = VantrelHost.wellFormed(text);
+      if (repaired !== text) log(false, `settings: localStorage["${key}"] holds a lone surrogate, which no text can hold; it reads as U+FFFD`);
+      return repaired;
     },
     set(key, value) {
       try {
         localStorage.setItem(key, value);
         return true;
       } catch (error) {
+        if (!writeRefused) log(false, `settings: localStorage refused to keep "${key}": ${error && error.name ? error.name : error}`);
+        writeRefused = true;
         return false;
       }
     },

@@ -2,8 +2,9 @@
 // pictures in one file, the icons drawn from the app icon, and the service worker with the list
 // of files it caches, the hash of each, and a cache name taken from their contents.
 //   node assemble_site.js PAGE_DIR PICTURES_DIR MODULE_DIR SITE_DIR RSVG_CONVERT VERSION CONNECT
-// VERSION is the installed version the page reports; CONNECT the origins, besides the page's
-// own, that its Content-Security-Policy lets it request (the built-in version file and probe).
+// VERSION is the installed version the page reports, and the published one it writes beside the
+// page (version.txt); CONNECT the origins, besides the page's own, that its
+// Content-Security-Policy lets it request (those that a deployment's config.js names).
 'use strict';
 
 const crypto = require('crypto');
@@ -66,6 +67,8 @@ function withPolicy(html) {
   return html.replace('@CONTENT_SECURITY_POLICY@', policy).replace('@VERSION@', version);
 }
 
+// The published version, beside the page and deployed with it: the page checks itself against it.
+write('version.txt', `${version}\n`);
 write('index.html', withPolicy(read(path.join(pageDir, 'index.html')).toString('utf8')));
 for (const name of ['config.js', 'manifest.webmanifest']) write(name, read(path.join(pageDir, name)));
 // The page's own scripts without their comments (a third of the page's download); config.js keeps

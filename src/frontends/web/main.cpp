@@ -20,17 +20,25 @@ using namespace vantrel;
 
 std::unique_ptr<web::WebApp> app;
 
+// Beside index.html, relative to the page (assemble_site.js writes it).
+constexpr const char* kPublishedVersionFile = "version.txt";
+
 std::string page_setting(const char* key) {
   return web::host_text([key](char* out, int size) { return vantrel_host_config(key, out, size); });
 }
 
-// The built-in addresses, except the probe: a page served over HTTPS may only request HTTPS.
-// The page's settings (its config.js, or the query parameters) come first; a page has no
-// environment. The update button leads to the page itself: the site is the web's store.
+// The page's settings (its config.js, or the query parameters), else its own site: the published
+// version is the file that the build writes beside the page, deployed with it, so that a page and
+// the version it is checked against always change together. The probe asks for the same file
+// (past the service worker, which never serves it): offline it fails, as the probe must, and no
+// other host learns of the visit. A page has no environment. The update button leads to the page
+// itself: the site is the web's store.
 scenes::AppConfig make_config() {
+  std::string version = page_setting("version_url");
+  if (version.empty()) version = kPublishedVersionFile;
   std::string probe = page_setting("probe_url");
-  if (probe.empty()) probe = "https://example.com/";
-  scenes::AppConfig config = frontends::app_config(page_setting("version_url"), probe, frontends::no_environment);
+  if (probe.empty()) probe = kPublishedVersionFile;
+  scenes::AppConfig config = frontends::app_config(version, probe, frontends::no_environment);
   config.addresses.update = page_setting("page_url");
   return config;
 }

@@ -77,7 +77,7 @@ VantrelHost.controls = (() => {
   // that the notice shows alike on every screen (not on one whose controls are all large, and then
   // suddenly on the next).
   const MIN_TOUCH = 44;
-  const SMALLEST_CONTROL = 136;  // reference pixels: the own words' remove controls
+  const SMALLEST_CONTROL = 120;  // reference pixels: the own words' switch, the smallest
   const turn = document.getElementById('turn');
   function checkFit() {
     const smallest = VantrelHost.view.toPage({ x: 0, y: 0, w: SMALLEST_CONTROL, h: SMALLEST_CONTROL }).width;

@@ -31,7 +31,7 @@ void ConsoleLog::error(std::string_view line) { vantrel_host_log(1, std::string(
 
 LocalStorageSettings::LocalStorageSettings(platform::DebugLog& log)
     : log_(log), persistent_(vantrel_host_storage_available() == 1) {
-  if (!persistent_) log_.log("settings: localStorage cannot be read; settings are kept in memory until the page closes");
+  if (!persistent_) log_.log("settings: localStorage is unavailable; settings are kept in memory until the page closes");
 }
 
 int LocalStorageSettings::get_int(std::string_view key) {

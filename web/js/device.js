@@ -165,7 +165,10 @@
         request.body = await readBody(response, abort);
         request.state = 1;
       })().catch((error) => fail(expired ? `no answer within ${TOTAL_TIMEOUT_MS / 1000} s` : reason(error)))
-        .finally(() => clearTimeout(timer));
+        .finally(() => {
+          clearTimeout(timer);
+          VantrelHost.frames.wake();
+        });
       return id;
     },
     // An opaque answer (another origin's, whose status the page may not read) is an answer:
@@ -186,7 +189,10 @@
           request.state = 2;
           request.error = `cannot reach ${url}: ${error && error.message ? error.message : error}`;
         })
-        .finally(() => clearTimeout(timer));
+        .finally(() => {
+          clearTimeout(timer);
+          VantrelHost.frames.wake();
+        });
       return id;
     },
     body: (id) => (requests.has(id) ? requests.get(id).body : null),

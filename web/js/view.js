@@ -280,7 +280,9 @@ VantrelHost.view = (() => {
   // decoded ahead of need.
   const awaited = new Set();
   VantrelHost.pictures.onReady((name) => {
-    if (awaited.delete(name)) stale = true;
+    if (!awaited.delete(name)) return;
+    stale = true;
+    VantrelHost.frames.wake();
   });
 
   return {
@@ -386,7 +388,10 @@ VantrelHost.view = (() => {
 
     onResize(listener) { listeners.push(listener); },
 
-    markStale() { stale = true; },
+    markStale() {
+      stale = true;
+      VantrelHost.frames.wake();
+    },
   };
 })();
 

@@ -89,7 +89,11 @@ void vantrel_host_open_url(const char* url);
 int vantrel_host_share_text(const char* text);
 void vantrel_host_quit();
 double vantrel_host_random_seed();
-// Calls vantrel_frame() at each of the browser's animation frames from now on, until one throws.
+// Calls vantrel_frame() at the browser's animation frames from now on, until one throws: at the
+// next one when it returns 0, after that many seconds when it returns more, and when woken
+// (vantrel_host_wake) when it returns a negative number.
 void vantrel_host_run_frames();
+// Something for the game came (input, a request's end): the next animation frame runs a frame.
+void vantrel_host_wake();
 
 }  // extern "C"

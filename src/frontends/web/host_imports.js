@@ -90,11 +90,6 @@ mergeInto(LibraryManager.library, {
   vantrel_host_quit: function () { VantrelHost.device.quit(); },
   vantrel_host_random_seed: function () { return VantrelHost.device.randomSeed(); },
   // The frame loop: Emscripten's own brought 20 KB of script for what these lines do here.
-  vantrel_host_run_frames: function () {
-    const frame = () => {
-      Module['_vantrel_frame']();
-      requestAnimationFrame(frame);
-    };
-    requestAnimationFrame(frame);
-  },
+  vantrel_host_run_frames: function () { VantrelHost.frames.run(() => Module['_vantrel_frame']()); },
+  vantrel_host_wake: function () { VantrelHost.frames.wake(); },
 });

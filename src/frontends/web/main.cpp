@@ -47,22 +47,30 @@ scenes::AppConfig make_config() {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void vantrel_frame() {
-  if (app) app->frame(emscripten_get_now());
-}
+// One frame; returns how long the page may sleep before the next one, in seconds (see
+// vantrel_host_run_frames).
+EMSCRIPTEN_KEEPALIVE double vantrel_frame() { return app ? app->frame(emscripten_get_now()) : -1; }
 
+// Input wakes the loop: it is carried out at the next animation frame.
 EMSCRIPTEN_KEEPALIVE void vantrel_pointer(int kind, float x, float y) {
   if (!app || kind < 0 || kind > 2) return;
   app->queue_pointer(static_cast<engine::PointerEvent::Kind>(kind), x, y);
+  vantrel_host_wake();
 }
 
 EMSCRIPTEN_KEEPALIVE void vantrel_back() {
-  if (app) app->queue_back();
+  if (!app) return;
+  app->queue_back();
+  vantrel_host_wake();
 }
 
-EMSCRIPTEN_KEEPALIVE int vantrel_tap(const char* name) { return app && app->queue_tap(name) ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int vantrel_tap(const char* name) {
+  vantrel_host_wake();
+  return app && app->queue_tap(name) ? 1 : 0;
+}
 
 EMSCRIPTEN_KEEPALIVE int vantrel_slide(const char* name, float value) {
+  vantrel_host_wake();
   return app && app->queue_slide(name, value) ? 1 : 0;
 }
 
@@ -70,6 +78,7 @@ EMSCRIPTEN_KEEPALIVE int vantrel_slide(const char* name, float value) {
 // 3 `text` was added at its end.
 EMSCRIPTEN_KEEPALIVE int vantrel_text(const char* name, int what, const char* text) {
   if (!app || !name || what < 0 || what > 3) return 0;
+  vantrel_host_wake();
   return app->queue_text(name, what, text ? text : "") ? 1 : 0;
 }
 

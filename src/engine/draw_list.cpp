@@ -95,6 +95,8 @@ void append_draw_commands(GameObject& object, DrawList& out) {
   if (const ShapeWidget* s = object.shape()) {
     out.push_back(shape(r, faded(s->fill, alpha), s->radius, faded(s->border, alpha), s->border_width));
     out.back().softness = s->softness;
+    out.back().scale_x = scale_x;
+    out.back().scale_y = scale_y;
   }
   if (const PictureWidget* p = object.picture()) {
     DrawCommand c;

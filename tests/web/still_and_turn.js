@@ -6,12 +6,13 @@
 //   the floor (tools/web_floor/: one frame drawn, then no loop) measured the same way;
 // - the card's turn with the processor slowed down 4 times: the gaps between the page's animation
 //   frames while the card turns (a requestAnimationFrame chain of the measurement's own, from the
-//   press to 0.6 s after it), and the longest frame of the game's own work, over CARDS cards.
+//   press to 0.6 s after it; the card pressed with the mouse through DevTools), and the longest
+//   frame of the game's own work, over CARDS cards.
 'use strict';
 
 const path = require('path');
 const { launch, gameUrl, serve, inPage, untilInPage, SITE } = require('./browser');
-const { waitScene, waitControl, press } = require('./game_page');
+const { waitScene, waitControl, press, centreOf } = require('./game_page');
 
 const CARDS = Number(process.argv[2] || 4);
 const SECONDS = Number(process.env.SECONDS_STILL || 10);
@@ -51,6 +52,10 @@ async function turns(server) {
     await waitScene(page, 'Play');
     await press(page, 'NextScene_word');
     await waitScene(page, 'Word');
+    await waitControl(page, 'button_flip_card');
+    // The card is pressed as a finger would, through DevTools: Playwright's own press runs a
+    // script of its own in the page, a long task of its own at 4x.
+    const at = await centreOf(page, 'button_flip_card');
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
     const gaps = [];
     let work = 0;
@@ -67,15 +72,21 @@ async function turns(server) {
         requestAnimationFrame(tick);
         window.__turnStart = performance.now();
       })()`);
-      await press(page, 'button_flip_card');
+      for (const type of ['mousePressed', 'mouseReleased']) {
+        await cdp.send('Input.dispatchMouseEvent', { type, x: at.x, y: at.y, button: 'left', clickCount: 1 });
+      }
       await new Promise((resolve) => setTimeout(resolve, 1500));
       const r = await inPage(cdp, `(() => {
         const start = window.__turnStart;
         const ticks = window.__ticks.filter((t) => t >= start && t <= start + 600);
         const gaps = ticks.slice(1).map((t, i) => t - ticks[i]);
         const own = VantrelHost.view.frameTimes().filter((f) => f.at >= start && f.at < start + 600);
-        return { gaps, work: Math.max(0, ...own.map((f) => f.ms)), frames: ticks.length };
+        return { gaps, work: Math.max(0, ...own.map((f) => f.ms)), frames: ticks.length,
+          detail: ticks.slice(1).map((t, i) => Math.round(ticks[i] - start) + '+' + Math.round(t - ticks[i])).join(' ') + ' | ' +
+            own.map((f) => Math.round(f.at - start) + ':' + f.ms.toFixed(0) + (f.drew ? 'd' : '')).join(' ') +
+            (VantrelHost.layers ? ' | layers drawn ' + VantrelHost.layers.drawn() + ' ' + JSON.stringify(VantrelHost.view.painted()) : '') };
       })()`);
+      if (process.env.VANTREL_DETAIL === '1') console.log(`card ${card + 1}: ${r.detail}`);
       gaps.push(...r.gaps);
       work = Math.max(work, r.work);
       frames += r.frames;

@@ -15,13 +15,15 @@ int vantrel_host_view_stale();
 // backdrop: the colour of the bands that letterbox the screen, the screen's own background.
 void vantrel_host_begin_frame(std::uint32_t backdrop);
 // softness: a shape that fades out over that many reference pixels on each side of its edge.
+// scale_x, scale_y: its drawn size over its own (see vantrel_host_text).
 void vantrel_host_shape(float x, float y, float w, float h, std::uint32_t fill, float radius, std::uint32_t border,
-                        float border_width, float softness);
+                        float border_width, float softness, float scale_x, float scale_y);
 // The perspective of the commands that follow (taper 0: none), until the next call: the vertical
 // distance from centre_y scales from 1 at the near edge of [left, left + width] to 1 - |taper| at
 // the far one (the right when taper > 0).
 void vantrel_host_perspective(float left, float width, float centre_y, float taper);
-void vantrel_host_picture(const char* name, float x, float y, float w, float h, std::uint32_t tint);
+void vantrel_host_picture(const char* name, float x, float y, float w, float h, std::uint32_t tint, float scale_x,
+                          float scale_y);
 // A label's lines, fitted by the game, one a line of `lines` ('\n' between them), at that size.
 void vantrel_host_text(const char* lines, float x, float y, float w, float h, std::uint32_t color, float size,
                        float line_height, int align, int bold, float scale_x, float scale_y);

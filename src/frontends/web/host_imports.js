@@ -12,14 +12,14 @@ mergeInto(LibraryManager.library, {
 
   vantrel_host_view_stale: function () { return VantrelHost.view.stale() ? 1 : 0; },
   vantrel_host_begin_frame: function (backdrop) { VantrelHost.view.beginFrame(backdrop >>> 0); },
-  vantrel_host_shape: function (x, y, w, h, fill, radius, border, borderWidth, softness) {
-    VantrelHost.view.shape(x, y, w, h, fill >>> 0, radius, border >>> 0, borderWidth, softness);
+  vantrel_host_shape: function (x, y, w, h, fill, radius, border, borderWidth, softness, scaleX, scaleY) {
+    VantrelHost.view.shape(x, y, w, h, fill >>> 0, radius, border >>> 0, borderWidth, softness, scaleX, scaleY);
   },
   vantrel_host_perspective: function (left, width, centreY, taper) {
     VantrelHost.view.perspective(left, width, centreY, taper);
   },
-  vantrel_host_picture: function (name, x, y, w, h, tint) {
-    VantrelHost.view.picture(UTF8ToString(name), x, y, w, h, tint >>> 0);
+  vantrel_host_picture: function (name, x, y, w, h, tint, scaleX, scaleY) {
+    VantrelHost.view.picture(UTF8ToString(name), x, y, w, h, tint >>> 0, scaleX, scaleY);
   },
   vantrel_host_text: function (lines, x, y, w, h, color, size, lineHeight, align, bold, scaleX, scaleY) {
     VantrelHost.view.text(UTF8ToString(lines), x, y, w, h, color >>> 0, size, lineHeight, align, bold !== 0, scaleX, scaleY);

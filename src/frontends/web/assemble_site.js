@@ -21,7 +21,8 @@ if (!version) {
   process.exit(2);
 }
 
-// The page's scripts, in the order they depend on one another; boot.js runs after the module.
+// The page's scripts, in the order they depend on one another; start.js runs before them, and
+// boot.js after the module.
 const PAGE_SCRIPTS = ['host.js', 'frames.js', 'line_breaks.js', 'pictures.js', 'paint.js', 'layers.js', 'view.js', 'text_entry.js', 'controls.js', 'audio.js', 'device.js', 'update.js', 'input.js'];
 const ICON_SIZES = [192, 512];
 
@@ -73,7 +74,7 @@ write('index.html', withPolicy(read(path.join(pageDir, 'index.html')).toString('
 for (const name of ['config.js', 'manifest.webmanifest']) write(name, read(path.join(pageDir, name)));
 // The page's own scripts without their comments (a third of the page's download); config.js keeps
 // its own, written for whoever deploys the site.
-write('boot.js', compact(read(path.join(pageDir, 'js', 'boot.js')).toString('utf8'), 'boot.js'));
+for (const name of ['start.js', 'boot.js']) write(name, compact(read(path.join(pageDir, 'js', name)).toString('utf8'), name));
 write('page.js', compact(PAGE_SCRIPTS.map((name) => read(path.join(pageDir, 'js', name)).toString('utf8')).join('\n'), 'page.js'));
 for (const name of ['vantrel.js', 'vantrel.wasm']) write(name, read(path.join(moduleDir, name)));
 

@@ -111,7 +111,7 @@ async function turns(server) {
     console.log(`still home screen: ${pageWork.toFixed(2)} ms of main-thread work a second (floor: ${floorWork.toFixed(2)} ms), over ${SECONDS} s`);
     console.log(`card's turn at 4x, ${CARDS} cards: ${t.frames} animation frames in the turns' 0.6 s; gaps median ` +
       `${sorted[Math.floor(sorted.length / 2)].toFixed(1)} ms, longest ${sorted[sorted.length - 1].toFixed(1)} ms, ` +
-      `${sorted.filter((g) => g > 33.4).length} over 33 ms; longest frame of the game's own work ${t.work.toFixed(1)} ms`);
+      `${sorted.filter((g) => g > 34).length} longer than two display frames (over 34 ms); longest frame of the game's own work ${t.work.toFixed(1)} ms`);
   } finally {
     await server.close();
     await floorServer.close();

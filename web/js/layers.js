@@ -28,7 +28,7 @@ VantrelHost.layers = (() => {
     const y0 = c.y - my;
     const y1 = c.y + c.h + my;
     const p = c.p;
-    const map = (x, y) => [x, p.centreY + (y - p.centreY) * factorAt(p, x)];
+    const map = p ? (x, y) => [x, p.centreY + (y - p.centreY) * factorAt(p, x)] : (x, y) => [x, y];
     return [map(x0, y0), map(x1, y0), map(x1, y1), map(x0, y1)];
   }
 
@@ -140,6 +140,16 @@ VantrelHost.layers = (() => {
         if (container.children[i] !== canvas) container.insertBefore(canvas, container.children[i] || null);
       });
       shown = next;
+    },
+
+    // Draws the layer of a command that may turn later, while the page is idle, and keeps it.
+    prepare(c, geometry, render) {
+      const idle = window.requestIdleCallback || ((f) => setTimeout(f, 1));
+      idle(() => {
+        if (kept.has(c.key) || shown.some((canvas) => canvas.vantrelKey === c.key)) return;
+        const canvas = drawn(c, geometry, render);
+        if (canvas.vantrelComplete) keep(canvas);
+      });
     },
 
     hide() {

@@ -74,12 +74,18 @@ VantrelHost.view = (() => {
   let ops = [];
   let perspective = null;
   const perspectiveText = (p) => (p ? `${p.left},${p.width},${p.centreY},${p.taper}` : '');
+  const restKey = (key, w, h) => `${key}|${Math.round(w * 2)},${Math.round(h * 2)}|${scale}`;
   function record(op) {
     op.p = perspective;
     op.sig = `${op.sig}|${op.x},${op.y},${op.w},${op.h}|${perspectiveText(op.p)}`;
-    op.key = `${op.key}|${Math.round(op.w / op.scaleX * 2)},${Math.round(op.h / op.scaleY * 2)}|${scale}`;
+    op.key = restKey(op.key, op.w / op.scaleX, op.h / op.scaleY);
     ops.push(op);
   }
+
+  // A picture's look at rest, for the compositor.
+  const pictureKey = (name, tint) => `p|${name},${(tint | 255) >>> 0}`;
+  const pictureAtRest = (name, tint) => (ctx, rw, rh) =>
+    !pending(name, rw, rh) && paint.picture(ctx, scale, name, 0, 0, rw, rh, (tint | 255) >>> 0);
 
   // Draws commands in order onto ctx, those that follow one another under the same perspective
   // together, in strips.
@@ -103,12 +109,26 @@ VantrelHost.view = (() => {
 
   // The frame's commands split in three: the first run under one perspective (the turning card)
   // for the compositor, what is drawn after it over its box (to the canvas above), and the rest.
+  // Once a card has turned it stays on its layers at rest, as long as the commands in its place
+  // look as the turn's did (a card face up, or back down): the next turn starts, and this one
+  // ends, without drawing the screen's canvas again.
+  let resting = new Set();  // the keys of the commands the last turn had on layers
   function split(list) {
-    const start = layered ? list.findIndex((op) => op.p) : -1;
-    if (start < 0) return { below: list, turning: [], over: [] };
+    let start = layered ? list.findIndex((op) => op.p) : -1;
     let end = start + 1;
-    while (end < list.length && samePerspective(list[end].p, list[start].p)) ++end;
+    if (start >= 0) {
+      while (end < list.length && samePerspective(list[end].p, list[start].p)) ++end;
+    } else if (resting.size) {
+      start = list.findIndex((op) => !op.p && resting.has(op.key));
+      end = start + 1;
+      while (start >= 0 && end < list.length && !list[end].p && resting.has(list[end].key)) ++end;
+    }
+    if (start < 0) {
+      resting = new Set();
+      return { below: list, turning: [], over: [] };
+    }
     const turning = list.slice(start, end).filter((op) => op.scaleX >= 0.01 && op.scaleY >= 0.01);
+    if (list[start].p) for (const op of turning) resting.add(op.key);
     const box = VantrelHost.layers.bounds(turning);
     const after = list.slice(end);
     const covers = (op) => op.x - op.margin < box.x + box.w && op.x + op.w + op.margin > box.x &&
@@ -119,6 +139,52 @@ VantrelHost.view = (() => {
       turning,
       over: first < 0 ? [] : after.slice(first),
     };
+  }
+
+  // The turning commands as the compositor's layers: commands in a row that fade and squeeze
+  // alike move alike (the card's face and all on it), so they share one layer, drawn at rest as
+  // they lie on it; the shadow, which fades and moves on its own, has one of its own. A layer's
+  // box is that of its pictures and shapes (texts are clipped to it): the card's faces, the word's
+  // and the Vantrel's, make layers of one size, and the document tells them apart in no way.
+  const close = (a, b) => Math.abs(a - b) < 1e-4;
+  function layersOf(turning) {
+    const layers = [];
+    for (const op of turning) {
+      const last = layers[layers.length - 1];
+      if (last && close(last.opacity, op.opacity) && close(last.scaleX, op.scaleX) && close(last.scaleY, op.scaleY)) {
+        last.members.push(op);
+      } else {
+        layers.push({ members: [op], opacity: op.opacity, scaleX: op.scaleX, scaleY: op.scaleY, p: op.p });
+      }
+    }
+    return layers.map((layer) => {
+      let x0 = Infinity;
+      let y0 = Infinity;
+      let x1 = -Infinity;
+      let y1 = -Infinity;
+      const { scaleX: sx, scaleY: sy } = layer;
+      for (const op of layer.members) {
+        // The margin lies around the command at rest, so it is squeezed with it.
+        const m = op.kind === 't' && layer.members.length > 1 ? 0 : op.margin;
+        x0 = Math.min(x0, op.x - m * sx);
+        y0 = Math.min(y0, op.y - m * sy);
+        x1 = Math.max(x1, op.x + op.w + m * sx);
+        y1 = Math.max(y1, op.y + op.h + m * sy);
+      }
+      const placed = layer.members.map((op) => ({ op, x: (op.x - x0) / sx, y: (op.y - y0) / sy, w: op.w / sx, h: op.h / sy }));
+      return {
+        x: x0, y: y0, w: x1 - x0, h: y1 - y0, scaleX: sx, scaleY: sy, margin: 0, p: layer.p, opacity: layer.opacity,
+        resolution: Math.max(...layer.members.map((op) => op.resolution || 1)),
+        key: placed.map((m) => `${m.op.key}@${Math.round(m.x * 2)},${Math.round(m.y * 2)}`).join(';'),
+        rest: (ctx) => placed.every((m) => {
+          ctx.save();
+          ctx.translate(m.x, m.y);
+          const complete = m.op.rest(ctx, m.w, m.h);
+          ctx.restore();
+          return complete;
+        }),
+      };
+    });
   }
 
   const signature = (list) => list.map((op) => op.sig).join('\n');
@@ -176,6 +242,7 @@ VantrelHost.view = (() => {
   let belowShown = null;
   let overShown = '';
   const painted = { below: 0, over: 0 };  // how often each canvas was drawn
+  const LAYER_AHEAD = 0.04;  // of the screen's area: a picture this large gets its layer ahead
 
   // The reference space's transform, until the restore that follows; clip() limits the drawing
   // to the reference space (the screen's backdrop first fills the bands beside it).
@@ -222,7 +289,7 @@ VantrelHost.view = (() => {
     }
     if (turning.length) {
       const ratio = window.devicePixelRatio || 1;
-      VantrelHost.layers.show(turning, { scale, offsetX, offsetY, ratio }, (op, ctx, w, h) => op.rest(ctx, w, h));
+      VantrelHost.layers.show(layersOf(turning), { scale, offsetX, offsetY, ratio }, (layer, ctx) => layer.rest(ctx));
     } else {
       VantrelHost.layers.hide();
     }
@@ -289,7 +356,8 @@ VantrelHost.view = (() => {
       // At rest the shape is drawn at full strength, its fade the layer's opacity.
       const strength = Math.max(fill & 255, border & 255);
       const full = (c) => ((c & ~255) | Math.round(strength ? ((c & 255) * 255) / strength : 0)) >>> 0;
-      record({ x, y, w, h, margin: softness * 1.5, scaleX, scaleY, opacity: strength / 255, resolution: softness >= 16 ? 0.25 : 1,
+      record({ kind: 's', x, y, w, h, margin: softness * 1.5, scaleX, scaleY, opacity: strength / 255,
+        resolution: softness >= 16 ? 0.25 : 1,
         sig: `s|${fill},${radius},${border},${borderWidth},${softness}`,
         key: `s|${full(fill)},${radius},${full(border)},${borderWidth},${softness}`,
         draw: (ctx) => paint.shape(ctx, x, y, w, h, fill, radius, border, borderWidth, softness),
@@ -302,17 +370,16 @@ VantrelHost.view = (() => {
     picture(name, x, y, w, h, tint, scaleX = 1, scaleY = 1) {
       if (w <= 0 || h <= 0 || (tint & 255) === 0) return;
       if (pending(name, w, h)) waiting = true;
-      record({ x, y, w, h, margin: 0, scaleX, scaleY, opacity: (tint & 255) / 255,
-        sig: `p|${name},${tint}`, key: `p|${name},${(tint | 255) >>> 0}`,
-        draw: (ctx) => paint.picture(ctx, scale, name, x, y, w, h, tint),
-        rest: (ctx, rw, rh) => !pending(name, rw, rh) && paint.picture(ctx, scale, name, 0, 0, rw, rh, (tint | 255) >>> 0) });
+      record({ kind: 'p', x, y, w, h, margin: 0, scaleX, scaleY, opacity: (tint & 255) / 255,
+        sig: `p|${name},${tint}`, key: pictureKey(name, tint),
+        draw: (ctx) => paint.picture(ctx, scale, name, x, y, w, h, tint), rest: pictureAtRest(name, tint) });
     },
 
     text(lines, x, y, w, h, packedColor, size, lineHeight, align, bold, scaleX, scaleY) {
       if (!lines || (packedColor & 255) === 0 || scaleX < 0.01 || scaleY < 0.01 || w <= 0 || h <= 0) return;
       const look = `${size},${lineHeight},${align},${bold}|${lines}`;
       const opaque = (packedColor | 255) >>> 0;
-      record({ x, y, w, h, margin: size * 0.4, scaleX, scaleY, opacity: (packedColor & 255) / 255,
+      record({ kind: 't', x, y, w, h, margin: size * 0.4, scaleX, scaleY, opacity: (packedColor & 255) / 255,
         sig: `t|${packedColor},${scaleX},${scaleY},${look}`, key: `t|${opaque},${look}`,
         draw: (ctx) => paint.text(ctx, lines, x, y, w, h, packedColor, size, lineHeight, align, bold, scaleX, scaleY),
         rest: (ctx, rw, rh) => {
@@ -352,7 +419,15 @@ VantrelHost.view = (() => {
       }
     },
 
-    preparePicture(name, w, h) { VantrelHost.pictures.prepare(name, w * scale, h * scale); },
+    // A picture the scene may show later: its bitmap is made while the page is idle, and a large
+    // one's layer too (the card's face), so that a turn that shows it draws nothing of it.
+    preparePicture(name, w, h) {
+      VantrelHost.pictures.prepare(name, w * scale, h * scale);
+      if (!layered || w * h < LAYER_AHEAD * REF_W * REF_H) return;
+      const key = `${restKey(pictureKey(name, 0xffffffff), w, h)}@0,0`;
+      VantrelHost.layers.prepare({ key, x: 0, y: 0, w, h, scaleX: 1, scaleY: 1, margin: 0 },
+        { scale, offsetX, offsetY, ratio: window.devicePixelRatio || 1 }, (op, ctx, rw, rh) => pictureAtRest(name, 0xffffffff)(ctx, rw, rh));
+    },
 
     framesDrawn: () => framesDrawn,
     // How often the screen's canvas and the one above a turning card were drawn: a frame whose

@@ -419,11 +419,12 @@ VantrelHost.view = (() => {
       }
     },
 
-    // A picture the scene may show later: its bitmap is made while the page is idle, and a large
-    // one's layer too (the card's face), so that a turn that shows it draws nothing of it.
-    preparePicture(name, w, h) {
+    // A picture the scene may show later: its bitmap is made while the page is idle, and for a
+    // large one hidden now (the card's face) its layer too, so that the turn that shows it draws
+    // nothing of it. (One shown at once, a logo, would only cost the start its drawing.)
+    preparePicture(name, w, h, shown = false) {
       VantrelHost.pictures.prepare(name, w * scale, h * scale);
-      if (!layered || w * h < LAYER_AHEAD * REF_W * REF_H) return;
+      if (!layered || shown || w * h < LAYER_AHEAD * REF_W * REF_H) return;
       const key = `${restKey(pictureKey(name, 0xffffffff), w, h)}@0,0`;
       VantrelHost.layers.prepare({ key, x: 0, y: 0, w, h, scaleX: 1, scaleY: 1, margin: 0 },
         { scale, offsetX, offsetY, ratio: window.devicePixelRatio || 1 }, (op, ctx, rw, rh) => pictureAtRest(name, 0xffffffff)(ctx, rw, rh));

@@ -55,7 +55,7 @@ void CanvasView::prepare_scene(engine::Engine& engine) {
   engine.for_each_object([](engine::GameObject& o) {
     if (const engine::PictureWidget* p = o.picture(); p && !o.destroyed()) {
       const engine::Rect r = o.rect();
-      vantrel_host_prepare_picture(p->name.c_str(), r.w, r.h);
+      vantrel_host_prepare_picture(p->name.c_str(), r.w, r.h, o.shown() ? 1 : 0);
     }
   });
 }

@@ -33,8 +33,9 @@ void vantrel_host_text(const char* lines, float x, float y, float w, float h, st
 double vantrel_host_text_width(const char* text, int length, float size, int bold);
 void vantrel_host_line_breaks(const char* text, int length, unsigned char* out);
 void vantrel_host_end_frame();
-// A picture the scene may show later, at that size: the page prepares it while it is idle.
-void vantrel_host_prepare_picture(const char* name, float w, float h);
+// A picture the scene may show later, at that size: the page prepares it while it is idle. shown:
+// 1 when it is shown already.
+void vantrel_host_prepare_picture(const char* name, float w, float h, int shown);
 // 1 once the canvas has shown a whole frame: one with all its pictures decoded.
 int vantrel_host_view_whole();
 // How long a frame of the game took, in milliseconds, for the page's measurements.

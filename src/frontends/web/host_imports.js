@@ -32,7 +32,7 @@ mergeInto(LibraryManager.library, {
     HEAPU8.set(breaks.slice(0, length), out);
   },
   vantrel_host_end_frame: function () { VantrelHost.view.endFrame(); },
-  vantrel_host_prepare_picture: function (name, w, h) { VantrelHost.view.preparePicture(UTF8ToString(name), w, h); },
+  vantrel_host_prepare_picture: function (name, w, h, shown) { VantrelHost.view.preparePicture(UTF8ToString(name), w, h, shown !== 0); },
   vantrel_host_view_whole: function () { return VantrelHost.view.wholeFrameShown() ? 1 : 0; },
   vantrel_host_frame_time: function (milliseconds, drew) { VantrelHost.view.frameTime(milliseconds, drew !== 0); },
 

@@ -47,8 +47,6 @@ VantrelHost.view = (() => {
     if (canvas.width === w && canvas.height === h) return false;
     canvas.width = w;
     canvas.height = h;
-    above.width = w;
-    above.height = h;
     scale = Math.min(w / REF_W, h / REF_H);
     offsetX = (w - REF_W * scale) / 2;
     offsetY = (h - REF_H * scale) / 2;
@@ -240,7 +238,7 @@ VantrelHost.view = (() => {
 
   let belowOps = [];
   let belowShown = null;
-  let overShown = '';
+  let overShown = '';  // nothing: the canvas above starts hidden
   const painted = { below: 0, over: 0 };  // how often each canvas was drawn
   const LAYER_AHEAD = 0.04;  // of the screen's area: a picture this large gets its layer ahead
 
@@ -274,7 +272,13 @@ VantrelHost.view = (() => {
       ++painted.below;
     }
     const overSig = signature(over);
-    if (redraw || overSig !== overShown) {
+    // The canvas above gets its size, and its memory, only once something is drawn on it.
+    if (over.length && (above.width !== canvas.width || above.height !== canvas.height)) {
+      above.width = canvas.width;
+      above.height = canvas.height;
+      overShown = null;
+    }
+    if ((redraw && !above.hidden) || overSig !== overShown) {
       aboveCtx.setTransform(1, 0, 0, 1, 0, 0);
       aboveCtx.clearRect(0, 0, above.width, above.height);
       if (over.length) {

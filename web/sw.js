@@ -5,14 +5,16 @@
 // and checked against the hash it was built with; a file of another build fails the installation.
 // A new build waits beside the running one until the page asks for it (the update button), so a
 // page never mixes files of two builds. Other requests (the version file, the probe) go to the
-// network.
+// network; so does the published version (version.txt), which decides updates and must never
+// come from a cache.
 'use strict';
 
 const CACHE = 'vantrel-@CACHE_VERSION@';
 const FILES = @CACHE_FILES@;
 const PATHS = FILES.map((f) => f.path);
 // A deployment may edit its settings without a new build: they come from the network when it
-// answers.
+// answers with them. An error answer (a 404 or a 500 of a server in trouble) would lose them: the
+// cached copy serves instead.
 const NETWORK_FIRST = new Set(['config.js']);
 const UPDATE_MESSAGE = 'vantrel-update';
 
@@ -59,8 +61,11 @@ self.addEventListener('fetch', (event) => {
     if (NETWORK_FIRST.has(path)) {
       try {
         const answer = await fetch(event.request, { cache: 'no-cache' });
-        if (answer.ok) cache.put(path, answer.clone());
-        return answer;
+        if (answer.ok) {
+          await cache.put(path, answer.clone());
+          return answer;
+        }
+        return (await cache.match(path)) || answer;
       } catch (error) {
         return (await cache.match(path)) || Response.error();
       }

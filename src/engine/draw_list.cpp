@@ -98,6 +98,8 @@ void append_commands(GameObject& object, DrawList& out, bool standby) {
   if (const ShapeWidget* s = object.shape(); s && !standby) {
     out.push_back(shape(r, faded(s->fill, alpha), s->radius, faded(s->border, alpha), s->border_width));
     out.back().softness = s->softness;
+    out.back().scale_x = scale_x;
+    out.back().scale_y = scale_y;
   }
   if (const PictureWidget* p = object.picture()) {
     DrawCommand c;

@@ -85,6 +85,16 @@ TEST_F(MotionTest, ATurnNarrowsTheObjectAndGivesEverythingOnItTheSamePerspective
   for (const auto& c : list) EXPECT_EQ(c.perspective, p);
   EXPECT_NEAR(list[0].scale_x, 0.5f, 1e-4f) << "the picture knows it is drawn at half its width";
   EXPECT_NEAR(list[1].scale_x, 0.5f, 1e-4f);
+
+  // A shape on the card knows it too: a front end can draw it once at rest and turn that.
+  card->add_child("shadow", card->rect()).add_shape({engine::rgb(0x112233)});
+  frame();
+  const engine::DrawList& with_shape = engine.draw_list();
+  ASSERT_EQ(with_shape.size(), 3u);
+  EXPECT_EQ(with_shape[2].kind, engine::DrawKind::Shape);
+  EXPECT_NEAR(with_shape[2].scale_x, 0.5f, 1e-4f);
+  EXPECT_NEAR(with_shape[2].scale_y, 1.0f, 1e-4f);
+  EXPECT_EQ(with_shape[2].perspective, p);
 }
 
 TEST_F(MotionTest, ALoopingClipPlaysItsOpeningOnceAndLoopsTheRest) {

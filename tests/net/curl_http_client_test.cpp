@@ -226,7 +226,6 @@ TEST_F(CurlHttpClientTest, RefusesOtherSchemesWithoutAnyTransfer) {
       "ftp://127.0.0.1:" + port + "/version",
       "gopher://127.0.0.1:" + port + "/version",
       "127.0.0.1:" + port + "/version",  // curl would guess http for a bare host
-      "",
   };
   for (const std::string& address : addresses) {
     SCOPED_TRACE(address);
@@ -240,6 +239,11 @@ TEST_F(CurlHttpClientTest, RefusesOtherSchemesWithoutAnyTransfer) {
     EXPECT_TRUE(request->done());
     EXPECT_NE(request->error().find("address is not http or https"), std::string::npos);
   }
+  // No address at all (a build with no version file of its own): a failure that says so.
+  const auto none = client.get_text("");
+  EXPECT_FALSE(none.ok);
+  EXPECT_NE(none.error.find("no address is set"), std::string::npos) << none.error;
+  EXPECT_TRUE(client.get_async("")->done());
   EXPECT_EQ(client.active_transfers(), 0u);
   EXPECT_EQ(server.connection_count(), 0u);
 }

@@ -200,6 +200,21 @@ TEST_F(HeadlessApp, TheAddressesCanComeFromTheEnvironment) {
   EXPECT_TRUE(r.has("log MISMA VERSION"));
 }
 
+// The project names no version file: a build configured with none checks nothing. The check fails
+// at once, as a failed download does (no value lines, no comparison), the probe alone decides the
+// overlay, and the game plays.
+TEST_F(HeadlessApp, WithNoVersionFileTheGamePlaysUnchecked) {
+  if (std::string(VANTREL_BUILD_VERSION_URL) != "") GTEST_SKIP() << "this build names a version file";
+  Session session = start({"--probe-url", server.url("/probe")}, "env -u VANTREL_VERSION_URL ");
+  session.send(std::string(kSettle) + "visible message_internet\ntap NextScene_Play\ncurrent\n");
+  const Output r = session.finish();
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.has("log version check failed: no address is set"));
+  EXPECT_TRUE(r.starting_with("log app_version").empty());
+  EXPECT_TRUE(r.has("visible message_internet no"));
+  EXPECT_TRUE(r.has("current Play"));
+}
+
 TEST_F(HeadlessApp, AFailingProbeShowsTheOverlay) {
   server.set_route("/probe", {.status = 404});
   Session session = start();

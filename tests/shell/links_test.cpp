@@ -92,8 +92,8 @@ TEST(Links, BuiltInAddresses) {
   EXPECT_TRUE(a.author_kesto.starts_with("https://www.linkedin.com/in/")) << a.author_kesto;
   EXPECT_NE(a.author_ulmar, a.author_kesto);
   EXPECT_TRUE(a.icon_credit.starts_with("https://www.flaticon.com/authors/freepik")) << a.icon_credit;
-  EXPECT_TRUE(a.version_file.starts_with("https://")) << a.version_file;
-  EXPECT_TRUE(a.version_file.ends_with("/Ostrowyn/Apps/master/first_version")) << a.version_file;
+  // The version file belongs to whoever publishes a build: no third party's is built in.
+  EXPECT_EQ(a.version_file, "");
   EXPECT_TRUE(a.probe.starts_with("http://")) << a.probe;
 }
 

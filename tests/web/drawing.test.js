@@ -1,6 +1,6 @@
-// The page's canvas drawing of motion, on the page itself: a command under a perspective keeps its
-// near edge and shortens its far edge about the middle line, and a soft shape fades out beyond
-// its edge. Drawn and read back in one synchronous call, so no frame of the game comes between.
+// The page's drawing of motion, on the page itself: a command under a perspective keeps its near
+// edge and shortens its far edge about the middle line (turned by the compositor: read from the
+// page's screenshot), and a soft shape fades out beyond its edge (read from the canvas).
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -12,9 +12,11 @@ const env = useBrowser();
 
 // Draws one frame of the given commands over a black backdrop and returns, for each reference x
 // asked, the reference heights of the rows that are not black, and for each reference point the
-// pixel's red value.
+// pixel's red value: of the screen as shown (a screenshot) or of the canvas alone.
 async function drawAndRead(page, commands, columns, points) {
-  return page.evaluate(({ commands, columns, points }) => {
+  // The game's own frames would draw its screen again: it sleeps on a still screen.
+  await page.waitForFunction(() => VantrelHost.frames.sleeping());
+  await page.evaluate((commands) => {
     const view = VantrelHost.view;
     view.beginFrame(0x000000ff);
     for (const c of commands) {
@@ -22,8 +24,19 @@ async function drawAndRead(page, commands, columns, points) {
       view.shape(c.x, c.y, c.w, c.h, c.fill, 0, 0, 0, c.softness || 0);
     }
     view.endFrame();
-    const canvas = document.getElementById('screen');
+  }, commands);
+  const shot = (await page.screenshot()).toString('base64');
+  return page.evaluate(async ({ shot, columns, points }) => {
+    // A blob, as the page's own policy allows pictures from blobs and not from data: addresses.
+    const bytes = Uint8Array.from(atob(shot), (c) => c.charCodeAt(0));
+    const image = new Image();
+    image.src = URL.createObjectURL(new Blob([bytes], { type: 'image/png' }));
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.naturalWidth;
+    canvas.height = image.naturalHeight;
     const ctx = canvas.getContext('2d');
+    ctx.drawImage(image, 0, 0);
     const scale = Math.min(canvas.width / 1080, canvas.height / 1920);
     const offsetX = (canvas.width - 1080 * scale) / 2;
     const offsetY = (canvas.height - 1920 * scale) / 2;
@@ -36,7 +49,7 @@ async function drawAndRead(page, commands, columns, points) {
     });
     const reds = points.map(([x, y]) => ctx.getImageData(Math.round(offsetX + x * scale), Math.round(offsetY + y * scale), 1, 1).data[0]);
     return { heights, reds };
-  }, { commands, columns, points });
+  }, { shot, columns, points });
 }
 
 test('a command under a perspective shortens its far edge, and a soft shape fades past its edge', { timeout: 60000 }, async () => {

@@ -70,8 +70,9 @@ test('an address given to the page that is not http or https is ignored', { time
   for (const address of ['data:text/plain,2.0', 'javascript:alert(1)', 'blob:null/x']) {
     const { page, logs } = await openBare({ 'version-url': address });
     await waitLog(page, logs, /settings: the query parameter version-url ".*" is not an http or https address; ignored/, 5000);
-    // The built-in address is used instead; it cannot be reached from here, and nothing shows the update screen.
-    await waitLog(page, logs, /version check failed: cannot download https:\/\/raw\.githubusercontent\.com\//, 14000);
+    // The built-in address is used instead: the site's own version.txt, which agrees, where the
+    // data: address would have sent the page to the update screen.
+    await waitLog(page, logs, /MISMA VERSION/, 14000);
     assert.equal(await page.evaluate(() => document.documentElement.dataset.scene), 'Main', address);
     await page.close();
   }
@@ -84,7 +85,8 @@ test('the policy lets the page reach itself only, and blocks another host', { ti
     const answer = await fetch('index.html');
     return answer.headers.get('content-security-policy');
   });
-  assert.match(response, /connect-src 'self' https:\/\/raw\.githubusercontent\.com https:\/\/example\.com/);
+  // Its version file and probe are its own site's: no other origin by default.
+  assert.match(response, /connect-src 'self';/);
   assert.match(response, /script-src 'self' 'wasm-unsafe-eval'/);
   await page.close();
 

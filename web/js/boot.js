@@ -23,9 +23,22 @@
       (error) => console.warn('vantrel: the service worker was not registered:', error));
   }
 
-  const pictures = VantrelHost.pictures.load('pictures.json');
+  const early = globalThis.VantrelStart;
+  const pictures = VantrelHost.pictures.loaded() || VantrelHost.pictures.load(fetch('pictures.json'));
+  // The module that start.js began compiling, instantiated with the glue's imports; the glue's
+  // own way (a fetch of its own) when there is none or it failed.
+  function instantiateWasm(imports, receive) {
+    const bytes = () => fetch('vantrel.wasm', { credentials: 'same-origin' })
+      .then((r) => r.arrayBuffer()).then((data) => WebAssembly.instantiate(data, imports))
+      .then((result) => receive(result.instance, result.module));
+    const compiled = early && early.module ? early.module.then((module) => WebAssembly.instantiate(module, imports)
+      .then((instance) => receive(instance, module))) : Promise.reject(new Error('no compiled module'));
+    compiled.catch(bytes).catch((error) => fail('game', error));
+    return {};
+  }
   // The settings object becomes the module itself.
   const game = {
+    instantiateWasm,
     preRun: [() => {
       game.addRunDependency('pictures');
       pictures.then(() => game.removeRunDependency('pictures'), (error) => {

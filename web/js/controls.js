@@ -90,14 +90,14 @@ VantrelHost.controls = (() => {
 
   // A short, wide screen (a phone held sideways) draws the controls too small to touch: below
   // MIN_TOUCH CSS pixels, the page asks for the phone to be turned upright and the controls wait.
+  // The window's shape decides, measured by the smallest control of any screen of the game, so
+  // that the notice shows alike on every screen (not on one whose controls are all large, and then
+  // suddenly on the next).
   const MIN_TOUCH = 44;
+  const SMALLEST_CONTROL = 120;  // reference pixels: the own words' switch, the smallest
   const turn = document.getElementById('turn');
   function checkFit() {
-    let smallest = Infinity;
-    for (const element of elements.values()) {
-      const box = VantrelHost.view.toPage(element.vantrelRect);
-      smallest = Math.min(smallest, box.width, box.height);
-    }
+    const smallest = VantrelHost.view.toPage({ x: 0, y: 0, w: SMALLEST_CONTROL, h: SMALLEST_CONTROL }).width;
     const tooSmall = smallest < MIN_TOUCH && window.innerWidth > window.innerHeight;
     if (turn.hidden === !tooSmall) return;
     turn.hidden = !tooSmall;
@@ -197,5 +197,8 @@ VantrelHost.controls = (() => {
     },
 
     names: () => shown.map((c) => c.name),
+    // The smallest side, in reference pixels, of any control of the game; the page's tests hold
+    // every screen to it.
+    SMALLEST_CONTROL,
   };
 })();

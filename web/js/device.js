@@ -63,33 +63,42 @@
     if (event.key === null || event.key.startsWith('vantrel.')) storageChanges = (storageChanges + 1) | 0;
   });
 
+  // Storage that can be read is used, whether or not it can be written: a full origin (or a
+  // browser that refuses every write) still has what was stored before, and each write says
+  // whether it was kept.
+  let writeRefused = false;  // said once
   VantrelHost.storage = {
     changes() {
       return storageChanges;
     },
     available() {
       try {
-        const probe = 'vantrel.__probe';
-        localStorage.setItem(probe, '1');
-        localStorage.removeItem(probe);
+        localStorage.getItem('vantrel.language_choice');
         return true;
       } catch (error) {
-        log(false, `settings: localStorage refused: ${error && error.name ? error.name : error}`);
+        log(false, `settings: localStorage cannot be read: ${error && error.name ? error.name : error}`);
         return false;
       }
     },
     get(key) {
+      let text;
       try {
-        return localStorage.getItem(key);
+        text = localStorage.getItem(key);
       } catch (error) {
         return null;
       }
+      if (text === null) return null;
+      const repaired = VantrelHost.wellFormed(text);
+      if (repaired !== text) log(false, `settings: localStorage["${key}"] holds a lone surrogate, which no text can hold; it reads as U+FFFD`);
+      return repaired;
     },
     set(key, value) {
       try {
         localStorage.setItem(key, value);
         return true;
       } catch (error) {
+        if (!writeRefused) log(false, `settings: localStorage refused to keep "${key}": ${error && error.name ? error.name : error}`);
+        writeRefused = true;
         return false;
       }
     },
@@ -165,7 +174,10 @@
         request.body = await readBody(response, abort);
         request.state = 1;
       })().catch((error) => fail(expired ? `no answer within ${TOTAL_TIMEOUT_MS / 1000} s` : reason(error)))
-        .finally(() => clearTimeout(timer));
+        .finally(() => {
+          clearTimeout(timer);
+          VantrelHost.frames.wake();
+        });
       return id;
     },
     // An opaque answer (another origin's, whose status the page may not read) is an answer:
@@ -186,7 +198,10 @@
           request.state = 2;
           request.error = `cannot reach ${url}: ${error && error.message ? error.message : error}`;
         })
-        .finally(() => clearTimeout(timer));
+        .finally(() => {
+          clearTimeout(timer);
+          VantrelHost.frames.wake();
+        });
       return id;
     },
     body: (id) => (requests.has(id) ? requests.get(id).body : null),

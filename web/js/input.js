@@ -114,10 +114,10 @@ VantrelHost.input = (() => {
       if (game) game.ccall('vantrel_text', 'number', ['string', 'number', 'string'], [name, 0, '']);
     },
     insertText(name, text) {
-      if (game && text !== '') game.ccall('vantrel_text', 'number', ['string', 'number', 'string'], [name, 3, text]);
+      if (game && text !== '') game.ccall('vantrel_text', 'number', ['string', 'number', 'string'], [name, 3, VantrelHost.wellFormed(text)]);
     },
     replaceText(name, text) {
-      if (game) game.ccall('vantrel_text', 'number', ['string', 'number', 'string'], [name, 1, text]);
+      if (game) game.ccall('vantrel_text', 'number', ['string', 'number', 'string'], [name, 1, VantrelHost.wellFormed(text)]);
     },
     submitText(name) {
       VantrelHost.audio.unlock();

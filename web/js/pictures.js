@@ -23,6 +23,8 @@ VantrelHost.pictures = (() => {
   // nothing draws; each bitmap is made from the vectors at the size it is drawn at.
   function decodeImage(svg) {
     const image = new Image();
+    // A frame waits for it: the browser is not to hold it back behind the page's other loads.
+    image.fetchPriority = 'high';
     const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
     return new Promise((resolve, reject) => {
       image.onload = () => resolve(image);
@@ -107,11 +109,12 @@ VantrelHost.pictures = (() => {
     return flushing;
   }
 
-  return {
-    // Fetches the pictures; each is decoded when a frame first needs it.
-    async load(url) {
-      const response = await fetch(url);
-      if (!response.ok) throw new Error(`${url}: HTTP status ${response.status}`);
+  const api = {
+    // Takes the pictures from their fetch (or fetches them from an address); each is decoded
+    // when a frame first needs it.
+    async load(fetched) {
+      const response = await (typeof fetched === 'string' ? fetch(fetched) : fetched);
+      if (!response.ok) throw new Error(`${response.url}: HTTP status ${response.status}`);
       for (const [name, svg] of Object.entries(await response.json())) sources.set(name, svg);
     },
 
@@ -174,5 +177,13 @@ VantrelHost.pictures = (() => {
     },
 
     onReady(listener) { readyListener = listener; },
+
+    // The pictures' load that started with the page's scripts (see start.js), or null.
+    loaded: () => started,
   };
+  // With start.js, the pictures are read as soon as this script runs, while the module compiles.
+  const early = globalThis.VantrelStart;
+  const started = early ? api.load(early.pictures) : null;
+  if (started) started.catch(() => {});
+  return api;
 })();

@@ -2,8 +2,9 @@
 // method composes as it does everywhere, and paste and autocorrect work. The element lies over the
 // field the canvas draws and is itself invisible: what is typed goes to the game (what was added
 // at the end, else the whole text), and the canvas shows it. Enter adds what was typed, as the
-// game's add control does. Typing that follows Enter before the game has answered it goes onto
-// what the game made of the field, not onto the old text.
+// game's add control does, the Enter that ends an input method's composition too. Typing that
+// follows Enter before the game has answered it goes onto what the game made of the field, not
+// onto the old text.
 'use strict';
 
 VantrelHost.textEntry = (() => {
@@ -17,6 +18,9 @@ VantrelHost.textEntry = (() => {
     element.setAttribute('autocapitalize', 'off');
     element.maxLength = 200;
     let composing = false;
+    // Enter pressed while the input method composes: the word is added once the composition ends,
+    // with what it committed (where the composition ends first, Enter comes after it anyway).
+    let submitAfterComposing = false;
     element.vantrelSent = '';  // the text as the game has it, once what was sent is applied
     const send = () => {
       const value = element.value;
@@ -31,11 +35,19 @@ VantrelHost.textEntry = (() => {
     element.addEventListener('compositionend', () => {
       composing = false;
       send();
+      if (!submitAfterComposing) return;
+      submitAfterComposing = false;
+      VantrelHost.input.submitText(element.dataset.name);
     });
     element.addEventListener('focus', () => VantrelHost.input.focusText(element.dataset.name));
+    element.addEventListener('blur', () => { submitAfterComposing = false; });
     element.addEventListener('input', send);
     element.addEventListener('keydown', (event) => {
-      if (event.key !== 'Enter' || event.isComposing || composing) return;
+      if (event.key !== 'Enter') return;
+      if (event.isComposing || composing) {
+        submitAfterComposing = true;
+        return;
+      }
       event.preventDefault();
       VantrelHost.input.submitText(element.dataset.name);
     });

@@ -10,8 +10,9 @@
 
 namespace vantrel::frontends {
 
-// Built-in addresses, then the environment (VANTREL_VERSION_URL, VANTREL_PROBE_URL), then the
-// command line's values; an empty value, set or given, leaves the one before it.
+// Built-in addresses (the build's VANTREL_DEFAULT_VERSION_URL and VANTREL_DEFAULT_PROBE_URL, where
+// set), then the environment (VANTREL_VERSION_URL, VANTREL_PROBE_URL), then the command line's
+// values; an empty value, set or given, leaves the one before it.
 scenes::AppConfig app_config(std::string_view version_url, std::string_view probe_url,
                              const Getenv& getenv = process_getenv);
 

@@ -121,6 +121,10 @@ std::string curl_failure(std::string_view url, std::string_view cause) {
 
 std::unique_ptr<CurlTransfer> make_transfer(std::string_view url, const CurlHttpOptions& options,
                                             bool keeps_body, std::string& error) {
+  if (url.empty()) {
+    error = "no address is set";
+    return nullptr;
+  }
   if (!is_http_address(url)) {
     error = curl_failure(url, "address is not http or https");
     return nullptr;

@@ -2,8 +2,9 @@
 // pictures in one file, the icons drawn from the app icon, and the service worker with the list
 // of files it caches, the hash of each, and a cache name taken from their contents.
 //   node assemble_site.js PAGE_DIR PICTURES_DIR MODULE_DIR SITE_DIR RSVG_CONVERT VERSION CONNECT
-// VERSION is the installed version the page reports; CONNECT the origins, besides the page's
-// own, that its Content-Security-Policy lets it request (the built-in version file and probe).
+// VERSION is the installed version the page reports, and the published one it writes beside the
+// page (version.txt); CONNECT the origins, besides the page's own, that its
+// Content-Security-Policy lets it request (those that a deployment's config.js names).
 'use strict';
 
 const crypto = require('crypto');
@@ -20,8 +21,9 @@ if (!version) {
   process.exit(2);
 }
 
-// The page's scripts, in the order they depend on one another; boot.js runs after the module.
-const PAGE_SCRIPTS = ['host.js', 'line_breaks.js', 'pictures.js', 'view.js', 'text_entry.js', 'controls.js', 'audio.js', 'device.js', 'update.js', 'input.js'];
+// The page's scripts, in the order they depend on one another; start.js runs before them, and
+// boot.js after the module.
+const PAGE_SCRIPTS = ['host.js', 'frames.js', 'line_breaks.js', 'pictures.js', 'paint.js', 'layers.js', 'view.js', 'text_entry.js', 'controls.js', 'audio.js', 'device.js', 'update.js', 'input.js'];
 const ICON_SIZES = [192, 512];
 
 function read(file) {
@@ -66,11 +68,13 @@ function withPolicy(html) {
   return html.replace('@CONTENT_SECURITY_POLICY@', policy).replace('@VERSION@', version);
 }
 
+// The published version, beside the page and deployed with it: the page checks itself against it.
+write('version.txt', `${version}\n`);
 write('index.html', withPolicy(read(path.join(pageDir, 'index.html')).toString('utf8')));
 for (const name of ['config.js', 'manifest.webmanifest']) write(name, read(path.join(pageDir, name)));
 // The page's own scripts without their comments (a third of the page's download); config.js keeps
 // its own, written for whoever deploys the site.
-write('boot.js', compact(read(path.join(pageDir, 'js', 'boot.js')).toString('utf8'), 'boot.js'));
+for (const name of ['start.js', 'boot.js']) write(name, compact(read(path.join(pageDir, 'js', name)).toString('utf8'), name));
 write('page.js', compact(PAGE_SCRIPTS.map((name) => read(path.join(pageDir, 'js', name)).toString('utf8')).join('\n'), 'page.js'));
 for (const name of ['vantrel.js', 'vantrel.wasm']) write(name, read(path.join(moduleDir, name)));
 

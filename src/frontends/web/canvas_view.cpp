@@ -39,10 +39,10 @@ bool CanvasView::present(const engine::DrawList& given, bool list_changed) {
     switch (c.kind) {
       case engine::DrawKind::Shape:
         vantrel_host_shape(r.x, r.y, r.w, r.h, packed_color(c.color), c.radius, packed_color(c.border), c.border_width,
-                           c.softness);
+                           c.softness, c.scale_x, c.scale_y);
         break;
       case engine::DrawKind::Picture:
-        vantrel_host_picture(c.picture.c_str(), r.x, r.y, r.w, r.h, packed_color(c.color));
+        vantrel_host_picture(c.picture.c_str(), r.x, r.y, r.w, r.h, packed_color(c.color), c.scale_x, c.scale_y);
         break;
       case engine::DrawKind::Text: {
         if (c.text.empty() || c.color.a == 0 || c.scale_x < 0.01f || c.scale_y < 0.01f || r.w <= 0 || r.h <= 0) break;
@@ -68,7 +68,7 @@ void CanvasView::prepare_scene(engine::Engine& engine) {
   engine.for_each_object([](engine::GameObject& o) {
     if (const engine::PictureWidget* p = o.picture(); p && !o.destroyed()) {
       const engine::Rect r = o.rect();
-      vantrel_host_prepare_picture(p->name.c_str(), r.w, r.h);
+      vantrel_host_prepare_picture(p->name.c_str(), r.w, r.h, o.shown() ? 1 : 0);
     }
   });
 }

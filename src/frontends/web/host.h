@@ -15,13 +15,15 @@ int vantrel_host_view_stale();
 // backdrop: the colour of the bands that letterbox the screen, the screen's own background.
 void vantrel_host_begin_frame(std::uint32_t backdrop);
 // softness: a shape that fades out over that many reference pixels on each side of its edge.
+// scale_x, scale_y: its drawn size over its own (see vantrel_host_text).
 void vantrel_host_shape(float x, float y, float w, float h, std::uint32_t fill, float radius, std::uint32_t border,
-                        float border_width, float softness);
+                        float border_width, float softness, float scale_x, float scale_y);
 // The perspective of the commands that follow (taper 0: none), until the next call: the vertical
 // distance from centre_y scales from 1 at the near edge of [left, left + width] to 1 - |taper| at
 // the far one (the right when taper > 0).
 void vantrel_host_perspective(float left, float width, float centre_y, float taper);
-void vantrel_host_picture(const char* name, float x, float y, float w, float h, std::uint32_t tint);
+void vantrel_host_picture(const char* name, float x, float y, float w, float h, std::uint32_t tint, float scale_x,
+                          float scale_y);
 // A label's lines, fitted by the game, one a line of `lines` ('\n' between them), at that size.
 void vantrel_host_text(const char* lines, float x, float y, float w, float h, std::uint32_t color, float size,
                        float line_height, int align, int bold, float scale_x, float scale_y);
@@ -31,8 +33,9 @@ void vantrel_host_text(const char* lines, float x, float y, float w, float h, st
 double vantrel_host_text_width(const char* text, int length, float size, int bold);
 void vantrel_host_line_breaks(const char* text, int length, unsigned char* out);
 void vantrel_host_end_frame();
-// A picture the scene may show later, at that size: the page prepares it while it is idle.
-void vantrel_host_prepare_picture(const char* name, float w, float h);
+// A picture the scene may show later, at that size: the page prepares it while it is idle. shown:
+// 1 when it is shown already.
+void vantrel_host_prepare_picture(const char* name, float w, float h, int shown);
 // 1 once the canvas has shown a whole frame: one with all its pictures decoded.
 int vantrel_host_view_whole();
 // How long a frame of the game took, in milliseconds, for the page's measurements.
@@ -101,7 +104,11 @@ void vantrel_host_vibrate(int milliseconds);
 // into out (at most size bytes with the terminator); returns its length. turkic: 1 for Turkish.
 int vantrel_host_comparison_form(const char* word, int length, int turkic, char* out, int size);
 double vantrel_host_random_seed();
-// Calls vantrel_frame() at each of the browser's animation frames from now on, until one throws.
+// Calls vantrel_frame() at the browser's animation frames from now on, until one throws: at the
+// next one when it returns 0, after that many seconds when it returns more, and when woken
+// (vantrel_host_wake) when it returns a negative number.
 void vantrel_host_run_frames();
+// Something for the game came (input, a request's end): the next animation frame runs a frame.
+void vantrel_host_wake();
 
 }  // extern "C"

@@ -12,14 +12,14 @@ mergeInto(LibraryManager.library, {
 
   vantrel_host_view_stale: function () { return VantrelHost.view.stale() ? 1 : 0; },
   vantrel_host_begin_frame: function (backdrop) { VantrelHost.view.beginFrame(backdrop >>> 0); },
-  vantrel_host_shape: function (x, y, w, h, fill, radius, border, borderWidth, softness) {
-    VantrelHost.view.shape(x, y, w, h, fill >>> 0, radius, border >>> 0, borderWidth, softness);
+  vantrel_host_shape: function (x, y, w, h, fill, radius, border, borderWidth, softness, scaleX, scaleY) {
+    VantrelHost.view.shape(x, y, w, h, fill >>> 0, radius, border >>> 0, borderWidth, softness, scaleX, scaleY);
   },
   vantrel_host_perspective: function (left, width, centreY, taper) {
     VantrelHost.view.perspective(left, width, centreY, taper);
   },
-  vantrel_host_picture: function (name, x, y, w, h, tint) {
-    VantrelHost.view.picture(UTF8ToString(name), x, y, w, h, tint >>> 0);
+  vantrel_host_picture: function (name, x, y, w, h, tint, scaleX, scaleY) {
+    VantrelHost.view.picture(UTF8ToString(name), x, y, w, h, tint >>> 0, scaleX, scaleY);
   },
   vantrel_host_text: function (lines, x, y, w, h, color, size, lineHeight, align, bold, scaleX, scaleY) {
     VantrelHost.view.text(UTF8ToString(lines), x, y, w, h, color >>> 0, size, lineHeight, align, bold !== 0, scaleX, scaleY);
@@ -32,7 +32,7 @@ mergeInto(LibraryManager.library, {
     HEAPU8.set(breaks.slice(0, length), out);
   },
   vantrel_host_end_frame: function () { VantrelHost.view.endFrame(); },
-  vantrel_host_prepare_picture: function (name, w, h) { VantrelHost.view.preparePicture(UTF8ToString(name), w, h); },
+  vantrel_host_prepare_picture: function (name, w, h, shown) { VantrelHost.view.preparePicture(UTF8ToString(name), w, h, shown !== 0); },
   vantrel_host_view_whole: function () { return VantrelHost.view.wholeFrameShown() ? 1 : 0; },
   vantrel_host_frame_time: function (milliseconds, drew) { VantrelHost.view.frameTime(milliseconds, drew !== 0); },
 
@@ -99,11 +99,6 @@ mergeInto(LibraryManager.library, {
     return vantrelWriteText(VantrelHost.device.comparisonForm(UTF8ToString(word, length), turkic !== 0), out, size);
   },
   // The frame loop: Emscripten's own brought 20 KB of script for what these lines do here.
-  vantrel_host_run_frames: function () {
-    const frame = () => {
-      Module['_vantrel_frame']();
-      requestAnimationFrame(frame);
-    };
-    requestAnimationFrame(frame);
-  },
+  vantrel_host_run_frames: function () { VantrelHost.frames.run(() => Module['_vantrel_frame']()); },
+  vantrel_host_wake: function () { VantrelHost.frames.wake(); },
 });

@@ -20,17 +20,25 @@ using namespace vantrel;
 
 std::unique_ptr<web::WebApp> app;
 
+// Beside index.html, relative to the page (assemble_site.js writes it).
+constexpr const char* kPublishedVersionFile = "version.txt";
+
 std::string page_setting(const char* key) {
   return web::host_text([key](char* out, int size) { return vantrel_host_config(key, out, size); });
 }
 
-// The built-in addresses, except the probe: a page served over HTTPS may only request HTTPS.
-// The page's settings (its config.js, or the query parameters) come first; a page has no
-// environment. The update button leads to the page itself: the site is the web's store.
+// The page's settings (its config.js, or the query parameters), else its own site: the published
+// version is the file that the build writes beside the page, deployed with it, so that a page and
+// the version it is checked against always change together. The probe asks for the same file
+// (past the service worker, which never serves it): offline it fails, as the probe must, and no
+// other host learns of the visit. A page has no environment. The update button leads to the page
+// itself: the site is the web's store.
 scenes::AppConfig make_config() {
+  std::string version = page_setting("version_url");
+  if (version.empty()) version = kPublishedVersionFile;
   std::string probe = page_setting("probe_url");
-  if (probe.empty()) probe = "https://example.com/";
-  scenes::AppConfig config = frontends::app_config(page_setting("version_url"), probe, frontends::no_environment);
+  if (probe.empty()) probe = kPublishedVersionFile;
+  scenes::AppConfig config = frontends::app_config(version, probe, frontends::no_environment);
   config.addresses.update = page_setting("page_url");
   return config;
 }
@@ -39,9 +47,9 @@ scenes::AppConfig make_config() {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void vantrel_frame() {
-  if (app) app->frame(emscripten_get_now());
-}
+// One frame; returns how long the page may sleep before the next one, in seconds (see
+// vantrel_host_run_frames).
+EMSCRIPTEN_KEEPALIVE double vantrel_frame() { return app ? app->frame(emscripten_get_now()) : -1; }
 
 // The input queued so far, carried out now, within the page's handler of the user's press.
 EMSCRIPTEN_KEEPALIVE void vantrel_answer_input() {
@@ -51,15 +59,22 @@ EMSCRIPTEN_KEEPALIVE void vantrel_answer_input() {
 EMSCRIPTEN_KEEPALIVE void vantrel_pointer(int kind, float x, float y) {
   if (!app || kind < 0 || kind > 2) return;
   app->queue_pointer(static_cast<engine::PointerEvent::Kind>(kind), x, y);
+  vantrel_host_wake();
 }
 
 EMSCRIPTEN_KEEPALIVE void vantrel_back() {
-  if (app) app->queue_back();
+  if (!app) return;
+  app->queue_back();
+  vantrel_host_wake();
 }
 
-EMSCRIPTEN_KEEPALIVE int vantrel_tap(const char* name) { return app && app->queue_tap(name) ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int vantrel_tap(const char* name) {
+  vantrel_host_wake();
+  return app && app->queue_tap(name) ? 1 : 0;
+}
 
 EMSCRIPTEN_KEEPALIVE int vantrel_slide(const char* name, float value) {
+  vantrel_host_wake();
   return app && app->queue_slide(name, value) ? 1 : 0;
 }
 
@@ -67,6 +82,7 @@ EMSCRIPTEN_KEEPALIVE int vantrel_slide(const char* name, float value) {
 // 3 `text` was added at its end.
 EMSCRIPTEN_KEEPALIVE int vantrel_text(const char* name, int what, const char* text) {
   if (!app || !name || what < 0 || what > 3) return 0;
+  vantrel_host_wake();
   return app->queue_text(name, what, text ? text : "") ? 1 : 0;
 }
 

@@ -144,6 +144,12 @@ std::vector<MirroredControl> pressable_controls(engine::Engine& engine) {
     const engine::ShapeWidget* shape = o.shape();
     control.radius = std::round(shape ? shape->radius * r.w / std::max(1.0f, o.rect().w) : kCardCorner);
     if (field) {
+      // The input element covers the field as drawn: its frame, in which the text keeps a margin.
+      if (GameObject* frame = o.parent(); frame && field->frame && frame->shape() == field->frame) {
+        const engine::Rect drawn = frame->screen_rect();
+        control.rect = rounded(drawn);
+        control.radius = std::round(field->frame->radius * drawn.w / std::max(1.0f, frame->rect().w));
+      }
       control.kind = MirroredControl::Kind::Text;
       control.text = field->text();
       control.focused = engine.focused_field() == &o;

@@ -10,6 +10,7 @@ const path = require('path');
 
 // The deployment's own settings: edited in place without a new build, so no hash holds them.
 const UNHASHED = new Set(['config.js']);
+const NOT_CACHED = new Set(['sw.js', 'version.txt']);
 
 function siteFiles(siteDir) {
   const files = [];
@@ -21,8 +22,9 @@ function siteFiles(siteDir) {
     }
   })(siteDir);
   // The icons of the manifest are fetched by the browser when it installs the app, not by the
-  // page: caching them would add their bytes to every first visit.
-  return files.filter((name) => name !== 'sw.js' && !/^icons\/icon-.*\.png$/.test(name)).sort();
+  // page: caching them would add their bytes to every first visit. The published version decides
+  // updates: it always comes from the site.
+  return files.filter((name) => !NOT_CACHED.has(name) && !/^icons\/icon-.*\.png$/.test(name)).sort();
 }
 
 // Writes SITE_DIR/sw.js from the template; returns the files it caches.

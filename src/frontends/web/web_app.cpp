@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "frontends/web/host.h"
 #include "platform/debug_log.h"
@@ -18,6 +19,13 @@ frontends::SessionOptions session_options(std::uint64_t seed) {
 }
 
 }  // namespace
+
+double frame_seconds(double last_ms, double now_ms, double planned) {
+  if (last_ms < 0) return 1.0 / 60;
+  const double elapsed = std::max(0.0, (now_ms - last_ms) / 1000.0);
+  if (std::isinf(planned)) return elapsed;
+  return std::min(elapsed, planned + kMaxFrameSeconds);
+}
 
 WebApp::WebApp(frontends::App app, std::uint64_t seed, std::string version)
     : settings_(log_),
@@ -50,8 +58,8 @@ void WebApp::answer_input(double now_ms) {
   for (int i = 0; i < kMostFrames && !framing_ && (!queued_.empty() || back_presses_ > 0); ++i) frame(now_ms);
 }
 
-void WebApp::frame(double now_ms) {
-  if (framing_) return;
+double WebApp::frame(double now_ms) {
+  if (framing_) return 0;  // asked from within a frame: the loop goes on at the next one
   framing_ = true;
   struct Unmark {
     bool& flag;
@@ -59,7 +67,7 @@ void WebApp::frame(double now_ms) {
   } unmark{framing_};
   // The pause in which a new screen takes no press goes by in real time, beyond the cap.
   const double real = last_ms_ < 0 ? 1.0 / 60 : std::max(0.0, (now_ms - last_ms_) / 1000.0);
-  const double dt = std::min(real, kMaxFrameSeconds);
+  double dt = frame_seconds(last_ms_, now_ms, planned_sleep_);
   last_ms_ = now_ms;
 
   engine::FrameInput input;
@@ -71,6 +79,18 @@ void WebApp::frame(double now_ms) {
   input.back = back_presses_ > 0;
   if (input.back) --back_presses_;
 
+  // Input that wakes the page from a sleep comes after the time slept, not within it: the game's
+  // clocks first catch up in a frame of their own (nothing was due meanwhile, so nothing else
+  // changes), and what the input starts (a card's turn) starts from its beginning.
+  const bool has_input = input.back || !input.taps.empty() || !input.slides.empty() || !input.pointer.empty() ||
+                         !input.text.empty();
+  if (has_input && dt > kInputFrameSeconds) {
+    engine::FrameInput none;
+    none.real_seconds = dt - kInputFrameSeconds;
+    input.real_seconds = std::max(0.0, real - (dt - kInputFrameSeconds));
+    session_.frame(dt - kInputFrameSeconds, none);
+    dt = kInputFrameSeconds;
+  }
   session_.frame(dt, input);
   const bool drew = view_.present(engine().draw_list(), engine().draw_list_changed());
   view_.prepare_scene(engine());
@@ -87,6 +107,14 @@ void WebApp::frame(double now_ms) {
       log_.log("audio: sounds synthesized in " + platform::format_number(static_cast<float>(synthesis_ms_)) + " ms");
     }
   }
+
+  // Asleep until the game's next deadline, as the desktop window: the page draws only while
+  // something moves, and a still screen costs the phone nothing. The sounds are made a step a
+  // frame until they are all there.
+  planned_sleep_ = audio_.sounds_ready() ? engine().idle_time() : 0;
+  // Input queued for later frames (a press after typing) keeps the loop going.
+  if (!queued_.empty() || back_presses_ > 0) planned_sleep_ = 0;
+  return std::isinf(planned_sleep_) ? -1 : planned_sleep_;
 }
 
 engine::FrameInput& WebApp::input_for(bool press) {

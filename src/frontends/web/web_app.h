@@ -19,8 +19,18 @@
 
 namespace vantrel::web {
 
-// The longest frame the game is told about: a tab that slept does not jump ahead by minutes.
+// The longest frame the game is told about beyond a planned sleep: a tab that the browser stopped
+// (hidden) does not jump ahead by minutes.
 inline constexpr double kMaxFrameSeconds = 0.25;
+
+// The game time of a frame that carries input after a sleep: one display frame.
+inline constexpr double kInputFrameSeconds = 1.0 / 60;
+
+// The game time of a frame at `now_ms`, the last one at `last_ms`, after sleeping for `planned`
+// seconds (infinite: until input). A planned sleep counts whole, since nothing was due before
+// its end; so does one until input, in which nothing was due at all. Beyond it, at most
+// kMaxFrameSeconds.
+double frame_seconds(double last_ms, double now_ms, double planned);
 
 class WebApp {
  public:
@@ -28,8 +38,10 @@ class WebApp {
   WebApp(const WebApp&) = delete;
   WebApp& operator=(const WebApp&) = delete;
 
-  // One frame at the browser's clock, in milliseconds; draws and mirrors what changed.
-  void frame(double now_ms);
+  // One frame at the browser's clock, in milliseconds; draws and mirrors what changed. Returns
+  // how long the page may sleep before the next frame, in seconds, when no input comes: 0 for
+  // the next animation frame, a negative number for no deadline at all.
+  double frame(double now_ms);
   // Frames until the input queued so far is carried out (at most a few), from the page's handler
   // of the event that queued it: a browser lets a page share, copy or open a window only while
   // it handles the user's press (Safari nowhere else), not at the next animation frame. Nothing
@@ -76,6 +88,7 @@ class WebApp {
   int back_presses_ = 0;
   std::deque<engine::FrameInput> queued_;  // the next frames' input, the first one's at the front
   double last_ms_ = -1;
+  double planned_sleep_ = 0;  // seconds; infinite: until input
   unsigned frames_since_whole_ = 0;
   double synthesis_ms_ = 0;
   bool busy_ = false;

@@ -54,10 +54,11 @@ int LocalStorageSettings::get_int(std::string_view key) {
 bool LocalStorageSettings::set_int(std::string_view key, int value) {
   if (!memory_.set_int(key, value)) return false;  // also rejects the keys no store can hold
   written_.insert(std::string(key));
-  if (!persistent_) return true;
+  if (!persistent_) return false;
   const std::string name = storage_key(key);
-  if (vantrel_host_storage_set(name.c_str(), std::to_string(value).c_str()) != 1) refused(name);
-  return true;
+  if (vantrel_host_storage_set(name.c_str(), std::to_string(value).c_str()) == 1) return true;
+  refused(name);
+  return false;
 }
 
 void LocalStorageSettings::refused(const std::string& name) {
@@ -79,10 +80,11 @@ std::string LocalStorageSettings::get_text(std::string_view key) {
 bool LocalStorageSettings::set_text(std::string_view key, std::string_view value) {
   if (!memory_.set_text(key, value)) return false;
   written_texts_.insert(std::string(key));
-  if (!persistent_) return true;
+  if (!persistent_) return false;
   const std::string name = storage_key("text." + std::string(key));
-  if (vantrel_host_storage_set(name.c_str(), std::string(value).c_str()) != 1) refused(name);
-  return true;
+  if (vantrel_host_storage_set(name.c_str(), std::string(value).c_str()) == 1) return true;
+  refused(name);
+  return false;
 }
 
 std::uint64_t LocalStorageSettings::outside_changes() {

@@ -31,10 +31,12 @@ class ConsoleLog final : public platform::DebugLog {
 };
 
 // Each key is stored as "vantrel.KEY" with the decimal value, a text as "vantrel.text.KEY" with
-// the text itself (one setItem replaces it whole). Every read asks localStorage, so a value
-// another tab stored is read as it is now. Values also live in memory, so a failed write
-// (storage full, storage refused) loses nothing before the page closes: from the first failed
-// write on, a value or text set during this visit is read from memory, not from storage.
+// the text itself (one setItem replaces it whole). Storage that can be read is read even when it
+// cannot be written (a full origin). Values also live in memory, so a failed write (storage
+// full, storage refused) loses nothing before the page closes: from the first failed write on,
+// a value or text set during this visit is read from memory, not from storage. A write that was
+// not kept returns false, as the desktop's unwritable settings file does, so that a player is
+// told what will be gone after a reload.
 class LocalStorageSettings final : public platform::SettingsStore {
  public:
   explicit LocalStorageSettings(platform::DebugLog& log);

@@ -76,6 +76,9 @@ class Off_word final : public platform::Component {
   std::shared_ptr<const words::WordList> language_list;
   // Who gives the first clue, and which way round: chosen when the deal ends (player 0 before).
   FirstSpeaker first_speaker_choice;
+  // The names dealt to, card k + 1 to named_players[k], when the players play with names (the
+  // switch on and at least three names); empty otherwise, and the cards are numbered.
+  std::vector<std::string> named_players;
 
   // Builds the eleven word lists (the creation step).
   void awake() override;
@@ -91,6 +94,8 @@ class Off_word final : public platform::Component {
 
   // Whether the card of player `player` is a Vantrel's.
   bool is_vantrel_turn(int player) const;
+  // The label of card `player`: its name when dealt by name, else the player word and the number.
+  std::string card_label(int player) const;
   // The deck the word was dealt from ("en", ..., "own"), after start-up.
   const std::string& deck_name() const { return deck_name_; }
 

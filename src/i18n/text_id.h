@@ -54,6 +54,45 @@ enum class TextId {
   OwnWordsNoneToDeal,  // the switch is on and the list is empty
   OwnWordsNoneYet,     // the switch is off and the list is empty
   OwnWordsNotSaved,
+  // A whole round hosted: the players' names, several Vantrels, who starts, the vote, the last
+  // guess and the scores.
+  SeatName,  // "{n}" stands for the card's number
+  PlayersTitle,
+  UseNames,
+  NewNameHint,
+  NameRefusedEmpty,
+  NameRefusedTooLong,
+  NameRefusedDuplicate,
+  NameRefusedControlCharacter,
+  NameRefusedListFull,
+  NamesNotSaved,
+  NamesNoneYet,  // the switch is off and the list is empty
+  NamesTooFew,   // the switch is on and the list holds fewer than three names
+  NamesInPlay,   // the switch is on and the game deals by name
+  OneCardPerName,
+  FirstSpeakerAlone,  // "{first}" stands for the player
+  FirstSpeakerOrder,  // "{first}" and "{next}": the first two players in speaking order
+  RevealNamedPlayer,  // "{name}" stands for the player's name
+  VoteTitle,
+  VoteQuestion,  // "{name}" here and below
+  VoteConfirmCaption,
+  VoteWasVantrel,
+  VoteNotVantrel,
+  GuessTitle,
+  GuessRight,  // "{word}" stands for the secret word
+  GuessWrong,
+  GuessWrongWord,
+  PlayersWin,
+  VantrelWins,
+  VantrelsWin,
+  PointsAdded,
+  ScoresNotSaved,
+  ScoresTitle,
+  ScoreLine,  // "{name}" and "{points}"
+  ScoresNoneYet,
+  ScoringRules,
+  ResetScoresQuestion,
+  ResetScoresCaption,
   // The web page: the accessible names of the controls that show only a picture.
   NameBackToPlayers,
   NamePlay,
@@ -86,6 +125,18 @@ enum class TextId {
   NameNewWord,
   NameUseOwnWords,
   NameTimer,
+  NameOpenPlayers,
+  NameVote,
+  NameCloseVote,
+  NameAddName,
+  NameRemoveName,
+  NameMoveNameUp,
+  NameMoveNameDown,
+  NameNextNamesPage,
+  NamePreviousNamesPage,
+  NameFewerVantrels,
+  NameMoreVantrels,
+  NameResetScores,
   // The page's notice over a screen too short for the controls.
   TurnUpright,
   Count_  // not a text: the number of ids

@@ -1,10 +1,15 @@
-// "Play", the player-count screen: the caption, the slider with its number, the start button,
-// a home button, and the back key to "Main". Everything slides in with the entry transition.
+// "Play", the player-count screen: the caption, the slider with its number, the choice of
+// Vantrels, the start button, a home button, the ways to the own words, the players' names and
+// the scores, and the back key to "Main". Everything slides in with the entry transition. While
+// the game deals by name, the slider shows the number of names and stays there.
 
 #include "engine/animation.h"
 #include "game/My_Slider.h"
+#include "game/VantrelCount.h"
 #include "game/card_effects.h"
 #include "game/player_count.h"
+#include "game/player_names.h"
+#include "i18n/TranslateText.h"
 #include "i18n/screen_texts.h"
 #include "platform/debug_log.h"
 #include "scenes/app.h"
@@ -24,9 +29,33 @@ engine::Clip entry_clip() {
   return clip;
 }
 
-// Where the slider starts: at the count the game will deal if the slider is not moved (one chosen
-// since the last game start, still in the process-wide state, else the last game's).
-float first_slider_value(Engine& engine) { return game::chosen_player_count(engine.services().settings); }
+// Where the slider starts: at the count the game will deal if the slider is not moved (the names
+// in play, else one chosen since the last game start, still in the process-wide state, else the
+// last game's).
+float first_slider_value(Engine& engine) {
+  return game::shown_player_count(engine.services().settings, engine.services().log);
+}
+
+// A caption in the players' language.
+GameObject& caption_label(Engine& engine, Place at, std::string name, Rect rect, std::string text, engine::TextStyle style,
+                          i18n::TextId id) {
+  GameObject& o = label(at, name, rect, std::move(text), style);
+  auto& texts = holder(engine, "Translate_" + name).add<i18n::TranslateText>();
+  texts.target = o.label();
+  texts.id = id;
+  return o;
+}
+
+// How many Vantrels, under the slider: the Vantrel's face (no text, so that the screen reads the
+// same in every language), fewer, the count, more.
+game::VantrelCount& build_vantrel_count(Engine& engine, GameObject& panel) {
+  auto& count = holder(engine, "VantrelCount").add<game::VantrelCount>();
+  picture(panel, "vantrels_picture", Rect{250, 1336, 144, 144}, "vantrel_icon");
+  icon_button(panel, "VantrelsMinus", Rect{420, 1340, 136, 136}, "minus", kLightPlum, [&count] { count.VantrelsMinus(); });
+  count.vantrels_text = label(panel, "vantrels_text", Rect{566, 1340, 120, 136}, "1", text(84, kAmber)).label();
+  icon_button(panel, "VantrelsPlus", Rect{696, 1340, 136, 136}, "plus", kLightPlum, [&count] { count.VantrelsPlus(); });
+  return count;
+}
 
 }  // namespace
 
@@ -50,20 +79,39 @@ void build_play(Engine& engine) {
   auto& my_slider = slider_object.add<game::My_Slider>();
   my_slider.mitexto = number.label();
   my_slider.slider_sound = sound(engine, "slider_sound", "tick").sound();
-  slider.on_change = [&my_slider](float value) { my_slider.OnValueChanged(value); };
+  game::VantrelCount& vantrels = build_vantrel_count(engine, panel);
+  const std::size_t names = game::names_in_play(engine.services().settings, engine.services().log).size();
+  slider.on_change = [&my_slider, &vantrels, &slider, names](float value) {
+    // Dealt by name, the count is the names': the slider goes back to it.
+    if (names > 0) {
+      slider.set_value(static_cast<float>(names));
+      return;
+    }
+    my_slider.OnValueChanged(value);
+    vantrels.players_changed();
+  };
   slider.style = {kLilac, kAmber, kCream, kNight};
   label(panel, "min_players", Rect{100, 1230, 200, 90}, platform::format_number(game::kFewestPlayers), text(52, kLilac));
   label(panel, "max_players", Rect{780, 1230, 200, 90}, platform::format_number(game::kMostPlayers), text(52, kLilac));
+  if (names > 0) {
+    engine::TextStyle note = text(40, kLilac, false);
+    note.min_scale = 0.6f;
+    caption_label(engine, panel, "names_note", Rect{300, 1230, 480, 90}, "One card per name", note, i18n::TextId::OneCardPerName);
+  }
 
   auto& start = holder(engine, "ChangeSceneToWord").add<game::ChangeSceneToWord>();
   start.next = sound(engine, "next", "click").sound();
-  icon_button(panel, "NextScene_word", Rect{380, 1420, 320, 320}, "play", kAmber, [&start] { start.NextScene_word(); });
+  icon_button(panel, "NextScene_word", Rect{400, 1540, 280, 280}, "play", kAmber, [&start] { start.NextScene_word(); });
 
   auto& home = holder(engine, "ChangeSceneToHome").add<shell::ChangeSceneToHome>();
   icon_button(panel, "NextScene_Home", Rect{50, 70, 150, 150}, "home", kLightPlum, [&home] { home.NextScene_Home(); });
 
   auto& to_words = holder(engine, "ChangeSceneToWords").add<shell::ChangeSceneToWords>();
   icon_button(panel, "OpenWords", Rect{880, 70, 150, 150}, "words", kLightPlum, [&to_words] { to_words.NextScene_Words(); });
+  auto& to_players = holder(engine, "ChangeSceneToPlayers").add<shell::ChangeSceneToPlayers>();
+  icon_button(panel, "OpenPlayers", Rect{710, 70, 150, 150}, "name_tag", kLightPlum, [&to_players] { to_players.NextScene_Players(); });
+  auto& to_scores = holder(engine, "ChangeSceneToScores").add<shell::ChangeSceneToScores>();
+  icon_button(panel, "Scores", Rect{220, 70, 150, 150}, "trophy", kLightPlum, [&to_scores] { to_scores.NextScene_Scores(); });
 
   holder(engine, "Turns_Number").add<game::Turns_Number>();
   holder(engine, "ReturnBack").add<shell::ReturnBack>();

@@ -2,6 +2,7 @@
 
 #include "game/DiscussionTimer.h"
 #include "game/VantrelReveal.h"
+#include "scenes/scene_word_vote.h"
 #include "scenes/ui_kit.h"
 
 namespace vantrel::scenes {
@@ -55,6 +56,7 @@ void build_confirmation(Engine& engine, game::VantrelReveal& reveal) {
 }  // namespace
 
 void build_reveal_and_timer(Engine& engine, game::Off_word& game) {
+  game::VantrelVote& vote = build_vote_controls(engine, game);
   GameObject& end = engine.create("end_extras", Rect{0, 0, 1080, 1920});
   end.set_active(false);
   game.more_end_controls.push_back(&end);
@@ -67,6 +69,7 @@ void build_reveal_and_timer(Engine& engine, game::Off_word& game) {
   build_reveal_panel(end, reveal);
   build_timer(engine, end);
   build_confirmation(engine, reveal);
+  build_vote_overlays(engine, vote);
 }
 
 }  // namespace vantrel::scenes

@@ -1,0 +1,139 @@
+#include "scenes/scene_word_vote.h"
+
+#include <string>
+
+#include "game/WhoStarts.h"
+#include "scenes/ui_kit.h"
+#include "shell/navigation.h"
+
+namespace vantrel::scenes {
+
+using namespace theme;
+
+namespace {
+
+constexpr float kListTop = 420;
+constexpr std::size_t kOneColumn = 9;  // more players than this are listed in two columns
+
+// A pill with a text in the middle: one player of the vote, one word of the last guess.
+GameObject& choice_button(Place at, const std::string& name, Rect rect, engine::Color fill, std::function<void()> on_press) {
+  GameObject& o = at.make(name, rect);
+  o.add_shape({fill, rect.h / 2});
+  o.add_button(std::move(on_press));
+  engine::TextStyle style = text(52, ink_on(fill));
+  style.min_scale = 0.5f;
+  label(o, name + "_text", Rect{rect.x + 40, rect.y, rect.w - 80, rect.h}, "", style);
+  return o;
+}
+
+void move_choice(GameObject& button, Rect rect) {
+  button.rect() = rect;
+  button.children().front()->rect() = Rect{rect.x + 40, rect.y, rect.w - 80, rect.h};
+}
+
+// Where the button of place `slot` stands in a list of `count`: one column, or two for a big group.
+Rect vote_slot(std::size_t slot, std::size_t count) {
+  if (count <= kOneColumn) return Rect{140, kListTop + static_cast<float>(slot) * 150, 800, 136};
+  const std::size_t rows = (count + 1) / 2;
+  const float x = slot < rows ? 70 : 550;
+  return Rect{x, kListTop + static_cast<float>(slot % rows) * 148, 460, 136};
+}
+
+void build_vote_list(GameObject& panel, game::VantrelVote& vote) {
+  std::vector<GameObject*> buttons;
+  for (std::size_t i = 0; i < vote.vote_for.size(); ++i) {
+    const int player = static_cast<int>(i) + 1;
+    GameObject& b = choice_button(panel, "VoteFor_" + std::to_string(player), vote_slot(i, 1), kLightPlum,
+                                  [&vote, player] { vote.VoteFor(player); });
+    b.set_active(false);
+    vote.vote_for[i] = &b;
+    vote.vote_for_text[i] = b.children().front()->label();
+    buttons.push_back(&b);
+  }
+  vote.place_vote_button = [buttons = std::move(buttons)](std::size_t button, std::size_t slot, std::size_t count) {
+    if (button < buttons.size()) move_choice(*buttons[button], vote_slot(slot, count));
+  };
+  for (std::size_t i = 0; i < vote.guess_option.size(); ++i) {
+    GameObject& b = choice_button(panel, "guess_option_" + std::to_string(i + 1),
+                                  Rect{140, kListTop + 20 + static_cast<float>(i) * 160, 800, 136}, kAmber,
+                                  [&vote, i] { vote.Guess(i); });
+    b.set_active(false);
+    vote.guess_option[i] = &b;
+    vote.guess_option_text[i] = b.children().front()->label();
+  }
+}
+
+}  // namespace
+
+game::VantrelVote& build_vote_controls(Engine& engine, game::Off_word& game) {
+  GameObject& end = engine.create("vote_extras", Rect{0, 0, 1080, 1920});
+  end.set_active(false);
+  game.more_end_controls.push_back(&end);
+
+  auto& vote = end.add<game::VantrelVote>();
+  vote.game = &game;
+  auto& starts = end.add<game::WhoStarts>();
+  starts.game = &game;
+  engine::TextStyle style = text(44, kCream, false);
+  style.min_scale = 0.6f;
+  GameObject& first = label(end, "first_speaker", Rect{240, 1100, 600, 140}, "", style);
+  starts.first_speaker = first.label();
+  enter_when_shown(first, 0.3f, 0.9f, 20);
+
+  GameObject& open = icon_button(end, "Vote", Rect{90, 1102, 136, 136}, "vote", kTeal, [&vote] { vote.Vote(); });
+  enter_when_shown(open, 0.3f, 0, 0);
+  vote.vote_button = &open;
+  auto& to_scores = holder(end, "ChangeSceneToScores").add<shell::ChangeSceneToScores>();
+  GameObject& scores = icon_button(end, "Scores", Rect{854, 1102, 136, 136}, "trophy", kLightPlum,
+                                   [&to_scores] { to_scores.NextScene_Scores(); });
+  enter_when_shown(scores, 0.3f, 0, 0);
+  return vote;
+}
+
+void build_vote_overlays(Engine& engine, game::VantrelVote& vote) {
+  GameObject& panel = engine.create("vote_panel", Rect{0, 0, 1080, 1920});
+  panel.add_shape({engine::Color{8, 4, 16, 235}});
+  panel.add_button({});
+  GameObject& box = panel.add_child("vote_box", Rect{30, 30, 1020, 1860});
+  box.add_shape({kPlum, 56, kLightPlum, 6});
+  icon_button(panel, "VoteClose", Rect{874, 60, 136, 136}, "cross", kLightPlum, [&vote] { vote.VoteClose(); });
+  engine::TextStyle title = text(58);
+  title.min_scale = 0.5f;
+  vote.vote_title = label(panel, "vote_title", Rect{70, 60, 790, 136}, "Who do you vote out?", title).label();
+  engine::TextStyle result = text(50, kAmber);
+  result.min_scale = 0.5f;
+  vote.vote_result = label(panel, "vote_result", Rect{70, 210, 940, 100}, "", result).label();
+  engine::TextStyle guess = text(46, kCream, false);
+  guess.min_scale = 0.5f;
+  vote.guess_result = label(panel, "guess_result", Rect{70, 310, 940, 100}, "", guess).label();
+  engine::TextStyle won = text(90, kAmber);
+  won.min_scale = 0.5f;
+  vote.round_result = label(panel, "round_result", Rect{70, 560, 940, 220}, "", won).label();
+  engine::TextStyle points = text(46, kLilac, false);
+  points.min_scale = 0.6f;
+  vote.round_points = label(panel, "round_points", Rect{70, 800, 940, 120}, "", points).label();
+  build_vote_list(panel, vote);
+  panel.set_active(false);
+  vote.vote_panel = &panel;
+
+  GameObject& confirm = engine.create("vote_confirm", Rect{0, 0, 1080, 1920});
+  confirm.add_shape({engine::Color{8, 4, 16, 225}});
+  confirm.add_button({});
+  GameObject& ask = confirm.add_child("vote_confirm_box", Rect{90, 640, 900, 600});
+  ask.add_shape({kPlum, 56, kAmber, 6});
+  engine::TextStyle question = text(60);
+  question.min_scale = 0.5f;
+  vote.vote_question = label(ask, "vote_question", Rect{140, 680, 800, 300}, "", question).label();
+  const TextButton yes = text_button(ask, "VoteConfirm", Rect{140, 1030, 380, 150}, "vote", "Vote out", kCoral,
+                                     [&vote] { vote.VoteConfirm(); }, "VoteConfirm_text");
+  const TextButton no = text_button(ask, "VoteCancel", Rect{560, 1030, 380, 150}, "back", "Cancel", kLightPlum,
+                                    [&vote] { vote.VoteCancel(); }, "VoteCancel_text");
+  yes.caption.label_widget()->style().min_scale = 0.6f;
+  no.caption.label_widget()->style().min_scale = 0.6f;
+  vote.confirm_caption = yes.caption.label();
+  vote.cancel_caption = no.caption.label();
+  confirm.set_active(false);
+  vote.vote_confirm = &confirm;
+}
+
+}  // namespace vantrel::scenes

@@ -112,6 +112,8 @@ void PlayerList::show_page(std::size_t page) {
     rows[i]->set_active(used);
     if (!used) continue;
     row_names[i]->set_text(list_[index]);
+    if (row_up[i]) row_up[i]->set_active(index > 0);
+    if (row_down[i]) row_down[i]->set_active(index + 1 < list_.size());
     if (number_row) number_row(i, index + 1);
   }
   names_page->set_text(std::to_string(page_ + 1) + " / " + std::to_string(pages()));

@@ -32,6 +32,9 @@ class PlayerList final : public platform::Component {
   platform::Object* pager = nullptr;
   std::array<platform::Object*, kPageSize> rows{};
   std::array<platform::Label*, kPageSize> row_names{};
+  // The move controls of each row: the first name has no way up, the last none down.
+  std::array<platform::Object*, kPageSize> row_up{};
+  std::array<platform::Object*, kPageSize> row_down{};
   // Names row i's controls after the entry it shows (1-based), so that RemoveName_N, NameUp_N
   // and NameDown_N act on the N-th name of the list wherever its page is.
   std::function<void(std::size_t row, std::size_t number)> number_row;

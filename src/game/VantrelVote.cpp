@@ -20,12 +20,17 @@ void VantrelVote::start() {
   vote_confirm->set_active(false);
   if (game) seats_ = SeatNames(game->named_players, row_);
   const int n = players();
-  if (vote_button) vote_button->set_active(n >= kFewestVoters && n <= kMostVoters);
+  offered_ = n >= kFewestVoters && n <= kMostVoters;
+  update(0);
+}
+
+void VantrelVote::update(float) {
+  if (vote_button) vote_button->set_active(offered_ && !(covered_by && covered_by->shown()));
 }
 
 void VantrelVote::Vote() {
   const int n = players();
-  if (!game || n < kFewestVoters || n > kMostVoters) return;
+  if (!game || !offered_) return;
   if (!round_) {
     std::vector<int> vantrels = game->vantrel_turns;
     if (vantrels.size() <= 1) vantrels = {static_cast<int>(game->Random_vantrel)};

@@ -28,6 +28,9 @@ class VantrelVote final : public platform::Component {
 
   const Off_word* game = nullptr;
   platform::Object* vote_button = nullptr;  // the Vote control of the end of the game
+  // What, when shown, covers the Vote control (the reveal, which ends the guessing anyway): the
+  // control hides meanwhile, so that no press meant for it lands on the control below.
+  const platform::Object* covered_by = nullptr;
   platform::Object* vote_panel = nullptr;   // the overlay, over everything else
   platform::Label* vote_title = nullptr;
   platform::Label* vote_result = nullptr;   // whether the player voted out was a Vantrel
@@ -47,6 +50,8 @@ class VantrelVote final : public platform::Component {
 
   // Runs when the end of the game shows the Vote control.
   void start() override;
+  void update(float dt) override;
+  double frame_step_due_in() const override { return kOnInputOnly; }
   void Vote();
   void VoteFor(int player);
   void VoteConfirm();
@@ -71,6 +76,7 @@ class VantrelVote final : public platform::Component {
   GuessOptions options_;
   int pending_ = 0;  // the player asked about
   bool scored_ = false;
+  bool offered_ = false;  // the game's size allows a vote
   std::size_t row_ = 0;
   SeatNames seats_;
 };

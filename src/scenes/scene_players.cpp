@@ -67,6 +67,8 @@ void build_list(Engine& engine, game::PlayerList& names) {
     row.set_active(false);
     names.rows[i] = &row;
     names.row_names[i] = name.label();
+    names.row_up[i] = &up;
+    names.row_down[i] = &down;
   }
   // Renames a row's objects after the entry they show.
   names.number_row = [rows = std::move(rows)](std::size_t row, std::size_t number) {

@@ -57,14 +57,12 @@ void build_confirmation(Engine& engine, game::ScoreTable& table) {
   GameObject& box = confirm.add_child("reset_box", Rect{90, 640, 900, 600});
   box.add_shape({kPlum, 56, kLightPlum, 6});
   table.reset_question = label(box, "reset_question", Rect{140, 680, 800, 300}, "Set every score back to 0?", text(60)).label();
-  const TextButton yes = text_button(box, "ResetScoresConfirm", Rect{140, 1030, 380, 150}, "cross_dark", "Reset", kCoral,
-                                     [&table] { table.ResetScoresConfirm(); }, "ResetScoresConfirm_text");
-  const TextButton no = text_button(box, "ResetScoresCancel", Rect{560, 1030, 380, 150}, "back", "Cancel", kLightPlum,
-                                    [&table] { table.ResetScoresCancel(); }, "ResetScoresCancel_text");
-  yes.caption.label_widget()->style().min_scale = 0.6f;
-  no.caption.label_widget()->style().min_scale = 0.6f;
-  table.confirm_caption = yes.caption.label();
-  table.cancel_caption = no.caption.label();
+  GameObject& yes = caption_button(box, "ResetScoresConfirm", Rect{140, 1030, 380, 150}, "Reset", kCoral,
+                                   [&table] { table.ResetScoresConfirm(); });
+  GameObject& no = caption_button(box, "ResetScoresCancel", Rect{560, 1030, 380, 150}, "Cancel", kLightPlum,
+                                  [&table] { table.ResetScoresCancel(); });
+  table.confirm_caption = yes.children().front()->label();
+  table.cancel_caption = no.children().front()->label();
   confirm.set_active(false);
   table.reset_confirm = &confirm;
 }

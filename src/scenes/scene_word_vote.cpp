@@ -15,17 +15,6 @@ namespace {
 constexpr float kListTop = 420;
 constexpr std::size_t kOneColumn = 9;  // more players than this are listed in two columns
 
-// A pill with a text in the middle: one player of the vote, one word of the last guess.
-GameObject& choice_button(Place at, const std::string& name, Rect rect, engine::Color fill, std::function<void()> on_press) {
-  GameObject& o = at.make(name, rect);
-  o.add_shape({fill, rect.h / 2});
-  o.add_button(std::move(on_press));
-  engine::TextStyle style = text(52, ink_on(fill));
-  style.min_scale = 0.5f;
-  label(o, name + "_text", Rect{rect.x + 40, rect.y, rect.w - 80, rect.h}, "", style);
-  return o;
-}
-
 void move_choice(GameObject& button, Rect rect) {
   button.rect() = rect;
   button.children().front()->rect() = Rect{rect.x + 40, rect.y, rect.w - 80, rect.h};
@@ -43,8 +32,8 @@ void build_vote_list(GameObject& panel, game::VantrelVote& vote) {
   std::vector<GameObject*> buttons;
   for (std::size_t i = 0; i < vote.vote_for.size(); ++i) {
     const int player = static_cast<int>(i) + 1;
-    GameObject& b = choice_button(panel, "VoteFor_" + std::to_string(player), vote_slot(i, 1), kLightPlum,
-                                  [&vote, player] { vote.VoteFor(player); });
+    GameObject& b = caption_button(panel, "VoteFor_" + std::to_string(player), vote_slot(i, 1), "", kLightPlum,
+                                   [&vote, player] { vote.VoteFor(player); });
     b.set_active(false);
     vote.vote_for[i] = &b;
     vote.vote_for_text[i] = b.children().front()->label();
@@ -54,9 +43,9 @@ void build_vote_list(GameObject& panel, game::VantrelVote& vote) {
     if (button < buttons.size()) move_choice(*buttons[button], vote_slot(slot, count));
   };
   for (std::size_t i = 0; i < vote.guess_option.size(); ++i) {
-    GameObject& b = choice_button(panel, "guess_option_" + std::to_string(i + 1),
-                                  Rect{140, kListTop + 20 + static_cast<float>(i) * 160, 800, 136}, kAmber,
-                                  [&vote, i] { vote.Guess(i); });
+    GameObject& b = caption_button(panel, "guess_option_" + std::to_string(i + 1),
+                                   Rect{140, kListTop + 20 + static_cast<float>(i) * 160, 800, 136}, "", kAmber,
+                                   [&vote, i] { vote.Guess(i); });
     b.set_active(false);
     vote.guess_option[i] = &b;
     vote.guess_option_text[i] = b.children().front()->label();
@@ -74,17 +63,18 @@ game::VantrelVote& build_vote_controls(Engine& engine, game::Off_word& game) {
   vote.game = &game;
   auto& starts = end.add<game::WhoStarts>();
   starts.game = &game;
-  engine::TextStyle style = text(44, kCream, false);
+  engine::TextStyle style = text(46, kCream, false);
   style.min_scale = 0.6f;
-  GameObject& first = label(end, "first_speaker", Rect{240, 1100, 600, 140}, "", style);
+  GameObject& first = label(end, "first_speaker", Rect{90, 1104, 900, 132}, "", style);
   starts.first_speaker = first.label();
   enter_when_shown(first, 0.3f, 0.9f, 20);
 
-  GameObject& open = icon_button(end, "Vote", Rect{90, 1102, 136, 136}, "vote", kTeal, [&vote] { vote.Vote(); });
+  // Left of the glass, facing the reveal's eye on its right.
+  GameObject& open = icon_button(end, "Vote", Rect{100, 440, 180, 180}, "vote", kTeal, [&vote] { vote.Vote(); });
   enter_when_shown(open, 0.3f, 0, 0);
   vote.vote_button = &open;
   auto& to_scores = holder(end, "ChangeSceneToScores").add<shell::ChangeSceneToScores>();
-  GameObject& scores = icon_button(end, "Scores", Rect{854, 1102, 136, 136}, "trophy", kLightPlum,
+  GameObject& scores = icon_button(end, "Scores", Rect{910, 20, 136, 136}, "trophy", kLightPlum,
                                    [&to_scores] { to_scores.NextScene_Scores(); });
   enter_when_shown(scores, 0.3f, 0, 0);
   return vote;
@@ -115,6 +105,8 @@ void build_vote_overlays(Engine& engine, game::VantrelVote& vote) {
   build_vote_list(panel, vote);
   panel.set_active(false);
   vote.vote_panel = &panel;
+  // The reveal's panel, once shown, lies over the Vote control.
+  vote.covered_by = engine.find_by_name("reveal_panel");
 
   GameObject& confirm = engine.create("vote_confirm", Rect{0, 0, 1080, 1920});
   confirm.add_shape({engine::Color{8, 4, 16, 225}});
@@ -124,14 +116,10 @@ void build_vote_overlays(Engine& engine, game::VantrelVote& vote) {
   engine::TextStyle question = text(60);
   question.min_scale = 0.5f;
   vote.vote_question = label(ask, "vote_question", Rect{140, 680, 800, 300}, "", question).label();
-  const TextButton yes = text_button(ask, "VoteConfirm", Rect{140, 1030, 380, 150}, "vote", "Vote out", kCoral,
-                                     [&vote] { vote.VoteConfirm(); }, "VoteConfirm_text");
-  const TextButton no = text_button(ask, "VoteCancel", Rect{560, 1030, 380, 150}, "back", "Cancel", kLightPlum,
-                                    [&vote] { vote.VoteCancel(); }, "VoteCancel_text");
-  yes.caption.label_widget()->style().min_scale = 0.6f;
-  no.caption.label_widget()->style().min_scale = 0.6f;
-  vote.confirm_caption = yes.caption.label();
-  vote.cancel_caption = no.caption.label();
+  GameObject& yes = caption_button(ask, "VoteConfirm", Rect{140, 1030, 380, 150}, "Vote out", kCoral, [&vote] { vote.VoteConfirm(); });
+  GameObject& no = caption_button(ask, "VoteCancel", Rect{560, 1030, 380, 150}, "Cancel", kLightPlum, [&vote] { vote.VoteCancel(); });
+  vote.confirm_caption = yes.children().front()->label();
+  vote.cancel_caption = no.children().front()->label();
   confirm.set_active(false);
   vote.vote_confirm = &confirm;
 }

@@ -44,6 +44,9 @@ struct TextButton {
 // A pill-shaped button with a picture on the left and a text, in a label object of its own.
 TextButton text_button(Place at, std::string name, Rect rect, std::string icon, std::string text,
                         engine::Color fill, std::function<void()> on_press, std::string label_name);
+// A pill-shaped button with only a text in its middle, in a label object named NAME_text.
+GameObject& caption_button(Place at, const std::string& name, Rect rect, std::string text, engine::Color fill,
+                           std::function<void()> on_press);
 // A one-line text field: its typed text in the object's label, a hint (a child named NAME_hint)
 // while it is empty, a brighter border while it has the focus; a press gives it the focus.
 GameObject& text_field(Place at, std::string name, Rect rect, std::string hint);

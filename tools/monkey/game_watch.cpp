@@ -62,6 +62,19 @@ std::string deck_of(const game::Off_word& g) {
 
 }  // namespace
 
+std::vector<int> GameWatch::vantrel_cards() const {
+  std::vector<int> cards;
+  for (const Reveal& r : reveals_) {
+    if (r.vantrel) cards.push_back(r.player);
+  }
+  return cards;
+}
+
+std::string GameWatch::secret_word() const {
+  if (!game_ || !game_->words || static_cast<std::size_t>(word_index_) >= game_->words->size()) return {};
+  return std::string((*game_->words)[static_cast<std::size_t>(word_index_)]);
+}
+
 GameCounts GameWatch::counts() const {
   GameCounts counts = counts_;
   counts.decks_used_up = decks_.decks_used_up();
@@ -118,6 +131,19 @@ std::string GameWatch::line(std::string_view text) {
     return "player " + std::to_string(reveals_.back().player) + " is the Vantrel but was shown the word";
   }
 
+  constexpr std::string_view kLabelLine = "log number_player: ";
+  if (text.substr(0, kLabelLine.size()) == kLabelLine && game_) {
+    // The card announced is the one after those finished, the advance of this line included.
+    const int card = advances() + 1;
+    const std::string expected = card >= 1 && static_cast<std::size_t>(card) <= names_.size()
+                                     ? names_[static_cast<std::size_t>(card - 1)]
+                                     : game_->player_name + "  " + std::to_string(card);
+    if (text.substr(kLabelLine.size()) != expected) {
+      return "card " + std::to_string(card) + " was announced as \"" + std::string(text.substr(kLabelLine.size())) +
+             "\", not \"" + expected + "\"";
+    }
+    return {};
+  }
   if (text == "sound next_sound play") {
     if (state_ == State::Finished) return "a player was announced after the end of the game";
     ++announcements_;
@@ -163,6 +189,7 @@ std::string GameWatch::finish_game() {
     return "a game of " + n + " players announced " + std::to_string(announcements_) + " player(s)";
   }
   ++counts_.finished;
+  if (!names_.empty()) ++counts_.named;
   const int players = static_cast<int>(players_);
   if (counts_.finished == 1 || players < counts_.fewest_players) counts_.fewest_players = players;
   if (players > counts_.most_players) counts_.most_players = players;
@@ -198,6 +225,14 @@ std::string GameWatch::check_revealed(engine::Engine& engine) const {
   const std::string& text = player->label_widget()->text();
   for (const Reveal& r : reveals_) {
     if (!r.vantrel) continue;
+    if (!names_.empty()) {
+      // Dealt by name, each Vantrel's line names them.
+      const std::string& name = names_[static_cast<std::size_t>(r.player - 1)];
+      if (text.find(name) == std::string::npos) {
+        return "the reveal reads \"" + text + "\" but " + name + "'s card showed the icon";
+      }
+      continue;
+    }
     const std::string number = std::to_string(r.player);
     bool named = false;
     for (std::size_t at = text.find(number); at != std::string::npos; at = text.find(number, at + 1)) {
@@ -224,10 +259,13 @@ std::string GameWatch::read_start(engine::Engine& engine, const GameStart& start
   turn_ = game_->Random_vantrel;
   turns_ = game_->vantrel_turns;
   word_index_ = game_->Random_Number;
+  names_ = start.names;
 
-  const float expected = start.stored_players != 0 ? static_cast<float>(start.stored_players)
-                         : start.slider_moved != 0 ? start.slider_value
-                                                   : static_cast<float>(start.remembered_players);
+  // Dealt by name, every name gets a card, whatever was chosen or stored.
+  const float expected = !start.names.empty()       ? static_cast<float>(start.names.size())
+                         : start.stored_players != 0 ? static_cast<float>(start.stored_players)
+                         : start.slider_moved != 0   ? start.slider_value
+                                                     : static_cast<float>(start.remembered_players);
   if (players_ != expected) {
     return "the game has " + format_number(players_) + " players, expected " + format_number(expected) +
            " (stored count " + format_number(start.stored_players) + ", slider moved " +
@@ -278,6 +316,14 @@ std::string GameWatch::read_start(engine::Engine& engine, const GameStart& start
   }
   if (std::string problem = decks_.dealt(deck_of(*game_), *game_->words, word_index_); !problem.empty()) return problem;
   if (game::My_Slider::entrado != 0) return "the slider's flag is still set after the game started";
+  if (game_->named_players != names_) {
+    return "the game deals to " + std::to_string(game_->named_players.size()) + " name(s), but " +
+           std::to_string(names_.size()) + " are in play";
+  }
+  const std::string first_label = names_.empty() ? game_->player_name + "  1" : names_.front();
+  if (game_->number_player->text() != first_label) {
+    return "the first card is labelled \"" + game_->number_player->text() + "\", not \"" + first_label + "\"";
+  }
   if (announcements_ != 1) return "the start of the game announced " + std::to_string(announcements_) + " players";
   for (const platform::Object* o : {game_->replay, game_->reset, game_->home, game_->glass, game_->note, game_->vantrel_icon}) {
     if (shown(o)) return "\"" + o->name() + "\" shows at the start of the game";

@@ -19,8 +19,11 @@
 #include "monkey/line_capture.h"
 #include "monkey/scene_table.h"
 #include "monkey/screen_checks.h"
+#include "monkey/vote_watch.h"
 #include "platform/language_choice.h"
+#include "engine/settings.h"
 #include "game/own_word_list.h"
+#include "game/player_names.h"
 #include "scenes/app.h"
 
 namespace vantrel::monkey {
@@ -170,7 +173,10 @@ class Monkey {
         changed = true;
         game_.leave();
         hint_.reset();
-        if (l == "scene Word") game_.begin();
+        if (l == "scene Word") {
+          game_.begin();
+          vote_.begin();
+        }
       } else if (std::string problem = game_.line(l); !problem.empty()) {
         return violate(problem);
       }
@@ -187,13 +193,33 @@ class Monkey {
       start.remembered_players = game::remembered_player_count(previous.get(std::string(game::kLastPlayerCountKey)));
       if (from == "Play") start.shown_players = before.shown_players;
       start.vantrel_count = stored.get(std::string(game::kVantrelCountKey));
+      start.names = names_in_play(stored);
       if (std::string problem = game_.settle(engine(), start); !problem.empty()) return violate(problem);
       if (e.kind == Event::Kind::Back && !changed) hint_.pressed(engine().time());
       if (std::string problem = check_back_hint(engine(), hint_); !problem.empty()) return violate(problem);
-    } else if (scene == "Main" && !quit_) {
+    }
+    if (std::string problem = vote_.settle(engine(), game_, last_lines_, pressed_, previous, stored); !problem.empty()) {
+      return violate(problem);
+    }
+    if (scene == "Main" && !quit_) {
       if (std::string problem = check_sound_buttons(engine(), stored); !problem.empty()) return violate(problem);
     }
     if (changed || e.kind == Event::Kind::Launch || e.kind == Event::Kind::Restart) wrap_buttons();
+  }
+
+  // The names a game started now deals to: the switch on and at least three names stored.
+  static std::vector<std::string> names_in_play(const StoredSettings& stored) {
+    if (stored.get(std::string(platform::kUseNamesKey)) != 1) return {};
+    const auto it = stored.texts.find(platform::kPlayerNamesKey);
+    if (it == stored.texts.end()) return {};
+    struct Quiet final : platform::DebugLog {
+      void log(std::string_view) override {}
+      void error(std::string_view) override {}
+    } quiet;
+    engine::MemorySettings settings;
+    settings.set_text(it->first, it->second);
+    std::vector<std::string> names = game::load_player_names(settings, quiet);
+    return names.size() >= game::kFewestNamedPlayers ? names : std::vector<std::string>();
   }
 
   // The language the deal must follow: the one chosen in the game, else the device's.
@@ -311,6 +337,7 @@ class Monkey {
   std::unique_ptr<headless::Driver> driver_;
   CrashContext* crash_ = nullptr;
   GameWatch game_;
+  VoteWatch vote_;
   StoredSettings stored_before_;  // as read after the last event
   BackHint hint_;
   std::vector<std::string> pressed_;
@@ -345,7 +372,9 @@ std::string closing_line(const MonkeyOptions& options, const MonkeyResult& r) {
        << (r.ok ? "no violation" : "1 violation") << "; games " << g.started << " started, " << g.finished
        << " finished (" << g.fewest_players << " to " << g.most_players << " players), " << g.abandoned
        << " left early, " << g.cards << " cards, " << g.vantrel_cards << " Vantrel cards, " << g.several_vantrels
-       << " games with several Vantrels, " << g.decks_used_up << " decks dealt to the end; " << c.scene_changes
+       << " games with several Vantrels, " << g.named << " dealt by name, " << g.votes << " players voted out, "
+       << g.guesses << " last guesses (" << g.right_guesses << " right), " << g.rounds_scored << " rounds scored, "
+       << g.decks_used_up << " decks dealt to the end; " << c.scene_changes
        << " scene changes, " << c.launches << " launches (" << c.restarts << " restarts, " << c.quits
        << " after quitting); " << c.taps
        << " taps, " << c.touches << " touches, " << c.pointer_downs << " presses and " << c.pointer_ups

@@ -54,7 +54,7 @@ void build_list(Engine& engine, game::PlayerList& names) {
     row.add_shape({kPlum, 30});
     // Twenty-four wide letters still fit on one line.
     engine::TextStyle style = text(54, kCream, false, engine::TextAlign::Left);
-    style.min_scale = 0.4f;
+    style.min_scale = 0.3f;
     GameObject& name = label(row, "player_name_" + n, Rect{130, y, 410, kRowHeight}, "", style);
     const float top = y + 2;
     GameObject& up = icon_button(row, "NameUp_" + n, Rect{556, top, kSmallControl, kSmallControl}, "arrow_up", kLightPlum,

@@ -34,7 +34,7 @@ void build_lines(Engine& engine, game::ScoreTable& table) {
     GameObject& row = engine.create("score_row_" + std::to_string(i + 1), r);
     row.add_shape({kPlum, 30});
     engine::TextStyle style = text(48, kCream, true, engine::TextAlign::Left);
-    style.min_scale = 0.5f;
+    style.min_scale = 0.3f;  // a name of 24 wide letters and its points
     GameObject& line = label(row, "score_" + std::to_string(i + 1), Rect{r.x + 36, r.y, r.w - 72, r.h}, "", style);
     row.set_active(false);
     table.lines[i] = &row;
@@ -52,12 +52,11 @@ void build_lines(Engine& engine, game::ScoreTable& table) {
 // Over everything: its backdrop takes the presses meant for what lies below.
 void build_confirmation(Engine& engine, game::ScoreTable& table) {
   GameObject& confirm = engine.create("reset_confirm", Rect{0, 0, 1080, 1920});
-  confirm.add_shape({engine::Color{8, 4, 16, 225}});
-  confirm.add_button({});
+  overlay_backdrop(confirm, "reset_backdrop");
   GameObject& box = confirm.add_child("reset_box", Rect{90, 640, 900, 600});
   box.add_shape({kPlum, 56, kLightPlum, 6});
   table.reset_question = label(box, "reset_question", Rect{140, 680, 800, 300}, "Set every score back to 0?", text(60)).label();
-  GameObject& yes = caption_button(box, "ResetScoresConfirm", Rect{140, 1030, 380, 150}, "Reset", kCoral,
+  GameObject& yes = caption_button(box, "ResetScoresConfirm", Rect{140, 1030, 380, 150}, "Reset", kAmber,
                                    [&table] { table.ResetScoresConfirm(); });
   GameObject& no = caption_button(box, "ResetScoresCancel", Rect{560, 1030, 380, 150}, "Cancel", kLightPlum,
                                   [&table] { table.ResetScoresCancel(); });

@@ -24,8 +24,8 @@ void move_choice(GameObject& button, Rect rect) {
 Rect vote_slot(std::size_t slot, std::size_t count) {
   if (count <= kOneColumn) return Rect{140, kListTop + static_cast<float>(slot) * 150, 800, 136};
   const std::size_t rows = (count + 1) / 2;
-  const float x = slot < rows ? 70 : 550;
-  return Rect{x, kListTop + static_cast<float>(slot % rows) * 148, 460, 136};
+  const float x = slot < rows ? 60 : 550;
+  return Rect{x, kListTop + static_cast<float>(slot % rows) * 148, 470, 136};
 }
 
 void build_vote_list(GameObject& panel, game::VantrelVote& vote) {
@@ -37,6 +37,7 @@ void build_vote_list(GameObject& panel, game::VantrelVote& vote) {
     b.set_active(false);
     vote.vote_for[i] = &b;
     vote.vote_for_text[i] = b.children().front()->label();
+    b.children().front()->label_widget()->style().min_scale = 0.3f;  // a name of 24 wide letters
     buttons.push_back(&b);
   }
   vote.place_vote_button = [buttons = std::move(buttons)](std::size_t button, std::size_t slot, std::size_t count) {
@@ -55,6 +56,10 @@ void build_vote_list(GameObject& panel, game::VantrelVote& vote) {
 }  // namespace
 
 game::VantrelVote& build_vote_controls(Engine& engine, game::Off_word& game) {
+  // A card's label may be a name of 24 wide letters: it may shrink further than "Player  N" needs.
+  if (GameObject* label = engine.find_by_name("number_player"); label && label->label_widget()) {
+    label->label_widget()->style().min_scale = 0.36f;
+  }
   GameObject& end = engine.create("vote_extras", Rect{0, 0, 1080, 1920});
   end.set_active(false);
   game.more_end_controls.push_back(&end);
@@ -64,8 +69,8 @@ game::VantrelVote& build_vote_controls(Engine& engine, game::Off_word& game) {
   auto& starts = end.add<game::WhoStarts>();
   starts.game = &game;
   engine::TextStyle style = text(46, kCream, false);
-  style.min_scale = 0.6f;
-  GameObject& first = label(end, "first_speaker", Rect{90, 1104, 900, 132}, "", style);
+  style.min_scale = 0.5f;  // two names of 24 wide letters in the longest sentence
+  GameObject& first = label(end, "first_speaker", Rect{90, 1102, 900, 136}, "", style);
   starts.first_speaker = first.label();
   enter_when_shown(first, 0.3f, 0.9f, 20);
 
@@ -82,8 +87,7 @@ game::VantrelVote& build_vote_controls(Engine& engine, game::Off_word& game) {
 
 void build_vote_overlays(Engine& engine, game::VantrelVote& vote) {
   GameObject& panel = engine.create("vote_panel", Rect{0, 0, 1080, 1920});
-  panel.add_shape({engine::Color{8, 4, 16, 235}});
-  panel.add_button({});
+  overlay_backdrop(panel, "vote_backdrop");
   GameObject& box = panel.add_child("vote_box", Rect{30, 30, 1020, 1860});
   box.add_shape({kPlum, 56, kLightPlum, 6});
   icon_button(panel, "VoteClose", Rect{874, 60, 136, 136}, "cross", kLightPlum, [&vote] { vote.VoteClose(); });
@@ -109,14 +113,13 @@ void build_vote_overlays(Engine& engine, game::VantrelVote& vote) {
   vote.covered_by = engine.find_by_name("reveal_panel");
 
   GameObject& confirm = engine.create("vote_confirm", Rect{0, 0, 1080, 1920});
-  confirm.add_shape({engine::Color{8, 4, 16, 225}});
-  confirm.add_button({});
+  overlay_backdrop(confirm, "vote_confirm_backdrop");
   GameObject& ask = confirm.add_child("vote_confirm_box", Rect{90, 640, 900, 600});
   ask.add_shape({kPlum, 56, kAmber, 6});
   engine::TextStyle question = text(60);
   question.min_scale = 0.5f;
   vote.vote_question = label(ask, "vote_question", Rect{140, 680, 800, 300}, "", question).label();
-  GameObject& yes = caption_button(ask, "VoteConfirm", Rect{140, 1030, 380, 150}, "Vote out", kCoral, [&vote] { vote.VoteConfirm(); });
+  GameObject& yes = caption_button(ask, "VoteConfirm", Rect{140, 1030, 380, 150}, "Vote out", kAmber, [&vote] { vote.VoteConfirm(); });
   GameObject& no = caption_button(ask, "VoteCancel", Rect{560, 1030, 380, 150}, "Cancel", kLightPlum, [&vote] { vote.VoteCancel(); });
   vote.confirm_caption = yes.children().front()->label();
   vote.cancel_caption = no.children().front()->label();

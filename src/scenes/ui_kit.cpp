@@ -93,6 +93,13 @@ GameObject& text_field(Place at, std::string name, Rect rect, std::string hint) 
   return o;
 }
 
+GameObject& overlay_backdrop(GameObject& overlay, std::string name) {
+  GameObject& veil = overlay.add_child(std::move(name), Rect{0, 0, engine::kReferenceWidth, engine::kReferenceHeight});
+  veil.add_shape({engine::Color{8, 4, 16, 230}});
+  veil.add_button({});
+  return veil;
+}
+
 GameObject& sound(Place at, std::string name, std::string clip) {
   GameObject& o = at.make(std::move(name), Rect{});
   const double duration = sound_duration(clip);

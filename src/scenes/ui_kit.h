@@ -50,6 +50,9 @@ GameObject& caption_button(Place at, const std::string& name, Rect rect, std::st
 // A one-line text field: its typed text in the object's label, a hint (a child named NAME_hint)
 // while it is empty, a brighter border while it has the focus; a press gives it the focus.
 GameObject& text_field(Place at, std::string name, Rect rect, std::string hint);
+// The dark veil over the whole screen under an overlay's contents (its siblings after it), which
+// takes every press that no control of the overlay takes.
+GameObject& overlay_backdrop(GameObject& overlay, std::string name);
 GameObject& sound(Place at, std::string name, std::string clip);
 // An entrance after `delay` seconds: the object grows from `from` of its size with a little
 // overshoot, rises by `rise` reference pixels and fades in.

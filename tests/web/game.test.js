@@ -51,7 +51,7 @@ test('four players play a whole game and a replay with the mirrored controls', {
   // The end-of-game controls come in one after another; the timer's row is the last.
   await waitControl(page, 'replay');
   await waitControl(page, 'TimerPlus');
-  assert.deepEqual((await controlNames(page)).sort(), ['Reveal', 'Timer', 'TimerMinus', 'TimerPlus', 'home', 'replay', 'reset']);
+  assert.deepEqual((await controlNames(page)).sort(), ['Reveal', 'Scores', 'Timer', 'TimerMinus', 'TimerPlus', 'Vote', 'home', 'replay', 'reset']);
   assert.deepEqual(await announced(page), ['Player  1', 'Player  2', 'Player  3', 'Player  4']);
 
   // Nothing but the canvas shows the word or the Vantrel's icon, nor the captions that go with

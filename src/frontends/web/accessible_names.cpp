@@ -22,6 +22,8 @@ struct NameRow {
 // Where one name serves two purposes, the scene tells them apart (the row with a scene first).
 constexpr NameRow kNames[] = {
     {"Words", "NextScene_Play", TextId::NameBackToPlayers},
+    {"Players", "NextScene_Play", TextId::NameBackToPlayers},
+    {"Scores", "NextScene_Play", TextId::NameBackToPlayers},
     {"", "NextScene_Play", TextId::NamePlay},
     {"", "NextScene_info", TextId::NameHowToPlay},
     {"", "NextScene_credits", TextId::NameCredits},
@@ -53,6 +55,20 @@ constexpr NameRow kNames[] = {
     {"", "word_entry", TextId::NameNewWord},
     {"", "UseOwnWords", TextId::NameUseOwnWords},
     {"", "Timer", TextId::NameTimer},
+    {"", "OpenPlayers", TextId::NameOpenPlayers},
+    {"", "Scores", TextId::ScoresTitle},
+    {"", "Vote", TextId::NameVote},
+    {"", "VoteClose", TextId::NameCloseVote},
+    {"", "AddName", TextId::NameAddName},
+    {"", "RemoveName_", TextId::NameRemoveName},
+    {"", "NameUp_", TextId::NameMoveNameUp},
+    {"", "NameDown_", TextId::NameMoveNameDown},
+    {"", "NamesNext", TextId::NameNextNamesPage},
+    {"", "NamesPrevious", TextId::NamePreviousNamesPage},
+    {"", "name_entry", TextId::NewNameHint},
+    {"", "UseNames", TextId::UseNames},
+    {"", "VantrelsMinus", TextId::NameFewerVantrels},
+    {"", "VantrelsPlus", TextId::NameMoreVantrels},
 };
 
 // The row that the game's own rule picks; English (the scene's own texts) for a language without one.

@@ -2,8 +2,6 @@
 
 #include <iterator>
 
-#include "game/player_count.h"
-
 namespace vantrel::game {
 
 WordRefusal check_new_name(const std::vector<std::string>& list, std::string_view name) {
@@ -25,11 +23,6 @@ std::vector<std::string> names_in_play(platform::SettingsStore& settings, platfo
   std::vector<std::string> names = load_player_names(settings, log);
   if (names.size() < kFewestNamedPlayers) return {};
   return names;
-}
-
-float shown_player_count(platform::SettingsStore& settings, platform::DebugLog& log) {
-  const std::vector<std::string> names = names_in_play(settings, log);
-  return names.empty() ? chosen_player_count(settings) : static_cast<float>(names.size());
 }
 
 std::vector<std::string> move_name(std::vector<std::string> list, std::size_t from, std::size_t to) {

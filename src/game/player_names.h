@@ -35,10 +35,6 @@ bool names_switched_on(platform::SettingsStore& settings);
 // holds at least three names, else none (the game counts players by number).
 std::vector<std::string> names_in_play(platform::SettingsStore& settings, platform::DebugLog& log);
 
-// What the player-count screen shows and a game started from it deals: the number of names in
-// play, else the count chosen on the screen (chosen_player_count).
-float shown_player_count(platform::SettingsStore& settings, platform::DebugLog& log);
-
 // The list with the name at `from` moved to `to` (both 0-based; out of range: unchanged).
 std::vector<std::string> move_name(std::vector<std::string> list, std::size_t from, std::size_t to);
 

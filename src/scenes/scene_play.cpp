@@ -32,8 +32,8 @@ engine::Clip entry_clip() {
 // Where the slider starts: at the count the game will deal if the slider is not moved (the names
 // in play, else one chosen since the last game start, still in the process-wide state, else the
 // last game's).
-float first_slider_value(Engine& engine) {
-  return game::shown_player_count(engine.services().settings, engine.services().log);
+float first_slider_value(Engine& engine, std::size_t names) {
+  return names > 0 ? static_cast<float>(names) : game::chosen_player_count(engine.services().settings);
 }
 
 // A caption in the players' language.
@@ -71,16 +71,17 @@ void build_play(Engine& engine) {
   auto& caption = label(panel, "text_translate_play", Rect{60, 500, 960, 150}, "Number of players", text(84));
   holder(engine, "TranslatePlay").add<i18n::TranslatePlay>().text_translate_play = caption.label();
 
+  // The names in play, read once for the screen: the count they give and the slider's lock.
+  const std::size_t names = game::names_in_play(engine.services().settings, engine.services().log).size();
   GameObject& number = label(panel, "mitexto", Rect{290, 660, 500, 380}, "5", text(300, kAmber));
   GameObject& slider_object = panel.add_child("OnValueChanged", Rect{130, 1080, 820, 140});
   engine::SliderWidget& slider = slider_object.add_slider(game::kFewestPlayers, game::kMostPlayers,
-                                                          first_slider_value(engine), true);
+                                                          first_slider_value(engine, names), true);
   number.label()->set_text(platform::format_number(slider.value()));
   auto& my_slider = slider_object.add<game::My_Slider>();
   my_slider.mitexto = number.label();
   my_slider.slider_sound = sound(engine, "slider_sound", "tick").sound();
   game::VantrelCount& vantrels = build_vantrel_count(engine, panel);
-  const std::size_t names = game::names_in_play(engine.services().settings, engine.services().log).size();
   slider.on_change = [&my_slider, &vantrels, &slider, names](float value) {
     // Dealt by name, the count is the names': the slider goes back to it.
     if (names > 0) {

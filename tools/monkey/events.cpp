@@ -27,7 +27,7 @@ struct Weights {
 // often enough to be checked: the name starts with one of these.
 std::vector<std::string_view> favourites(const std::string& scene) {
   if (scene == "Word") return {"Vote", "guess_option_", "button_flip_card", "button_left_card"};
-  if (scene == "Players") return {"AddName", "UseNames"};
+  if (scene == "Players") return {"AddName"};
   if (scene == "Play") return {"OpenPlayers", "NextScene_word", "VantrelsPlus"};
   return {};
 }
@@ -47,7 +47,7 @@ Weights weights_for(const std::string& scene) {
   if (scene == "Play") return {260, 230, 100, 40, 300, 15, 10, 2, 0, 20};
   if (scene == "Update_App") return {460, 200, 100, 40, 0, 100, 20, 80};
   if (scene == "Words") return {300, 350, 100, 40, 0, 20, 10, 5, 175};
-  if (scene == "Players") return {300, 270, 100, 40, 0, 20, 10, 5, 175, 80};
+  if (scene == "Players") return {250, 250, 100, 40, 0, 20, 10, 5, 175, 150};
   return {380, 400, 120, 40, 0, 30, 15, 5};
 }
 

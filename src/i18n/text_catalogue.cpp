@@ -4,6 +4,7 @@
 #include "i18n/texts/core_texts.h"
 #include "i18n/texts/feature_texts.h"
 #include "i18n/texts/page_names.h"
+#include "i18n/texts/round_page_names.h"
 #include "i18n/texts/round_texts.h"
 
 namespace vantrel::i18n {

@@ -217,39 +217,6 @@ std::string GameWatch::settle(engine::Engine& engine, const GameStart& start) {
   return {};
 }
 
-std::string GameWatch::check_revealed(engine::Engine& engine) const {
-  engine::GameObject* player = engine.find_by_name("reveal_player");
-  engine::GameObject* word = engine.find_by_name("reveal_word");
-  if (!player || !word || !player->shown()) return {};
-  // Every number stands alone in the text, whatever the language puts around it.
-  const std::string& text = player->label_widget()->text();
-  for (const Reveal& r : reveals_) {
-    if (!r.vantrel) continue;
-    if (!names_.empty()) {
-      // Dealt by name, each Vantrel's line names them.
-      const std::string& name = names_[static_cast<std::size_t>(r.player - 1)];
-      if (text.find(name) == std::string::npos) {
-        return "the reveal reads \"" + text + "\" but " + name + "'s card showed the icon";
-      }
-      continue;
-    }
-    const std::string number = std::to_string(r.player);
-    bool named = false;
-    for (std::size_t at = text.find(number); at != std::string::npos; at = text.find(number, at + 1)) {
-      const bool digit_before = at > 0 && std::isdigit(static_cast<unsigned char>(text[at - 1]));
-      const std::size_t end = at + number.size();
-      const bool digit_after = end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]));
-      named = named || (!digit_before && !digit_after);
-    }
-    if (!named) return "the reveal reads \"" + text + "\" but player " + number + "'s card showed the icon";
-  }
-  const std::string_view secret = (*game_->words)[static_cast<std::size_t>(word_index_)];
-  if (word->label_widget()->text() != secret) {
-    return "the reveal shows the word \"" + word->label_widget()->text() + "\" but the cards showed \"" + std::string(secret) + "\"";
-  }
-  return {};
-}
-
 std::string GameWatch::read_start(engine::Engine& engine, const GameStart& start) {
   engine::GameObject* holder = engine.find_by_name("Off_word");
   game_ = holder ? holder->find_component<game::Off_word>() : nullptr;
@@ -343,29 +310,6 @@ std::string GameWatch::check_fields() const {
   if (g.count_players != done + 1 || g.finish != done || g.count != count) {
     return "after " + std::to_string(done) + " finished card(s) the controller counts count=" + std::to_string(g.count) +
            " count_players=" + std::to_string(g.count_players) + " finish=" + std::to_string(g.finish);
-  }
-  return {};
-}
-
-std::string GameWatch::check_reveal_on_screen() const {
-  const Reveal& r = reveals_.back();
-  const platform::Label& word = *game_->texto_palabra;
-  if (r.vantrel) {
-    if (!icon_->active_self() || word.drawing_enabled()) return "the Vantrel's card does not show the icon alone";
-  } else if (icon_->active_self() || !word.drawing_enabled() ||
-             word.text() != (*game_->words)[static_cast<std::size_t>(word_index_)]) {
-    return "player " + std::to_string(r.player) + "'s card does not show the secret word alone";
-  }
-  return {};
-}
-
-std::string GameWatch::check_finished_on_screen() const {
-  const game::Off_word& g = *game_;
-  for (const platform::Object* o : {g.replay, g.reset, g.home, g.glass, g.note}) {
-    if (!shown(o)) return "\"" + o->name() + "\" is hidden at the end of the game";
-  }
-  for (const platform::Object* o : {g.card, g.black_background, g.button_left_card, g.button_flip_card}) {
-    if (shown(o)) return "\"" + o->name() + "\" still shows at the end of the game";
   }
   return {};
 }

@@ -33,9 +33,9 @@ struct GameStart {
   std::string language;     // the device language tag
   std::vector<std::string> own_words;  // the stored own words, when the switch is on
   int remembered_players = 5;          // the last game's count, as stored before the event
-  std::string shown_players;           // "Play" showed this count when the event started the game; else empty
+  std::string shown_players{};         // "Play" showed this count when the event started the game; else empty
   int vantrel_count = 0;               // the stored choice of Vantrels
-  std::vector<std::string> names;      // the names in play: the switch on and three or more names
+  std::vector<std::string> names{};    // the names in play: the switch on and three or more names
 };
 
 struct GameCounts {

@@ -21,9 +21,7 @@
 #include "monkey/screen_checks.h"
 #include "monkey/vote_watch.h"
 #include "platform/language_choice.h"
-#include "engine/settings.h"
 #include "game/own_word_list.h"
-#include "game/player_names.h"
 #include "scenes/app.h"
 
 namespace vantrel::monkey {
@@ -193,7 +191,7 @@ class Monkey {
       start.remembered_players = game::remembered_player_count(previous.get(std::string(game::kLastPlayerCountKey)));
       if (from == "Play") start.shown_players = before.shown_players;
       start.vantrel_count = stored.get(std::string(game::kVantrelCountKey));
-      start.names = names_in_play(stored);
+      start.names = stored_names_in_play(stored);
       if (std::string problem = game_.settle(engine(), start); !problem.empty()) return violate(problem);
       if (e.kind == Event::Kind::Back && !changed) hint_.pressed(engine().time());
       if (std::string problem = check_back_hint(engine(), hint_); !problem.empty()) return violate(problem);
@@ -205,21 +203,6 @@ class Monkey {
       if (std::string problem = check_sound_buttons(engine(), stored); !problem.empty()) return violate(problem);
     }
     if (changed || e.kind == Event::Kind::Launch || e.kind == Event::Kind::Restart) wrap_buttons();
-  }
-
-  // The names a game started now deals to: the switch on and at least three names stored.
-  static std::vector<std::string> names_in_play(const StoredSettings& stored) {
-    if (stored.get(std::string(platform::kUseNamesKey)) != 1) return {};
-    const auto it = stored.texts.find(platform::kPlayerNamesKey);
-    if (it == stored.texts.end()) return {};
-    struct Quiet final : platform::DebugLog {
-      void log(std::string_view) override {}
-      void error(std::string_view) override {}
-    } quiet;
-    engine::MemorySettings settings;
-    settings.set_text(it->first, it->second);
-    std::vector<std::string> names = game::load_player_names(settings, quiet);
-    return names.size() >= game::kFewestNamedPlayers ? names : std::vector<std::string>();
   }
 
   // The language the deal must follow: the one chosen in the game, else the device's.
@@ -360,29 +343,6 @@ MonkeyResult run_monkey(const MonkeyOptions& options, const frontends::App& app,
   MonkeyResult result = monkey.run();
   if (options.closing_line) out << closing_line(options, result) << "\n";
   return result;
-}
-
-std::string closing_line(const MonkeyOptions& options, const MonkeyResult& r) {
-  const MonkeyCounts& c = r.counts;
-  const GameCounts& g = r.games;
-  std::ostringstream line;
-  line.setf(std::ios::fixed);
-  line.precision(1);
-  line << "monkey: seed " << options.seed << ", " << r.events_done << " events, "
-       << (r.ok ? "no violation" : "1 violation") << "; games " << g.started << " started, " << g.finished
-       << " finished (" << g.fewest_players << " to " << g.most_players << " players), " << g.abandoned
-       << " left early, " << g.cards << " cards, " << g.vantrel_cards << " Vantrel cards, " << g.several_vantrels
-       << " games with several Vantrels, " << g.named << " dealt by name, " << g.votes << " players voted out, "
-       << g.guesses << " last guesses (" << g.right_guesses << " right), " << g.rounds_scored << " rounds scored, "
-       << g.decks_used_up << " decks dealt to the end; " << c.scene_changes
-       << " scene changes, " << c.launches << " launches (" << c.restarts << " restarts, " << c.quits
-       << " after quitting); " << c.taps
-       << " taps, " << c.touches << " touches, " << c.pointer_downs << " presses and " << c.pointer_ups
-       << " releases, " << c.slides << " slides, " << c.backs << " back keys, " << c.frames
-       << " frames, " << c.languages << " language changes, " << c.typed << " texts typed; " << c.downloads << " version downloads, " << c.probes
-       << " probes; " << c.game_seconds << " s of game time in " << c.wall_seconds << " s (slowest event "
-       << c.slowest_event_seconds * 1000 << " ms)";
-  return line.str();
 }
 
 }  // namespace vantrel::monkey

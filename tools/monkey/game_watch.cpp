@@ -212,7 +212,10 @@ std::string GameWatch::settle(engine::Engine& engine, const GameStart& start) {
   if (!reveals_.empty() && reveals_.back().player == advances() + 1) {
     if (std::string problem = check_reveal_on_screen(); !problem.empty()) return problem;
   }
-  if (std::exchange(finished_this_event_, false)) return check_finished_on_screen();
+  if (std::exchange(finished_this_event_, false)) {
+    if (std::string problem = check_finished_on_screen(); !problem.empty()) return problem;
+    return check_first_speaker(engine);
+  }
   if (state_ == State::Finished) return check_revealed(engine);
   return {};
 }

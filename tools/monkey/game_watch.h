@@ -92,6 +92,7 @@ class GameWatch {
   std::string check_reveal_on_screen() const;
   std::string check_finished_on_screen() const;
   std::string check_revealed(engine::Engine& engine) const;
+  std::string check_first_speaker(engine::Engine& engine) const;
   std::string finish_game();
   int advances() const { return announcements_ - 1 + (state_ == State::Finished ? 1 : 0); }
 

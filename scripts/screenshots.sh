@@ -62,7 +62,7 @@ pass='tap button_left_card\nwait 4.6\n'
 vantrel=$(seed_where_first_is_vantrel yes)
 word=$(seed_where_first_is_vantrel no)
 shot home en "$word" Main 'wait 1.5\n'
-shot players en 4 Play 'wait 1\nslide OnValueChanged 6\nwait 0.5\n'
+shot players en 4 Play 'wait 1\nslide OnValueChanged 7\ntap VantrelsPlus\nwait 0.5\n'
 shot card-turning en 4 Play "${start}tap button_flip_card\nwait 0.17\n"
 shot card-word-german de "$word" Play "${start}${card}"
 shot card-vantrel en "$vantrel" Play "${start}${card}"
@@ -78,3 +78,11 @@ shot reveal-spanish es 4 Play "${end}tap Timer\nwait 0.6\ntap Reveal\nwait 0.6\n
 shot timer-up-italian it 4 Play "${end}tap TimerMinus\ntap TimerMinus\ntap TimerMinus\ntap TimerMinus\ntap TimerMinus\ntap Timer\nwait 31\n"
 # A probe that nothing answers: the no-connection overlay with its two answers.
 shot no-connection-german de 4 Main 'wait 1.5\n' "http://127.0.0.1:9/"
+# A hosted round: names typed in German, the vote of a game dealt by name in Chinese, the last
+# guess in French, the scores in Spanish.
+names='wait 1\ntype "Anna"\ntap AddName\ntype "Bartholomäus"\ntap AddName\ntype "Chen"\ntap AddName\ntype "Dilara"\ntap AddName\ntype "anna"\ntap AddName\ntap UseNames\nwait 1\n'
+shot players-names-german de 4 Players "$names"
+named="wait 1\ntype \"安娜\"\ntap AddName\ntype \"小明\"\ntap AddName\ntype \"Dilara\"\ntap AddName\ntype \"王芳\"\ntap AddName\ntap UseNames\ntap NextScene_Play\nwait 1\ntap NextScene_word\nwait 2\n${card}${pass}${card}${pass}${card}${pass}${card}${pass}wait 1\n"
+shot vote-chinese zh 4 Players "${named}tap Vote\nwait 0.6\ntap VoteFor_2\ntap VoteConfirm\nwait 0.6\n"
+shot last-guess-french fr "$vantrel" Play "${end}tap Vote\nwait 0.6\ntap VoteFor_1\ntap VoteConfirm\nwait 0.6\n"
+shot scores-spanish es "$vantrel" Play "${end}tap Vote\nwait 0.6\ntap VoteFor_1\ntap VoteConfirm\nwait 0.6\ntap guess_option_2\nwait 0.6\ntap VoteClose\ntap Scores\nwait 1\n"

@@ -8,6 +8,7 @@
 #include "game/language_words.h"
 #include "game/own_word_list.h"
 #include "game/player_count.h"
+#include "game/player_names.h"
 #include "game/word_deck.h"
 #include "i18n/language_rows.h"
 #include "i18n/text_catalogue.h"
@@ -61,6 +62,7 @@ void Off_word::start() {
   vantrel_icon->set_active(false);
   select_language();
   use_own_words();
+  named_players = names_in_play(s.settings, s.log);
   for (platform::Object* o : {reset, home, replay, glass, note}) o->set_active(false);
   for (platform::Object* o : more_end_controls) o->set_active(false);
 
@@ -68,7 +70,7 @@ void Off_word::start() {
   s.log.log(format_number(Random_Number));
   texto_palabra->set_text((*words)[static_cast<std::size_t>(Random_Number)]);
   s.log.log(texto_palabra->text());
-  number_player->set_text(player_name + "  1");
+  number_player->set_text(card_label(1));
   variable = My_Slider::entrado;
   s.log.log("VARIABLE: " + format_number(variable));
   next_sound->play();
@@ -143,6 +145,8 @@ void Off_word::settle_players_and_turn() {
     // The player-count screen shows the last game's count until the slider moves: deal it.
     n = static_cast<float>(remembered_player_count(s.settings));
   }
+  // Dealing by name, every name gets one card, whatever count was chosen or stored.
+  if (!named_players.empty()) n = static_cast<float>(named_players.size());
   total_players = n;
   const int top = truncate_players(n);
   remember_player_count(s.settings, top);
@@ -157,6 +161,13 @@ void Off_word::choose_first_speaker_of_deal() {
   std::vector<int> players(static_cast<std::size_t>(std::max(finish, 1)));
   for (std::size_t i = 0; i < players.size(); ++i) players[i] = static_cast<int>(i) + 1;
   first_speaker_choice = choose_first_speaker(services().random, players);
+}
+
+std::string Off_word::card_label(int player) const {
+  if (player >= 1 && static_cast<std::size_t>(player) <= named_players.size()) {
+    return named_players[static_cast<std::size_t>(player - 1)];
+  }
+  return player_name + "  " + format_number(player);
 }
 
 bool Off_word::is_vantrel_turn(int player) const {
@@ -201,7 +212,7 @@ void Off_word::update(float dt) {
       return;
     }
     ++count;
-    number_player->set_text(player_name + "  " + format_number(count));
+    number_player->set_text(card_label(count));
     services().log.log("number_player: " + number_player->text());
   }
   if (time_animation_card > kRearmDelay) {

@@ -81,6 +81,9 @@ class Off_word final : public platform::Component {
   std::shared_ptr<const words::WordList> language_list;
   // Who gives the first clue, and which way round: chosen when the deal ends (player 0 before).
   FirstSpeaker first_speaker_choice;
+  // The names dealt to, card k + 1 to named_players[k], when the players play with names (the
+  // switch on and at least three names); empty otherwise, and the cards are numbered.
+  std::vector<std::string> named_players;
 
   // Builds the word lists: the eleven of the game's design, then the two Chinese ones (the
   // creation step).
@@ -99,6 +102,8 @@ class Off_word final : public platform::Component {
   bool is_vantrel_turn(int player) const;
   // Whether the card being dealt is the game's last: nobody is next after it.
   bool last_card() const { return !(total_players > static_cast<float>(finish + 1)); }
+  // The label of card `player`: its name when dealt by name, else the player word and the number.
+  std::string card_label(int player) const;
   // The deck the word was dealt from ("en", ..., "own"), after start-up.
   const std::string& deck_name() const { return deck_name_; }
 

@@ -4,16 +4,21 @@
 #include <limits>
 
 #include "game/player_count.h"
+#include "game/player_names.h"
 #include "game/round_draws.h"
 #include "platform/debug_log.h"
 
 namespace vantrel::game {
 
-void VantrelCount::start() { show(); }
+void VantrelCount::start() {
+  named_ = static_cast<int>(names_in_play(services().settings, services().log).size());
+  show();
+}
 
 void VantrelCount::players_changed() { show(); }
 
 int VantrelCount::players() {
+  if (named_ > 0) return named_;
   const float chosen = chosen_player_count(services().settings);
   if (!(chosen >= 0)) return 0;
   if (chosen >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();

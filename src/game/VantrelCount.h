@@ -3,7 +3,8 @@
 // The choice of how many Vantrels a game has, on the player-count screen: a count from 1 to 3,
 // at most one for every three players of the count the screen shows. The choice is stored as
 // made; the count shown (and dealt) is the choice within what the shown players allow, so that
-// moving the slider down and up again brings the choice back.
+// moving the slider down and up again brings the choice back. A game dealt by name has as many
+// players as names.
 
 #include "game/round_draws.h"
 #include "platform/component.h"
@@ -30,6 +31,7 @@ class VantrelCount final : public platform::Component {
   int players();
   void show();
   int players_ = 0;  // the shown count of players, when the count was last shown
+  int named_ = 0;    // the number of names in play, read at the start; 0 without names
   int shown_ = 1;
 };
 

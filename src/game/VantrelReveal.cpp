@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/seat_names.h"
 #include "i18n/language_rows.h"
 #include "i18n/text_catalogue.h"
 #include "platform/debug_log.h"
@@ -18,6 +19,7 @@ void VantrelReveal::start() {
     cancel_caption->set_text(i18n::text(TextId::RevealCancel, row));
     reveal_word_caption->set_text(i18n::text(TextId::RevealWordCaption, row));
     player_template_ = i18n::text(TextId::RevealPlayer, row);  // "{n}" stands for the number
+    named_template_ = i18n::text(TextId::RevealNamedPlayer, row);
   });
   reveal_confirm->set_active(false);
   reveal_panel->set_active(false);
@@ -36,9 +38,11 @@ void VantrelReveal::RevealConfirm() {
                                        ? std::vector<float>{game->Random_vantrel}
                                        : std::vector<float>(game->vantrel_turns.begin(), game->vantrel_turns.end());
   for (const float turn : turns) {
-    std::string player = player_template_;
-    const std::size_t at = player.find("{n}");
-    if (at != std::string::npos) player.replace(at, 3, platform::format_number(turn));
+    const int seat = static_cast<int>(turn);
+    const std::string player =
+        seat >= 1 && static_cast<std::size_t>(seat) <= game->named_players.size()
+            ? fill_in(named_template_, {{"{name}", game->named_players[static_cast<std::size_t>(seat - 1)]}})
+            : fill_in(player_template_, {{"{n}", platform::format_number(turn)}});
     players += (players.empty() ? "" : "\n") + player;
   }
   reveal_player->set_text(players);

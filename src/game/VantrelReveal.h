@@ -35,6 +35,7 @@ class VantrelReveal final : public platform::Component {
 
  private:
   std::string player_template_ = "Player {n} was the Vantrel";
+  std::string named_template_ = "{name} was the Vantrel";  // a game dealt by name
 };
 
 }  // namespace vantrel::game

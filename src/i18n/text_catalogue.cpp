@@ -5,12 +5,15 @@
 #include "i18n/texts/core_texts.h"
 #include "i18n/texts/feature_texts.h"
 #include "i18n/texts/page_names.h"
+#include "i18n/texts/round_page_names.h"
+#include "i18n/texts/round_texts.h"
 
 namespace vantrel::i18n {
 namespace {
 
 constexpr texts::Table kCatalogue{
-    join_rows(texts::kCoreTexts, texts::kFeatureTexts, texts::kPageNames, texts::kCaptionTexts)};
+    join_rows(texts::kCoreTexts, texts::kFeatureTexts, texts::kPageNames, texts::kCaptionTexts, texts::kRoundTexts,
+              texts::kRoundPageNames)};
 
 }  // namespace
 

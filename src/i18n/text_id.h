@@ -58,6 +58,45 @@ enum class TextId {
   OwnWordsNoneToDeal,  // the switch is on and the list is empty
   OwnWordsNoneYet,     // the switch is off and the list is empty
   OwnWordsNotSaved,
+  // A whole round hosted: the players' names, several Vantrels, who starts, the vote, the last
+  // guess and the scores.
+  SeatName,  // "{n}" stands for the card's number
+  PlayersTitle,
+  UseNames,
+  NewNameHint,
+  NameRefusedEmpty,
+  NameRefusedTooLong,
+  NameRefusedDuplicate,
+  NameRefusedControlCharacter,
+  NameRefusedListFull,
+  NamesNotSaved,
+  NamesNoneYet,  // the switch is off and the list is empty
+  NamesTooFew,   // the switch is on and the list holds fewer than three names
+  NamesInPlay,   // the switch is on and the game deals by name
+  OneCardPerName,
+  FirstSpeakerAlone,  // "{first}" stands for the player
+  FirstSpeakerOrder,  // "{first}" and "{next}": the first two players in speaking order
+  RevealNamedPlayer,  // "{name}" stands for the player's name
+  VoteTitle,
+  VoteQuestion,  // "{name}" here and below
+  VoteConfirmCaption,
+  VoteWasVantrel,
+  VoteNotVantrel,
+  GuessTitle,
+  GuessRight,  // "{word}" stands for the secret word
+  GuessWrong,
+  GuessWrongWord,
+  PlayersWin,
+  VantrelWins,
+  VantrelsWin,
+  PointsAdded,
+  ScoresNotSaved,
+  ScoresTitle,
+  ScoreLine,  // "{name}" and "{points}"
+  ScoresNoneYet,
+  ScoringRules,
+  ResetScoresQuestion,
+  ResetScoresCaption,
   // The web page: the accessible names of the controls that show only a picture, or more than
   // their caption ({caption}, {row}: see texts/page_names.h), and of pictures.
   NameBackToPlayers,
@@ -88,6 +127,18 @@ enum class TextId {
   NamePreviousWordsPage,
   NameTimer,
   NameVantrelIcon,  // the picture on the Vantrel's card
+  NameOpenPlayers,
+  NameVote,
+  NameCloseVote,
+  NameAddName,
+  NameRemoveName,
+  NameMoveNameUp,
+  NameMoveNameDown,
+  NameNextNamesPage,
+  NamePreviousNamesPage,
+  NameFewerVantrels,
+  NameMoreVantrels,
+  NameResetScores,
   // The page's notice over a screen too short for the controls.
   TurnUpright,
   // Controls for a table of players: playing without a connection, the captions under picture

@@ -17,6 +17,8 @@ void register_scenes(engine::Engine& engine, const AppConfig& config) {
   engine.register_scene("Update_App", [config](engine::Engine& e) { build_update(e, config); });
   engine.register_scene("Language", [](engine::Engine& e) { build_language(e); });
   engine.register_scene("Words", [](engine::Engine& e) { build_words(e); });
+  engine.register_scene("Players", [](engine::Engine& e) { build_players(e); });
+  engine.register_scene("Scores", [](engine::Engine& e) { build_scores(e); });
 }
 
 void reset_process_state() {

@@ -26,5 +26,7 @@ void build_credits(engine::Engine& engine, const AppConfig& config);
 void build_update(engine::Engine& engine, const AppConfig& config);
 void build_language(engine::Engine& engine);
 void build_words(engine::Engine& engine);
+void build_players(engine::Engine& engine);
+void build_scores(engine::Engine& engine);
 
 }  // namespace vantrel::scenes

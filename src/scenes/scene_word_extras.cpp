@@ -3,6 +3,7 @@
 #include "engine/animation.h"
 #include "game/DiscussionTimer.h"
 #include "game/VantrelReveal.h"
+#include "scenes/scene_word_vote.h"
 #include "scenes/ui_kit.h"
 
 namespace vantrel::scenes {
@@ -121,6 +122,7 @@ void build_confirmation(Engine& engine, game::VantrelReveal& reveal) {
 }  // namespace
 
 void build_reveal_and_timer(Engine& engine, game::Off_word& game, i18n::TranslateCaptions& captions) {
+  game::VantrelVote& vote = build_vote_controls(engine, game);
   GameObject& end = engine.create("end_extras", Rect{0, 0, 1080, 1920});
   end.set_active(false);
   game.more_end_controls.push_back(&end);
@@ -135,6 +137,7 @@ void build_reveal_and_timer(Engine& engine, game::Off_word& game, i18n::Translat
   build_reveal_panel(engine, end, reveal);
   build_timer(engine, end, captions);
   build_confirmation(engine, reveal);
+  build_vote_overlays(engine, vote);
 }
 
 }  // namespace vantrel::scenes

@@ -71,6 +71,18 @@ GameObject& caption_under(GameObject& button, std::string text, theme::FitGroup 
   return o;
 }
 
+GameObject& caption_button(Place at, const std::string& name, Rect rect, std::string text, engine::Color fill,
+                           std::function<void()> on_press) {
+  GameObject& o = at.make(name, rect);
+  o.add_shape({fill, rect.h / 2});
+  o.add_button(std::move(on_press));
+  engine::TextStyle style = theme::text(std::min(52.0f, rect.h * 0.38f), theme::ink_on(fill));
+  style.min_scale = 0.5f;
+  const float pad = std::min(40.0f, rect.h * 0.3f);
+  label(o, name + "_text", Rect{rect.x + pad, rect.y, rect.w - 2 * pad, rect.h}, std::move(text), style);
+  return o;
+}
+
 GameObject& text_field(Place at, const std::string& name, Rect rect, std::string hint) {
   using namespace theme;
   // The frame around it is an object of its own, so that the text keeps clear of the border.
@@ -92,6 +104,13 @@ GameObject& text_field(Place at, const std::string& name, Rect rect, std::string
   o.add_button([&field] { field.focus(); });
   field.set_text("");
   return o;
+}
+
+GameObject& overlay_backdrop(GameObject& overlay, std::string name) {
+  GameObject& veil = overlay.add_child(std::move(name), Rect{0, 0, engine::kReferenceWidth, engine::kReferenceHeight});
+  veil.add_shape({engine::Color{8, 4, 16, 230}});
+  veil.add_button({});
+  return veil;
 }
 
 GameObject& sound(Place at, std::string name, std::string clip) {

@@ -53,7 +53,13 @@ TextButton text_button(Place at, const std::string& name, Rect rect, std::string
 // button's width; `lines`: how many lines it may take before it shrinks.
 GameObject& caption_under(GameObject& button, std::string text, theme::FitGroup group, float width = 0, int lines = 1,
                           GameObject* parent = nullptr);
+// A pill-shaped button with only a text in its middle, in a label object named NAME_text.
+GameObject& caption_button(Place at, const std::string& name, Rect rect, std::string text, engine::Color fill,
+                           std::function<void()> on_press);
 GameObject& text_field(Place at, const std::string& name, Rect rect, std::string hint);
+// The dark veil over the whole screen under an overlay's contents (its siblings after it), which
+// takes every press that no control of the overlay takes.
+GameObject& overlay_backdrop(GameObject& overlay, std::string name);
 GameObject& sound(Place at, std::string name, std::string clip);
 // An entrance after `delay` seconds: the object grows from `from` of its size with a little
 // overshoot, rises by `rise` reference pixels and fades in.

@@ -37,6 +37,16 @@ class ChangeSceneToWords final : public platform::Component {
   void NextScene_Words() { services().scenes.load("Words"); }
 };
 
+class ChangeSceneToPlayers final : public platform::Component {
+ public:
+  void NextScene_Players() { services().scenes.load("Players"); }
+};
+
+class ChangeSceneToScores final : public platform::Component {
+ public:
+  void NextScene_Scores() { services().scenes.load("Scores"); }
+};
+
 class Credits final : public platform::Component {
  public:
   void NextScene_credits() { services().scenes.load("Credits"); }

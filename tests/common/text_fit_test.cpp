@@ -231,6 +231,33 @@ TEST(FitText, ACharacterWiderThanTheBoxStillGetsALine) {
   EXPECT_EQ(fitted.lines, (Lines{"人"}));
 }
 
+// A real font's line can be wider than its pieces measured apart (kerning where two pieces meet,
+// advances rounded per call): here every space between two letters adds a tenth of an em. The
+// breaks must still give lines that fit, not one line that overflows and a text cut to pieces.
+class KerningMeasurer final : public TextMeasurer {
+ public:
+  float width(std::string_view text, float size) const override {
+    float w = FakeMeasurer{}.width(text, size);
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+      if (text[i] == ' ' && text[i - 1] != ' ' && text[i + 1] != ' ') w += 0.1f * size;
+    }
+    return w;
+  }
+};
+
+TEST(FitText, LinesMeasuredWholeFitWhenTheyComeOutWiderThanTheirPieces) {
+  // Ten words of two letters: 10 ems and 9 spaces of a quarter em, 12.25 em as pieces, 13.15 whole.
+  const std::string text = "aa bb cc dd ee ff gg hh ii jj";
+  for (const float width : {125.0f, 130.0f, 70.0f}) {
+    SCOPED_TRACE(width);
+    const FittedText fitted = fit_text(text, width, 1000, 10, KerningMeasurer{}, FakeBreaker{});
+    EXPECT_TRUE(fitted.fits);
+    EXPECT_EQ(fitted.size, 10);
+    EXPECT_GE(fitted.lines.size(), 2u);
+    for (const float w : fitted.widths) EXPECT_LE(w, width);
+  }
+}
+
 TEST(Utf8, MalformedBytesReadAsReplacementAndAdvance) {
   std::u32string out;
   for_each_code_point(std::string_view("a\xC3(\xE4\xBD\xA0\xF0\x9F", 8), [&](char32_t c) { out += c; });

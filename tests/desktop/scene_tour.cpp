@@ -179,6 +179,64 @@ void tour_end_of_game(const std::string& tag, std::string& problems, std::vector
   states.push_back(run.capture("Word: revealed, time is up"));
 }
 
+// The names screen with its messages and the longest names, a game dealt to them, the vote in
+// each of its steps with the longest names, the scores and the reset's question.
+void tour_round(const std::string& tag, std::string& problems, std::vector<SceneState>& states) {
+  Run run(tag, "Players", problems);
+  run.run("wait 0.5");
+  states.push_back(run.capture("Players: empty"));
+  run.run("tap UseNames");
+  states.push_back(run.capture("Players: switch on, no names"));
+  const std::pair<const char*, const char*> refusals[] = {
+      {"type \"   \"\ntap AddName", "empty"},
+      {"type \"WWWWWWWWWWWWWWWWWWWWWWWWW\"\ntap AddName", "too long"},
+      {"type \"a\\tb\"\ntap AddName", "control character"},
+  };
+  for (const auto& [lines, what] : refusals) {
+    run.run(lines);
+    states.push_back(run.capture(std::string("Players: refused, ") + what));
+  }
+  std::string names;
+  for (int i = 1; i <= 20; ++i) names += "type \"WWWWWWWWWWWWWWWWWWWWWW" + std::to_string(i + 9) + "\"\ntap AddName\n";
+  run.run(names + "type \"wwwwwwwwwwwwwwwwwwwwww10\"\ntap AddName");
+  states.push_back(run.capture("Players: twenty long names, refused, duplicate"));
+  run.run("type \"one more\"\ntap AddName");
+  states.push_back(run.capture("Players: refused, full"));
+  run.run("tap NextScene_Play\nwait 1");
+  states.push_back(run.capture("Play: dealt by name"));
+  run.run("tap NextScene_word\nwait 2");
+  states.push_back(run.capture("Word: the first name"));
+  for (int card = 1; card <= 20; ++card) run.run("tap button_flip_card\nwait 0.6\ntap button_left_card\nwait 4.6");
+  run.run("wait 1");
+  run.expect_shown("first_speaker", "end of a game by name");
+  states.push_back(run.capture("Word: end of a game by name"));
+  run.run("tap Vote\nwait 0.5");
+  run.expect_shown("VoteFor_20", "the vote of twenty");
+  states.push_back(run.capture("Word: the vote of twenty"));
+  run.run("tap VoteFor_20\nwait 0.3");
+  states.push_back(run.capture("Word: the vote asks first"));
+  run.run("tap VoteConfirm\nwait 0.3");
+  states.push_back(run.capture("Word: a player voted out"));
+
+  // A Vantrel voted out, the last guess and the end of the round, in a game of three by number.
+  Run small(tag, "Play", problems);
+  small.run("wait 1\nslide OnValueChanged 3\ntap NextScene_word\nwait 2");
+  for (int card = 1; card <= 3; ++card) small.run("tap button_flip_card\nwait 0.6\ntap button_left_card\nwait 4.6");
+  small.run("wait 1\ntap Vote\nwait 0.3");
+  for (int player = 1; player <= 3; ++player) {
+    small.run("tap VoteFor_" + std::to_string(player) + "\ntap VoteConfirm\nwait 0.3");
+    if (small.shown("guess_option_1")) break;
+  }
+  small.expect_shown("guess_option_1", "the last guess");
+  states.push_back(small.capture("Word: the last guess"));
+  small.run("tap guess_option_1\nwait 0.3");
+  states.push_back(small.capture("Word: the round is over"));
+  small.run("tap VoteClose\ntap Scores\nwait 0.5");
+  states.push_back(small.capture("Scores"));
+  small.run("tap ResetScores\nwait 0.3");
+  states.push_back(small.capture("Scores: the reset asks first"));
+}
+
 }  // namespace
 
 std::vector<SceneState> tour_scenes(const std::string& tag, std::string& problems) {
@@ -189,6 +247,7 @@ std::vector<SceneState> tour_scenes(const std::string& tag, std::string& problem
   tour_language(tag, problems, states);
   tour_words(tag, problems, states);
   tour_end_of_game(tag, problems, states);
+  tour_round(tag, problems, states);
   for (const char* scene : {"Credits", "Update_App"}) {
     Run run(tag, scene, problems);
     run.run("wait 0.5");

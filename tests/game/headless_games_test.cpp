@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -64,6 +65,10 @@ int count(const std::vector<std::string>& lines, const std::string& line, std::s
   to = std::min(to, lines.size());
   return static_cast<int>(std::count(lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, to)),
                                      lines.begin() + static_cast<std::ptrdiff_t>(to), line));
+}
+
+int count_prefix(const std::vector<std::string>& lines, const std::string& prefix) {
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
 }
 
 std::size_t find(const std::vector<std::string>& lines, const std::string& line, std::size_t from = 0) {
@@ -239,6 +244,77 @@ TEST(HeadlessOwnWords, TypingWithoutAFocusedFieldIsALineError) {
   std::ostringstream all;
   for (const std::string& l : run.lines) all << l << '\n';
   EXPECT_NE(all.str().find("driver: line 2: no text field has the focus"), std::string::npos) << all.str();
+}
+
+}  // namespace
+}  // namespace vantrel::game_tests
+
+namespace vantrel::game_tests {
+namespace {
+
+// A hosted round through the driver program, as a script outside the project drives it: names
+// typed and switched on, two Vantrels chosen, a game dealt by name, the vote to its end, the
+// scores, kept in the settings file across a restart. A script cannot branch, so a first run with
+// a copy of the settings shows whose cards are the Vantrels', and the second, dealt alike from the
+// same seed and settings, votes out two others: four left, two of them Vantrels, who win.
+TEST(HeadlessHostedRound, NamesVoteAndScoresThroughTheDriver) {
+  const std::string settings = ::testing::TempDir() + "headless_hosted_" + std::to_string(getpid());
+  const std::string copy = settings + "_copy";
+  std::remove(settings.c_str());
+  const std::vector<std::string> names{"Ana", "Bo", "Cy", "Di", "Ed", "Flo"};
+  std::string setup = "wait 0.5\ntap OpenPlayers\n";
+  for (const std::string& name : names) setup += "type \"" + name + "\"\ntap AddName\n";
+  // Six names allow two Vantrels.
+  setup += "tap UseNames\ntap NextScene_Play\nwait 0.5\ntap VantrelsPlus\n";
+  ASSERT_EQ(run_driver("--seed 5 --lang en --settings " + settings + " --scene Play" + kOffline, setup).status, 0);
+  std::filesystem::copy_file(settings, copy, std::filesystem::copy_options::overwrite_existing);
+
+  std::string deal = "wait 0.5\ntext mitexto\ntext vantrels_text\ntap NextScene_word\nwait 2\n";
+  for (std::size_t card = 1; card <= names.size(); ++card) deal += "tap button_flip_card\nwait 0.6\ntap button_left_card\nwait 4.6\n";
+  deal += "wait 1\ntext first_speaker\n";
+  const std::string args = "--seed 5 --lang en --scene Play" + std::string(kOffline) + " --settings ";
+  const DriverRun first = run_driver(args + settings, deal);
+  ASSERT_EQ(first.status, 0);
+  std::ostringstream all;
+  for (const std::string& l : first.lines) all << l << '\n';
+  EXPECT_EQ(count(first.lines, "text mitexto \"6\""), 1) << all.str();
+  EXPECT_EQ(count(first.lines, "text vantrels_text \"2\""), 1) << all.str();
+  EXPECT_EQ(count(first.lines, "log number_player: Flo"), 1) << all.str();
+  std::vector<int> vantrels;
+  for (const std::string& l : first.lines) {
+    if (l.rfind("log Random_vantrel", 0) == 0) vantrels.push_back(std::stoi(l.substr(18)));
+  }
+  ASSERT_EQ(vantrels.size(), 2u) << all.str();
+  std::vector<int> others;
+  for (int p = 1; p <= 6; ++p) {
+    if (std::find(vantrels.begin(), vantrels.end(), p) == vantrels.end()) others.push_back(p);
+  }
+
+  std::string vote = "tap Vote\n";
+  for (int k = 0; k < 2; ++k) vote += "tap VoteFor_" + std::to_string(others[k]) + "\ntap VoteConfirm\ntext vote_result\n";
+  vote += "text round_result\ntap VoteClose\ntap Scores\nwait 0.5\n";
+  for (int k = 1; k <= 6; ++k) vote += "text score_" + std::to_string(k) + "\n";
+  vote += "restart\nwait 0.5\ntap Scores\nwait 0.5\ntext score_" + std::to_string(vantrels[0]) + "\n";
+  const DriverRun second = run_driver(args + copy, deal + vote);
+  std::remove(settings.c_str());
+  std::remove(copy.c_str());
+  std::ostringstream out;
+  for (const std::string& l : second.lines) out << l << '\n';
+  ASSERT_EQ(second.status, 0) << out.str();
+  EXPECT_EQ(count_prefix(second.lines, "log Random_vantrel"), 2) << "dealt alike\n" << out.str();
+  for (int k = 0; k < 2; ++k) {
+    const std::string& name = names[static_cast<std::size_t>(others[k] - 1)];
+    EXPECT_EQ(count(second.lines, "log vote out: " + std::to_string(others[k]) + " not a Vantrel"), 1) << out.str();
+    EXPECT_EQ(count(second.lines, "text vote_result \"" + name + " was not a Vantrel.\""), 1) << out.str();
+  }
+  EXPECT_EQ(count(second.lines, "log round won by the Vantrels"), 1) << out.str();
+  EXPECT_EQ(count(second.lines, "text round_result \"The Vantrels win!\""), 1) << out.str();
+  for (int p = 1; p <= 6; ++p) {
+    const bool vantrel = std::find(vantrels.begin(), vantrels.end(), p) != vantrels.end();
+    const std::string line = "text score_" + std::to_string(p) + " \"" + names[static_cast<std::size_t>(p - 1)] + ": " +
+                             (vantrel ? "2" : "0") + "\"";
+    EXPECT_EQ(count(second.lines, line), p == vantrels[0] ? 2 : 1) << line << "\n" << out.str();
+  }
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <stdexcept>
@@ -10,7 +14,8 @@
 
 #include "game/DiscussionTimer.h"
 #include "game/Off_word.h"
-#include "game/VantrelCount.h"
+#include "game/VantrelVote.h"
+#include "game/scoreboard.h"
 #include "monkey/monkey.h"
 #include "scenes/app.h"
 #include "scenes/ui_kit.h"
@@ -57,30 +62,14 @@ class Hook final : public platform::Component {
 
 Hook& hook(engine::Engine& engine) { return scenes::holder(engine, "Hook").add<Hook>(); }
 
-// "Play" with the choice of Vantrels: its two controls and its count, following the slider.
-void build_play_with_vantrels(engine::Engine& e) {
-  scenes::build_play(e);
-  auto& count = scenes::holder(e, "VantrelCount").add<game::VantrelCount>();
-  count.vantrels_text = scenes::label(e, "vantrels_text", engine::Rect{470, 1250, 140, 120}, "1", scenes::theme::text(80)).label();
-  scenes::icon_button(e, "VantrelsMinus", engine::Rect{330, 1250, 120, 120}, "minus", scenes::theme::kLightPlum,
-                      [&count] { count.VantrelsMinus(); });
-  scenes::icon_button(e, "VantrelsPlus", engine::Rect{630, 1250, 120, 120}, "plus", scenes::theme::kLightPlum,
-                      [&count] { count.VantrelsPlus(); });
-  engine::SliderWidget& slider = *e.find_by_name("OnValueChanged")->slider();
-  slider.on_change = [inner = slider.on_change, &count](float value) {
-    inner(value);
-    count.players_changed();
-  };
-}
-
 TEST(Monkey, RealScenesKeepEveryInvariant) {
   for (const std::uint64_t seed : {11u, 12u, 13u}) {
     std::ostringstream out;
-    const MonkeyResult r = run_monkey(short_run(seed, 6000), real_app(), out);
+    const MonkeyResult r = run_monkey(short_run(seed, 15000), real_app(), out);
     ASSERT_TRUE(r.ok) << out.str();
-    EXPECT_EQ(r.events_done, 6000u);
+    EXPECT_EQ(r.events_done, 15000u);
     // The run reached what it checks: whole games, every kind of event, scene changes, launches.
-    EXPECT_GT(r.games.finished, 0u) << closing_line(short_run(seed, 6000), r);
+    EXPECT_GT(r.games.finished, 0u) << closing_line(short_run(seed, 15000), r);
     EXPECT_GT(r.games.vantrel_cards, 0u);
     EXPECT_GT(r.counts.scene_changes, 20u);
     EXPECT_GT(r.counts.presses, 100u);
@@ -91,13 +80,36 @@ TEST(Monkey, RealScenesKeepEveryInvariant) {
   }
 }
 
-// With the choice of several Vantrels, games of two and three Vantrels are dealt and checked: each
-// Vantrel's card shows the icon, no other card does, and the reveal names them all.
+// With the choice of several Vantrels on "Play", games of two and three Vantrels are dealt and
+// checked: each Vantrel's card shows the icon, no other card does, and the reveal names them all.
 TEST(Monkey, SeveralVantrelsKeepEveryInvariant) {
   std::ostringstream out;
-  const MonkeyResult r = run_monkey(short_run(21, 40000), with_scene("Play", build_play_with_vantrels), out);
+  const MonkeyResult r = run_monkey(short_run(21, 40000), real_app(), out);
   ASSERT_TRUE(r.ok) << out.str();
   EXPECT_GT(r.games.several_vantrels, 0u) << closing_line(short_run(21, 40000), r);
+}
+
+// From a settings file with five names switched on and two Vantrels chosen: games dealt by name,
+// votes to their end, last guesses and scores, each checked against the cards and the rules.
+TEST(Monkey, HostedRoundsKeepEveryInvariant) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("vantrel-monkey-hosted-" + std::to_string(::getpid()) + ".settings");
+  {
+    std::ofstream file(path);
+    file << "use_names=1\nvantrel_count=2\nplayer_names=\"Anna\\nBen\\nChen\\nDilara\\nЕлена\\nFrançois\"\n";
+  }
+  MonkeyOptions options = short_run(31, 40000);
+  options.settings_path = path.string();
+  std::ostringstream out;
+  const MonkeyResult r = run_monkey(options, real_app(), out);
+  std::filesystem::remove(path);
+  ASSERT_TRUE(r.ok) << out.str();
+  const std::string line = closing_line(options, r);
+  EXPECT_GT(r.games.named, 0u) << line;
+  EXPECT_GT(r.games.several_vantrels, 0u) << line;
+  EXPECT_GT(r.games.votes, 0u) << line;
+  EXPECT_GT(r.games.guesses, 0u) << line;
+  EXPECT_GT(r.games.rounds_scored, 0u) << line;
 }
 
 TEST(Monkey, SameSeedReplaysTheSameRun) {
@@ -128,11 +140,11 @@ class MonkeyFindsFault : public ::testing::TestWithParam<Fault> {};
 
 TEST_P(MonkeyFindsFault, AndReportsItWithTheEventsThatLedToIt) {
   const Fault& fault = GetParam();
-  MonkeyOptions options = short_run(3, 40000);
+  MonkeyOptions options = short_run(3, 100000);
   options.event_limit_seconds = fault.event_limit_seconds;
   std::ostringstream out;
   const MonkeyResult r = run_monkey(options, with_scene(fault.scene, fault.build), out);
-  ASSERT_FALSE(r.ok) << fault.what << ": not found in 40000 events";
+  ASSERT_FALSE(r.ok) << fault.what << ": not found in 100000 events";
   EXPECT_NE(r.violation.find(fault.expected), std::string::npos) << r.violation;
   const std::string report = out.str();
   EXPECT_NE(report.find("VIOLATION after " + std::to_string(r.events_done) + " events (seed 3)"), std::string::npos) << report;
@@ -233,6 +245,32 @@ INSTANTIATE_TEST_SUITE_P(
                 };
               },
               "running look does not match"},
+        Fault{"a last guess that is always right", "Word",
+              [](engine::Engine& e) {
+                scenes::build_word(e);
+                hook(e).on_start = [&e] {
+                  game::VantrelVote& vote = *e.find_by_name("vote_extras")->find_component<game::VantrelVote>();
+                  for (int k = 1; k <= 6; ++k) {
+                    e.find_by_name("guess_option_" + std::to_string(k))->button()->on_press = [&vote] {
+                      vote.Guess(vote.options().secret);
+                    };
+                  }
+                };
+              },
+              "was taken as right"},
+        Fault{"a round whose points go to the scores twice", "Word",
+              [](engine::Engine& e) {
+                scenes::build_word(e);
+                hook(e).on_update = [&e, doubled = std::make_shared<bool>(false)] {
+                  const game::VantrelVote& vote = *e.find_by_name("vote_extras")->find_component<game::VantrelVote>();
+                  if (!vote.scored() || *doubled) return;
+                  *doubled = true;
+                  game::Scoreboard board = game::Scoreboard::load(e.services().settings, e.services().log);
+                  board.add_round(vote.round()->points(), game_of(e).named_players);
+                  board.store(e.services().settings);
+                };
+              },
+              "points"},
         Fault{"a setting the game never writes", "Information",
               [](engine::Engine& e) {
                 scenes::build_information(e);

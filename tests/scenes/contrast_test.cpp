@@ -15,6 +15,7 @@
 #include "app_fixture.h"
 #include "engine/draw_list.h"
 #include "scenes/contrast.h"
+#include "game/Off_word.h"
 #include "scenes/theme.h"
 
 namespace vantrel::scenes {
@@ -283,6 +284,64 @@ TEST_F(SceneContrast, EveryScreenInEveryState) {
   for (const char* name : {"NextScene_Play", "NextScene_word", "Retry", "PlayOffline", "replay", "button_left_card",
                            "button_flip_card", "OnValueChanged", "RemoveWord_1", "UseOwnWords", "Timer", "TimerMinus",
                            "TimerReset"}) {
+    EXPECT_TRUE(checked_controls.count(name)) << name << " was never checked";
+  }
+}
+
+// The screens of a hosted round: the names, the vote in each of its steps, the scores.
+TEST_F(SceneContrast, TheRoundsScreensInEveryState) {
+  app.launch("Players");
+  settle();
+  for (const char* name : {"Anna", "Ben", "Chen", "Anna"}) {
+    engine::FrameInput typed;
+    typed.text.push_back({engine::TextInput::Kind::Insert, name});
+    app.engine().frame(1.0f / 60, typed);
+    ASSERT_TRUE(app.tap("AddName"));
+  }
+  ASSERT_TRUE(app.tap("UseNames"));
+  settle();
+  check_state("Players: three names, one refused, the switch on");
+
+  app.launch("Play");
+  settle();
+  check_state("Play: dealt by name");
+  ASSERT_TRUE(app.tap("NextScene_word"));
+  app.frames(150);
+  for (int card = 1; card <= 3; ++card) {
+    ASSERT_TRUE(app.tap("button_flip_card"));
+    app.frames(45);
+    ASSERT_TRUE(app.tap("button_left_card"));
+    app.frames(300);
+  }
+  ASSERT_TRUE(app.shown("Vote"));
+  settle();
+  check_state("Word: end of a game by name");
+  ASSERT_TRUE(app.tap("Vote"));
+  settle();
+  check_state("Word: the vote");
+  const game::Off_word& g = *app.find("Off_word")->find_component<game::Off_word>();
+  const int vantrel = static_cast<int>(g.Random_vantrel);
+  ASSERT_TRUE(app.tap("VoteFor_" + std::to_string(vantrel)));
+  settle();
+  check_state("Word: the vote asks first");
+  ASSERT_TRUE(app.tap("VoteConfirm"));
+  settle();
+  check_state("Word: the last guess");
+  ASSERT_TRUE(app.tap("guess_option_1"));
+  settle();
+  check_state("Word: the round is over");
+  ASSERT_TRUE(app.tap("VoteClose"));
+
+  app.launch("Scores");
+  settle();
+  check_state("Scores");
+  ASSERT_TRUE(app.tap("ResetScores"));
+  settle();
+  check_state("Scores: the reset asks first");
+
+  for (const char* name : {"OpenPlayers", "Scores", "VantrelsPlus", "AddName", "UseNames", "NameDown_1", "RemoveName_1",
+                           "Vote", "VoteFor_1", "VoteConfirm", "VoteCancel", "guess_option_1", "VoteClose",
+                           "ResetScores", "ResetScoresConfirm", "ResetScoresCancel"}) {
     EXPECT_TRUE(checked_controls.count(name)) << name << " was never checked";
   }
 }

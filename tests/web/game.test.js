@@ -59,7 +59,8 @@ test('four players play a whole game and a replay with the mirrored controls', {
   await waitControl(page, 'replay');
   await waitControl(page, 'TimerPlus');
   await waitControl(page, 'TimerReset');
-  assert.deepEqual((await controlNames(page)).sort(), ['Reveal', 'Timer', 'TimerMinus', 'TimerPlus', 'TimerReset', 'home', 'replay', 'reset']);
+  assert.deepEqual((await controlNames(page)).sort(),
+    ['Reveal', 'Scores', 'Timer', 'TimerMinus', 'TimerPlus', 'TimerReset', 'Vote', 'home', 'replay', 'reset']);
 
   // The face is read as the screen shows it to everyone, while and only while it is up: the word
   // under its caption, or the Vantrel's icon and what it means. Before the flip and once the card

@@ -19,8 +19,18 @@ constexpr std::array<const char*, 19> kLanguageTags = {
 };
 
 struct Weights {
-  int frame, tap, touch, press, slide, back, lang, restart, type = 0;
+  int frame, tap, touch, press, slide, back, lang, restart, type = 0, favourite = 0;
 };
+
+// The controls a group heads for on a screen, tapped more often than the others, so that long
+// ways (three names typed and switched on, a vote to its end with its last guess) are walked
+// often enough to be checked: the name starts with one of these.
+std::vector<std::string_view> favourites(const std::string& scene) {
+  if (scene == "Word") return {"Vote", "guess_option_", "button_flip_card", "button_left_card"};
+  if (scene == "Players") return {"AddName"};
+  if (scene == "Play") return {"OpenPlayers", "NextScene_word", "VantrelsPlus"};
+  return {};
+}
 
 // What players type: ordinary words, words again in another case, spaces, long and odd ones.
 constexpr std::array<const char*, 16> kTyped = {
@@ -31,12 +41,13 @@ constexpr std::array<const char*, 16> kTyped = {
 // Per mille. A game of twenty players takes over a thousand events, so on the game screen the
 // events that end it early are rare; elsewhere the monkey moves around more.
 Weights weights_for(const std::string& scene) {
-  if (scene == "Word") return {530, 380, 50, 30, 0, 6, 3, 1};
+  if (scene == "Word") return {530, 300, 50, 30, 0, 6, 3, 1, 0, 80};
   // The back key quits the home screen, and the update screen is left only by a new launch.
   if (scene == "Main") return {380, 420, 120, 40, 0, 8, 20, 4};
-  if (scene == "Play") return {260, 250, 100, 40, 300, 15, 10, 2};
+  if (scene == "Play") return {260, 230, 100, 40, 300, 15, 10, 2, 0, 20};
   if (scene == "Update_App") return {460, 200, 100, 40, 0, 100, 20, 80};
   if (scene == "Words") return {300, 350, 100, 40, 0, 20, 10, 5, 175};
+  if (scene == "Players") return {250, 250, 100, 40, 0, 20, 10, 5, 175, 150};
   return {380, 400, 120, 40, 0, 30, 15, 5};
 }
 
@@ -123,19 +134,24 @@ std::string EventSource::typed_text() {
 }
 
 Event EventSource::next(engine::Engine& engine) {
-  std::vector<engine::GameObject*> buttons, sliders;
+  std::vector<engine::GameObject*> buttons, sliders, liked;
+  const std::vector<std::string_view> prefixes = favourites(engine.current_name());
   engine.for_each_object([&](engine::GameObject& o) {
     if (!o.shown()) return;
     if (o.button()) buttons.push_back(&o);
     if (o.slider()) sliders.push_back(&o);
+    for (const std::string_view p : prefixes) {
+      if (o.button() && o.name().substr(0, p.size()) == p) liked.push_back(&o);
+    }
   });
   Weights w = weights_for(engine.current_name());
   if (buttons.empty()) w.tap = 0;
+  if (liked.empty()) w.favourite = 0;
   if (sliders.empty()) w.slide = 0;
   if (!engine.focused_field()) w.type = 0;
   const int release = pointer_down_ ? kReleaseWeight : 0;
   if (pointer_down_) w.touch = w.press = 0;
-  const int total = w.frame + w.tap + w.touch + w.press + release + w.slide + w.back + w.lang + w.restart + w.type;
+  const int total = w.frame + w.tap + w.touch + w.press + release + w.slide + w.back + w.lang + w.restart + w.type + w.favourite;
   int roll = static_cast<int>(random_() % static_cast<std::uint64_t>(total));
 
   Event e;
@@ -149,6 +165,9 @@ Event EventSource::next(engine::Engine& engine) {
   } else if (take(w.tap)) {
     e.kind = Kind::Tap;
     e.name = buttons[random_() % buttons.size()]->name();
+  } else if (take(w.favourite)) {
+    e.kind = Kind::Tap;
+    e.name = liked[random_() % liked.size()]->name();
   } else if (take(w.touch)) {
     e.kind = Kind::Touch;
     place(e, buttons);

@@ -63,6 +63,19 @@ std::string deck_of(const game::Off_word& g) {
 
 }  // namespace
 
+std::vector<int> GameWatch::vantrel_cards() const {
+  std::vector<int> cards;
+  for (const Reveal& r : reveals_) {
+    if (r.vantrel) cards.push_back(r.player);
+  }
+  return cards;
+}
+
+std::string GameWatch::secret_word() const {
+  if (!game_ || !game_->words || static_cast<std::size_t>(word_index_) >= game_->words->size()) return {};
+  return std::string((*game_->words)[static_cast<std::size_t>(word_index_)]);
+}
+
 GameCounts GameWatch::counts() const {
   GameCounts counts = counts_;
   counts.decks_used_up = decks_.decks_used_up();
@@ -121,6 +134,19 @@ std::string GameWatch::line(std::string_view text) {
     return "player " + std::to_string(reveals_.back().player) + " is the Vantrel but was shown the word";
   }
 
+  constexpr std::string_view kLabelLine = "log number_player: ";
+  if (text.substr(0, kLabelLine.size()) == kLabelLine && game_) {
+    // The card announced is the one after those finished, the advance of this line included.
+    const int card = advances() + 1;
+    const std::string expected = card >= 1 && static_cast<std::size_t>(card) <= names_.size()
+                                     ? names_[static_cast<std::size_t>(card - 1)]
+                                     : game_->player_name + "  " + std::to_string(card);
+    if (text.substr(kLabelLine.size()) != expected) {
+      return "card " + std::to_string(card) + " was announced as \"" + std::string(text.substr(kLabelLine.size())) +
+             "\", not \"" + expected + "\"";
+    }
+    return {};
+  }
   if (text == "sound next_sound play") {
     if (state_ == State::Finished) return "a player was announced after the end of the game";
     ++announcements_;
@@ -166,6 +192,7 @@ std::string GameWatch::finish_game() {
     return "a game of " + n + " players announced " + std::to_string(announcements_) + " player(s)";
   }
   ++counts_.finished;
+  if (!names_.empty()) ++counts_.named;
   const int players = static_cast<int>(players_);
   if (counts_.finished == 1 || players < counts_.fewest_players) counts_.fewest_players = players;
   if (players > counts_.most_players) counts_.most_players = players;
@@ -192,33 +219,11 @@ std::string GameWatch::settle(engine::Engine& engine, const GameStart& start) {
   if (pass_hint_ && pass_hint_->shown() && static_cast<float>(reveals_.size()) >= players_) {
     return "the request to pass the device shows after the last card of a game of " + format_number(players_);
   }
-  if (std::exchange(finished_this_event_, false)) return check_finished_on_screen();
+  if (std::exchange(finished_this_event_, false)) {
+    if (std::string problem = check_finished_on_screen(); !problem.empty()) return problem;
+    return check_first_speaker(engine);
+  }
   if (state_ == State::Finished) return check_revealed(engine);
-  return {};
-}
-
-std::string GameWatch::check_revealed(engine::Engine& engine) const {
-  engine::GameObject* player = engine.find_by_name("reveal_player");
-  engine::GameObject* word = engine.find_by_name("reveal_word");
-  if (!player || !word || !player->shown()) return {};
-  // Every number stands alone in the text, whatever the language puts around it.
-  const std::string& text = player->label_widget()->text();
-  for (const Reveal& r : reveals_) {
-    if (!r.vantrel) continue;
-    const std::string number = std::to_string(r.player);
-    bool named = false;
-    for (std::size_t at = text.find(number); at != std::string::npos; at = text.find(number, at + 1)) {
-      const bool digit_before = at > 0 && std::isdigit(static_cast<unsigned char>(text[at - 1]));
-      const std::size_t end = at + number.size();
-      const bool digit_after = end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]));
-      named = named || (!digit_before && !digit_after);
-    }
-    if (!named) return "the reveal reads \"" + text + "\" but player " + number + "'s card showed the icon";
-  }
-  const std::string_view secret = (*game_->words)[static_cast<std::size_t>(word_index_)];
-  if (word->label_widget()->text() != secret) {
-    return "the reveal shows the word \"" + word->label_widget()->text() + "\" but the cards showed \"" + std::string(secret) + "\"";
-  }
   return {};
 }
 
@@ -232,10 +237,13 @@ std::string GameWatch::read_start(engine::Engine& engine, const GameStart& start
   turn_ = game_->Random_vantrel;
   turns_ = game_->vantrel_turns;
   word_index_ = game_->Random_Number;
+  names_ = start.names;
 
-  const float expected = start.stored_players != 0 ? static_cast<float>(start.stored_players)
-                         : start.slider_moved != 0 ? start.slider_value
-                                                   : static_cast<float>(start.remembered_players);
+  // Dealt by name, every name gets a card, whatever was chosen or stored.
+  const float expected = !start.names.empty()       ? static_cast<float>(start.names.size())
+                         : start.stored_players != 0 ? static_cast<float>(start.stored_players)
+                         : start.slider_moved != 0   ? start.slider_value
+                                                     : static_cast<float>(start.remembered_players);
   if (players_ != expected) {
     return "the game has " + format_number(players_) + " players, expected " + format_number(expected) +
            " (stored count " + format_number(start.stored_players) + ", slider moved " +
@@ -286,6 +294,14 @@ std::string GameWatch::read_start(engine::Engine& engine, const GameStart& start
   }
   if (std::string problem = decks_.dealt(deck_of(*game_), *game_->words, word_index_); !problem.empty()) return problem;
   if (game::My_Slider::entrado != 0) return "the slider's flag is still set after the game started";
+  if (game_->named_players != names_) {
+    return "the game deals to " + std::to_string(game_->named_players.size()) + " name(s), but " +
+           std::to_string(names_.size()) + " are in play";
+  }
+  const std::string first_label = names_.empty() ? game_->player_name + "  1" : names_.front();
+  if (game_->number_player->text() != first_label) {
+    return "the first card is labelled \"" + game_->number_player->text() + "\", not \"" + first_label + "\"";
+  }
   if (announcements_ != 1) return "the start of the game announced " + std::to_string(announcements_) + " players";
   for (const platform::Object* o : {game_->replay, game_->reset, game_->home, game_->glass, game_->note, game_->vantrel_icon}) {
     if (shown(o)) return "\"" + o->name() + "\" shows at the start of the game";
@@ -305,29 +321,6 @@ std::string GameWatch::check_fields() const {
   if (g.count_players != done + 1 || g.finish != done || g.count != count) {
     return "after " + std::to_string(done) + " finished card(s) the controller counts count=" + std::to_string(g.count) +
            " count_players=" + std::to_string(g.count_players) + " finish=" + std::to_string(g.finish);
-  }
-  return {};
-}
-
-std::string GameWatch::check_reveal_on_screen() const {
-  const Reveal& r = reveals_.back();
-  const platform::Label& word = *game_->texto_palabra;
-  if (r.vantrel) {
-    if (!icon_->active_self() || word.drawing_enabled()) return "the Vantrel's card does not show the icon alone";
-  } else if (icon_->active_self() || !word.drawing_enabled() ||
-             word.text() != (*game_->words)[static_cast<std::size_t>(word_index_)]) {
-    return "player " + std::to_string(r.player) + "'s card does not show the secret word alone";
-  }
-  return {};
-}
-
-std::string GameWatch::check_finished_on_screen() const {
-  const game::Off_word& g = *game_;
-  for (const platform::Object* o : {g.replay, g.reset, g.home, g.glass, g.note}) {
-    if (!shown(o)) return "\"" + o->name() + "\" is hidden at the end of the game";
-  }
-  for (const platform::Object* o : {g.card, g.black_background, g.button_left_card, g.button_flip_card}) {
-    if (shown(o)) return "\"" + o->name() + "\" still shows at the end of the game";
   }
   return {};
 }

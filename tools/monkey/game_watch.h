@@ -7,7 +7,9 @@
 // show the icon; a finished game has dealt N cards; the reveal at the end names the players whose
 // cards showed the icon and the word every other card showed; the word comes from the list's
 // deck without coming again too soon (DeckWatch); once the last card is revealed, nobody is asked
-// to pass the device on.
+// to pass the device on. Dealt by name, N is the number of names and each card's label is its
+// name; else the label is the specified one, the player word, two spaces and the number, and so
+// is its log line.
 //
 // It reads the game controller's fields and what the screen prints: "sound next_sound play"
 // announces a player, "sound flip_sound play" reveals a card, "log count_players<k>" right after
@@ -32,8 +34,9 @@ struct GameStart {
   std::string language;     // the device language tag
   std::vector<std::string> own_words;  // the stored own words, when the switch is on
   int remembered_players = 5;          // the last game's count, as stored before the event
-  std::string shown_players;           // "Play" showed this count when the event started the game; else empty
+  std::string shown_players{};         // "Play" showed this count when the event started the game; else empty
   int vantrel_count = 0;               // the stored choice of Vantrels
+  std::vector<std::string> names{};    // the names in play: the switch on and three or more names
 };
 
 struct GameCounts {
@@ -44,6 +47,11 @@ struct GameCounts {
   std::uint64_t vantrel_cards = 0;
   std::uint64_t several_vantrels = 0;  // finished games with more than one Vantrel
   std::uint64_t decks_used_up = 0;     // decks dealt to the end and begun again
+  std::uint64_t named = 0;             // finished games dealt by name
+  std::uint64_t votes = 0;             // players voted out
+  std::uint64_t guesses = 0;           // last guesses, right or wrong
+  std::uint64_t right_guesses = 0;
+  std::uint64_t rounds_scored = 0;     // votes to the end, their points added to the scores
   int fewest_players = 0;  // among finished games
   int most_players = 0;
 };
@@ -63,6 +71,16 @@ class GameWatch {
 
   GameCounts counts() const;
 
+  // What a finished game dealt, for the checks of its vote.
+  bool finished() const { return state_ == State::Finished; }
+  game::Off_word* game() const { return game_; }
+  int players() const { return static_cast<int>(players_); }
+  // The players whose cards showed the icon, ascending.
+  std::vector<int> vantrel_cards() const;
+  const std::vector<std::string>& names() const { return names_; }
+  std::string secret_word() const;
+  GameCounts& counts_to_add() { return counts_; }
+
  private:
   struct Reveal {
     int player;
@@ -75,6 +93,7 @@ class GameWatch {
   std::string check_reveal_on_screen() const;
   std::string check_finished_on_screen() const;
   std::string check_revealed(engine::Engine& engine) const;
+  std::string check_first_speaker(engine::Engine& engine) const;
   std::string finish_game();
   int advances() const { return announcements_ - 1 + (state_ == State::Finished ? 1 : 0); }
 
@@ -87,6 +106,7 @@ class GameWatch {
   float players_ = 0;
   float turn_ = 0;            // Random_vantrel
   std::vector<int> turns_;    // every Vantrel's turn
+  std::vector<std::string> names_;  // the names dealt to, card k + 1 to names_[k]
   int turn_lines_ = 0;        // "Random_vantrel" lines of the start
   int word_index_ = 0;
   int announcements_ = 0;

@@ -19,6 +19,7 @@
 #include "monkey/line_capture.h"
 #include "monkey/scene_table.h"
 #include "monkey/screen_checks.h"
+#include "monkey/vote_watch.h"
 #include "platform/language_choice.h"
 #include "game/own_word_list.h"
 #include "scenes/app.h"
@@ -178,7 +179,10 @@ class Monkey {
         changed = true;
         game_.leave();
         hint_.reset();
-        if (l == "scene Word") game_.begin();
+        if (l == "scene Word") {
+          game_.begin();
+          vote_.begin();
+        }
       } else if (std::string problem = game_.line(l); !problem.empty()) {
         return violate(problem);
       }
@@ -200,11 +204,16 @@ class Monkey {
       start.remembered_players = game::remembered_player_count(previous.get(std::string(game::kLastPlayerCountKey)));
       if (from == "Play") start.shown_players = before.shown_players;
       start.vantrel_count = stored.get(std::string(game::kVantrelCountKey));
+      start.names = stored_names_in_play(stored);
       if (std::string problem = game_.settle(engine(), start); !problem.empty()) return violate(problem);
       if (e.kind == Event::Kind::Back && !changed) hint_.pressed(engine().time());
       if (std::string problem = check_back_hint(engine(), hint_); !problem.empty()) return violate(problem);
       if (std::string problem = check_timer(engine()); !problem.empty()) return violate(problem);
-    } else if (scene == "Main" && !quit_) {
+    }
+    if (std::string problem = vote_.settle(engine(), game_, last_lines_, pressed_, previous, stored); !problem.empty()) {
+      return violate(problem);
+    }
+    if (scene == "Main" && !quit_) {
       if (std::string problem = check_sound_buttons(engine(), stored); !problem.empty()) return violate(problem);
       if (std::string problem = check_offline_overlay(engine(), offline_chosen_); !problem.empty()) return violate(problem);
     }
@@ -326,6 +335,7 @@ class Monkey {
   std::unique_ptr<headless::Driver> driver_;
   CrashContext* crash_ = nullptr;
   GameWatch game_;
+  VoteWatch vote_;
   StoredSettings stored_before_;  // as read after the last event
   BackHint hint_;
   std::vector<std::string> pressed_;
@@ -349,27 +359,6 @@ MonkeyResult run_monkey(const MonkeyOptions& options, const frontends::App& app,
   MonkeyResult result = monkey.run();
   if (options.closing_line) out << closing_line(options, result) << "\n";
   return result;
-}
-
-std::string closing_line(const MonkeyOptions& options, const MonkeyResult& r) {
-  const MonkeyCounts& c = r.counts;
-  const GameCounts& g = r.games;
-  std::ostringstream line;
-  line.setf(std::ios::fixed);
-  line.precision(1);
-  line << "monkey: seed " << options.seed << ", " << r.events_done << " events, "
-       << (r.ok ? "no violation" : "1 violation") << "; games " << g.started << " started, " << g.finished
-       << " finished (" << g.fewest_players << " to " << g.most_players << " players), " << g.abandoned
-       << " left early, " << g.cards << " cards, " << g.vantrel_cards << " Vantrel cards, " << g.several_vantrels
-       << " games with several Vantrels, " << g.decks_used_up << " decks dealt to the end; " << c.scene_changes
-       << " scene changes, " << c.launches << " launches (" << c.restarts << " restarts, " << c.quits
-       << " after quitting); " << c.taps
-       << " taps, " << c.touches << " touches, " << c.pointer_downs << " presses and " << c.pointer_ups
-       << " releases, " << c.slides << " slides, " << c.backs << " back keys, " << c.frames
-       << " frames, " << c.languages << " language changes, " << c.typed << " texts typed; " << c.downloads << " version downloads, " << c.probes
-       << " probes, " << c.offline_choices << " choices to play without a connection; " << c.game_seconds << " s of game time in " << c.wall_seconds << " s (slowest event "
-       << c.slowest_event_seconds * 1000 << " ms)";
-  return line.str();
 }
 
 }  // namespace vantrel::monkey

@@ -40,7 +40,7 @@ inline constexpr std::string_view kLaunchScene = "Main";
 // The scene whose start runs the version check.
 inline constexpr std::string_view kCheckedScene = "Main";
 
-inline constexpr std::array<SceneChange, 42> kSceneChanges = {{
+inline constexpr std::array<SceneChange, 49> kSceneChanges = {{
     {"*", Cause::Launch, "", kLaunchScene, "the launch"},
     {"Main", Cause::Press, "NextScene_Play", "Play", "ChangeSceneToPlay.NextScene_Play"},
     {"Main", Cause::Press, "NextScene_info", "Information", "ChangeSceneToInfo.NextScene_info"},
@@ -84,6 +84,13 @@ inline constexpr std::array<SceneChange, 42> kSceneChanges = {{
     {"Language", Cause::Press, "Lang_zh", kCurrent, "ChooseLanguage.Lang_zh"},
     {"Language", Cause::Press, "Lang_ca", kCurrent, "ChooseLanguage.Lang_ca"},
     {"Language", Cause::Press, "Lang_zh_hans", kCurrent, "ChooseLanguage.Lang_zh_hans"},
+    {"Play", Cause::Press, "OpenPlayers", "Players", "ChangeSceneToPlayers.NextScene_Players"},
+    {"Play", Cause::Press, "Scores", "Scores", "ChangeSceneToScores.NextScene_Scores"},
+    {"Word", Cause::Press, "Scores", "Scores", "ChangeSceneToScores.NextScene_Scores"},
+    {"Players", Cause::Press, "NextScene_Play", "Play", "ChangeSceneToPlay.NextScene_Play"},
+    {"Players", Cause::Back, "", "Play", "ReturnToPlay"},
+    {"Scores", Cause::Press, "NextScene_Play", "Play", "ChangeSceneToPlay.NextScene_Play"},
+    {"Scores", Cause::Back, "", "Play", "ReturnToPlay"},
 }};
 
 // The row for a scene and cause, or nullptr when the table has none (which means: no change).

@@ -134,6 +134,20 @@ StoredSettings read_settings(const std::string& path) {
   return stored;
 }
 
+std::vector<std::string> stored_names_in_play(const StoredSettings& stored) {
+  if (stored.get(std::string(platform::kUseNamesKey)) != 1) return {};
+  const auto it = stored.texts.find(platform::kPlayerNamesKey);
+  if (it == stored.texts.end()) return {};
+  struct Quiet final : platform::DebugLog {
+    void log(std::string_view) override {}
+    void error(std::string_view) override {}
+  } quiet;
+  engine::MemorySettings settings;
+  settings.set_text(it->first, it->second);
+  std::vector<std::string> names = game::load_player_names(settings, quiet);
+  return names.size() >= game::kFewestNamedPlayers ? names : std::vector<std::string>();
+}
+
 std::string check_sound_buttons(engine::Engine& engine, const StoredSettings& stored) {
   const bool on = shown_named(engine, "button_audio_on"), off = shown_named(engine, "button_audio_off");
   const bool music_off = stored.get(std::string(platform::kAudioSourceAppKey)) == 1;

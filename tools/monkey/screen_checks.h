@@ -24,6 +24,9 @@ struct StoredSettings {
 // must parse without a problem and hold only the game's keys with values the game writes.
 StoredSettings read_settings(const std::string& path);
 
+// The names a game started now deals to: the switch on and at least three names stored.
+std::vector<std::string> stored_names_in_play(const StoredSettings& stored);
+
 // On the home screen: exactly one music button shows, the one of the stored choice, and exactly
 // one mute button, the one of the master volume.
 std::string check_sound_buttons(engine::Engine& engine, const StoredSettings& stored);

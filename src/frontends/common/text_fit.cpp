@@ -301,20 +301,37 @@ FittedText attempt(const std::vector<Paragraph>& paragraphs, float box_width, fl
     }
     const Measured m = measure(p.segments, box_width, size, measurer, cut_long);
     overflow = overflow || m.overflow;
-    std::vector<std::size_t> starts = line_starts(m, box_width);
-    starts.push_back(m.segments.size());
-    for (std::size_t l = 0; l + 1 < starts.size(); ++l) {
-      std::string line;
-      for (std::size_t k = starts[l]; k < starts[l + 1]; ++k) {
-        line += m.segments[k].body;
-        if (k + 1 < starts[l + 1]) {
-          line += m.segments[k].trail;
-        } else if (m.segments[k].hyphen) {
-          line += kHyphen;
+    // The breaks are chosen from the pieces' widths; a line measured whole can come out a little
+    // wider (kerning across a piece's edge, whole-pixel advances). Where a line of several pieces
+    // does, the paragraph is laid out again with less room by the difference, a few times at most.
+    std::vector<std::string> lines;
+    float room = box_width;
+    for (int pass = 0; pass < 4; ++pass) {
+      std::vector<std::size_t> starts = line_starts(m, room);
+      starts.push_back(m.segments.size());
+      lines.clear();
+      float next_room = room;
+      for (std::size_t l = 0; l + 1 < starts.size(); ++l) {
+        std::string line;
+        for (std::size_t k = starts[l]; k < starts[l + 1]; ++k) {
+          line += m.segments[k].body;
+          if (k + 1 < starts[l + 1]) {
+            line += m.segments[k].trail;
+          } else if (m.segments[k].hyphen) {
+            line += kHyphen;
+          }
         }
+        const float whole = measurer.width(line, size);
+        if (starts[l + 1] - starts[l] > 1 && whole > box_width + kTolerance) {
+          const float pieces = m.line(starts[l], starts[l + 1] - 1);
+          next_room = std::min({next_room, box_width - (whole - pieces) - 2 * kTolerance, room - (whole - box_width)});
+        }
+        lines.push_back(std::move(line));
       }
-      fitted.lines.push_back(std::move(line));
+      if (next_room >= room) break;
+      room = next_room;
     }
+    for (std::string& line : lines) fitted.lines.push_back(std::move(line));
   }
   fitted.fits = !overflow && fitted.height() <= box_height + kTolerance;
   for (const std::string& line : fitted.lines) {

@@ -21,6 +21,8 @@ struct NameRow {
 // words' switch, the slider, the word field), so that its name is what a player sees.
 constexpr NameRow kNames[] = {
     {"Words", "NextScene_Play", TextId::NameBackToPlayers},
+    {"Players", "NextScene_Play", TextId::NameBackToPlayers},
+    {"Scores", "NextScene_Play", TextId::NameBackToPlayers},
     {"", "NextScene_Play", TextId::NamePlay},
     {"", "NextScene_info", TextId::NameHowToPlay},
     {"", "NextScene_credits", TextId::NameCredits},
@@ -52,6 +54,20 @@ constexpr NameRow kNames[] = {
     {"", "UseOwnWords", TextId::UseOwnWords},
     {"", "Timer", TextId::NameTimer},
     {"", "TimerReset", TextId::NameResetTimer},
+    {"", "OpenPlayers", TextId::NameOpenPlayers},
+    {"", "Scores", TextId::ScoresTitle},
+    {"", "Vote", TextId::NameVote},
+    {"", "VoteClose", TextId::NameCloseVote},
+    {"", "AddName", TextId::NameAddName},
+    {"", "RemoveName_", TextId::NameRemoveName},
+    {"", "NameUp_", TextId::NameMoveNameUp},
+    {"", "NameDown_", TextId::NameMoveNameDown},
+    {"", "NamesNext", TextId::NameNextNamesPage},
+    {"", "NamesPrevious", TextId::NamePreviousNamesPage},
+    {"", "name_entry", TextId::NewNameHint},
+    {"", "UseNames", TextId::UseNames},
+    {"", "VantrelsMinus", TextId::NameFewerVantrels},
+    {"", "VantrelsPlus", TextId::NameMoreVantrels},
 };
 
 struct PictureRow {

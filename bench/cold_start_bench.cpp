@@ -56,7 +56,8 @@ const std::string& one_frame_script() {
 Runner starts(std::vector<std::string> args) {
   return [args = std::move(args)](std::int64_t count) {
     for (std::int64_t i = 0; i < count; ++i) {
-      if (!run_program(args, one_frame_script())) throw std::runtime_error("\"" + args.front() + "\" did not start and end cleanly");
+      if (!run_program(args, one_frame_script()))
+        throw std::runtime_error("\"" + args.front() + "\" did not start and end cleanly");
     }
   };
 }
@@ -64,15 +65,17 @@ Runner starts(std::vector<std::string> args) {
 }  // namespace
 
 void register_cold_start_benchmarks() {
-  register_paired("cold_start/vantrel_headless_first_frame", "starting true", [] {
-    return Paired{starts({VANTREL_HEADLESS_PATH, "--seed", "1", "--version-url", "http://127.0.0.1:1/version",
-                          "--probe-url", "http://127.0.0.1:1/probe", "-"}),
-                  starts({"true"})};
-  },
-                  // A launch takes milliseconds and its time moves by a tenth from one to the
-                  // next, and more with the load of the machine: about 150 pairs of launches in
-                  // each repetition.
-                  Figure::median_pair, 2.0)
+  register_paired(
+      "cold_start/vantrel_headless_first_frame", "starting true",
+      [] {
+        return Paired{starts({VANTREL_HEADLESS_PATH, "--seed", "1", "--version-url", "http://127.0.0.1:1/version",
+                              "--probe-url", "http://127.0.0.1:1/probe", "-"}),
+                      starts({"true"})};
+      },
+      // A launch takes milliseconds and its time moves by a tenth from one to the
+      // next, and more with the load of the machine: about 150 pairs of launches in
+      // each repetition.
+      Figure::median_pair, 2.0)
       ->Unit(benchmark::kMillisecond);
   // The script's path exists before the exit handler is registered, so it outlives the handler.
   one_frame_script();

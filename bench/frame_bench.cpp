@@ -19,7 +19,8 @@ namespace vantrel::bench {
 
 namespace {
 
-constexpr std::array<const char*, 7> kScenes = {"Main", "Play", "Word", "Information", "Credits", "Update_App", "Language"};
+constexpr std::array<const char*, 7> kScenes = {"Main",    "Play",       "Word",    "Information",
+                                                "Credits", "Update_App", "Language"};
 constexpr const char* kBaseline = "empty scene's frame";
 
 // Three seconds in, past every entry delay and transition.
@@ -52,7 +53,9 @@ void register_frame_benchmarks() {
     register_paired("frame_steps/" + scene, kBaseline, [scene] { return frame_steps(scene); });
   }
   for (const std::string scene : kScenes) {
-    register_paired("frames/" + scene, kBaseline, [scene] { return Paired{frame_runner(settled(scene)), empty_frame_runner()}; });
+    register_paired("frames/" + scene, kBaseline, [scene] {
+      return Paired{frame_runner(settled(scene)), empty_frame_runner()};
+    });
   }
   register_paired("frames/Main_answered", kBaseline, [] {
     auto quiet = settled("Main", true);

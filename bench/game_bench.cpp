@@ -91,8 +91,9 @@ void register_game_benchmarks() {
     if (frames_of_a_game() == 0) throw std::runtime_error("the game of twenty players did not reach its end");
     return Paired{games(), empty_frames_of_a_game()};
   })->Unit(benchmark::kMillisecond);
-  register_paired("frames/Word_all_active", "empty scene's frame",
-                  [] { return Paired{frame_runner(word_all_active()), empty_frame_runner()}; });
+  register_paired("frames/Word_all_active", "empty scene's frame", [] {
+    return Paired{frame_runner(word_all_active()), empty_frame_runner()};
+  });
 }
 
 }  // namespace vantrel::bench

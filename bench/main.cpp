@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
   std::vector<char*> args(argv, argv + argc);
   bool interleaving_given = false;
   for (int i = 1; i < argc; ++i) {
-    interleaving_given = interleaving_given || std::string_view(argv[i]).starts_with("--benchmark_enable_random_interleaving");
+    interleaving_given =
+        interleaving_given || std::string_view(argv[i]).starts_with("--benchmark_enable_random_interleaving");
   }
   char interleave[] = "--benchmark_enable_random_interleaving=true";
   if (!interleaving_given) args.insert(args.begin() + 1, interleave);

@@ -49,7 +49,8 @@ std::string own_word(int i) {
   for (int k = 0; k < 3; ++k, rest /= static_cast<int>(small)) {
     platform::append_utf8(word, letters[static_cast<std::size_t>(rest) % small]);
   }
-  for (int k = 3; k < kLetters; ++k) platform::append_utf8(word, letters[static_cast<std::size_t>(k * 7 + i) % letters.size()]);
+  for (int k = 3; k < kLetters; ++k)
+    platform::append_utf8(word, letters[static_cast<std::size_t>(k * 7 + i) % letters.size()]);
   return word;
 }
 
@@ -92,7 +93,8 @@ Runner rounds(bool with_words) {
   auto quiet = std::make_shared<QuietEngine>();
   quiet->settings.set_int(game::kUseOwnWordsKey, 1);
   quiet->settings.set_int("number_players", kPlayers);
-  if (with_words && !game::store_own_words(quiet->settings, own_words())) throw std::runtime_error("the words were not stored");
+  if (with_words && !game::store_own_words(quiet->settings, own_words()))
+    throw std::runtime_error("the words were not stored");
   return [quiet, with_words](std::int64_t count) {
     for (std::int64_t i = 0; i < count; ++i) {
       scenes::reset_process_state();

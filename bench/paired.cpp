@@ -27,7 +27,8 @@ std::int64_t batch_units(const Runner& run) {
   for (;;) {
     const double took = seconds_of(run, count);
     if (took >= kBatchSeconds / 4 || count >= (std::int64_t{1} << 30)) {
-      return std::max<std::int64_t>(1, static_cast<std::int64_t>(static_cast<double>(count) * kBatchSeconds / std::max(took, 1e-9)));
+      return std::max<std::int64_t>(
+          1, static_cast<std::int64_t>(static_cast<double>(count) * kBatchSeconds / std::max(took, 1e-9)));
     }
     count *= 4;
   }
@@ -65,7 +66,8 @@ void measure_pairs(benchmark::State& state, const std::function<Paired()>& setup
   build_round();
   const std::int64_t subject_units = batch_units(instances.front().paired.subject);
   const std::int64_t baseline_units = batch_units(instances.front().paired.baseline);
-  const std::int64_t pairs_per_round = std::max<std::int64_t>(1, state.max_iterations / static_cast<std::int64_t>(kRounds));
+  const std::int64_t pairs_per_round =
+      std::max<std::int64_t>(1, state.max_iterations / static_cast<std::int64_t>(kRounds));
   double best_subject = std::numeric_limits<double>::infinity();
   double best_baseline = std::numeric_limits<double>::infinity();
   Allocations subject_allocations;
@@ -130,7 +132,8 @@ benchmark::internal::Benchmark* register_paired(const std::string& name, const s
   paired_benchmarks().push_back({name, baseline, figure});
   // Each repetition is kSlots runs of the library (its argument numbers them), which the shuffled
   // order spreads over the whole run, and the reporter counts as repetitions of one benchmark.
-  return benchmark::RegisterBenchmark(name.c_str(), [setup = std::move(setup)](benchmark::State& state) { run_paired(state, setup); })
+  return benchmark::RegisterBenchmark(name.c_str(),
+                                      [setup = std::move(setup)](benchmark::State& state) { run_paired(state, setup); })
       ->UseManualTime()
       ->DenseRange(0, kSlots - 1)
       ->MinTime(seconds / kSlots);

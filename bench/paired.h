@@ -47,7 +47,7 @@ inline constexpr int kSlots = 3;
 // takes `seconds` in all (its slots share them); the library's --benchmark_min_time does not
 // change that.
 benchmark::internal::Benchmark* register_paired(const std::string& name, const std::string& baseline,
-                                                std::function<Paired()> setup,
-                                                Figure figure = Figure::fastest_batches, double seconds = 0.5);
+                                                std::function<Paired()> setup, Figure figure = Figure::fastest_batches,
+                                                double seconds = 0.5);
 
 }  // namespace vantrel::bench

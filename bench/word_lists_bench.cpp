@@ -77,17 +77,24 @@ Runner copy_pointers() {
 
 // The lists must hold what the figures say.
 Paired checked(Paired paired) {
-  if (entries() != kEntries) throw std::runtime_error("the lists hold " + std::to_string(entries()) + " entries, not " + std::to_string(kEntries));
+  if (entries() != kEntries)
+    throw std::runtime_error("the lists hold " + std::to_string(entries()) + " entries, not " +
+                             std::to_string(kEntries));
   return paired;
 }
 
 }  // namespace
 
 void register_word_list_benchmarks() {
-  register_paired("word_lists/copy_5789_texts", "copy of 5,789 pointers", [] { return checked({copy_texts(), copy_pointers()}); });
-  register_paired("word_lists/Off_word_awake", "copy of the texts", [] { return checked({off_word_awake(), copy_texts()}); });
-  register_paired("word_lists/Off_word_awake_vs_pointers", "copy of 5,789 pointers (the floor)",
-                  [] { return checked({off_word_awake(), copy_pointers()}); });
+  register_paired("word_lists/copy_5789_texts", "copy of 5,789 pointers", [] {
+    return checked({copy_texts(), copy_pointers()});
+  });
+  register_paired("word_lists/Off_word_awake", "copy of the texts", [] {
+    return checked({off_word_awake(), copy_texts()});
+  });
+  register_paired("word_lists/Off_word_awake_vs_pointers", "copy of 5,789 pointers (the floor)", [] {
+    return checked({off_word_awake(), copy_pointers()});
+  });
 }
 
 }  // namespace vantrel::bench

@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if ((command->kind == Command::Kind::Frame || command->kind == Command::Kind::Wait) && command->a < 0) {
       fail("a negative time", line);
     }
-    if ((command->kind == Command::Kind::Frame || command->kind == Command::Kind::Wait) && command->a > kMaxScriptSeconds) {
+    if ((command->kind == Command::Kind::Frame || command->kind == Command::Kind::Wait) &&
+        command->a > kMaxScriptSeconds) {
       fail("a time beyond the bound", line);
     }
     if (takes_name(command->kind)) {

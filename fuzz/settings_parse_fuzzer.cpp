@@ -61,7 +61,8 @@ void check_quoting(std::string_view text) {
   if (quoted.find_first_of("\r\n") != std::string::npos) fail("a quoted text spans lines");
   if (unquote_setting_text(quoted) != std::string(text)) fail("a text does not survive its quoting");
   if (const auto unquoted = unquote_setting_text(text)) {
-    if (unquote_setting_text(quote_setting_text(*unquoted)) != unquoted) fail("an unquoted text quotes back differently");
+    if (unquote_setting_text(quote_setting_text(*unquoted)) != unquoted)
+      fail("an unquoted text quotes back differently");
   }
 }
 
@@ -100,7 +101,8 @@ void check_lines(std::string_view text) {
     vantrel::engine::SettingTexts new_texts;
     again.read(new_values, new_texts);
     const bool integer = line.back() != '"';
-    if (integer ? new_values[key] != -17 : new_texts[key] != "a\n\"b\"") fail("a rewrite does not read back its change");
+    if (integer ? new_values[key] != -17 : new_texts[key] != "a\n\"b\"")
+      fail("a rewrite does not read back its change");
     new_values.erase(key);
     new_texts.erase(key);
     auto old_values = values;

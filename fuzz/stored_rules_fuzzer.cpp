@@ -22,7 +22,9 @@ namespace {
 // Deals in a fixed order, so that a run is repeatable.
 class Counting final : public vantrel::platform::Random {
  public:
-  int uniform_int(int min, int max) override { return max <= min ? min : min + static_cast<int>(next_++ % (max - min + 1)); }
+  int uniform_int(int min, int max) override {
+    return max <= min ? min : min + static_cast<int>(next_++ % (max - min + 1));
+  }
 
  private:
   unsigned next_ = 0;
@@ -69,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < 12; ++i) {
       const int index = deck->deal(random);
       if (index < 0 || static_cast<std::size_t>(index) >= kList.size()) fail("a deck dealt outside its list");
-      if (!WordDeck::parse(deck->serialize(), kList, again)) fail(("a dealt deck does not read again: " + again).c_str());
+      if (!WordDeck::parse(deck->serialize(), kList, again))
+        fail(("a dealt deck does not read again: " + again).c_str());
     }
   } else if (problem.empty()) {
     fail("a deck refused without a reason");
@@ -87,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Scoreboard board = Scoreboard::load(first, log);
     if (board.entries() != entries || !log.said.empty()) fail("scores read from the store differ");
     board.store(second);
-    if (Scoreboard::load(second, log).entries() != entries || !log.said.empty()) fail("written scores do not read again");
+    if (Scoreboard::load(second, log).entries() != entries || !log.said.empty())
+      fail("written scores do not read again");
   }
   return 0;
 }

@@ -23,13 +23,13 @@ bool write_wav(const std::filesystem::path& path, const vantrel::scenes::SoundBu
   out.write("RIFF", 4);
   put(out, 36 + data_bytes, 4);
   out.write("WAVEfmt ", 8);
-  put(out, 16, 4);        // size of the format chunk
-  put(out, 1, 2);         // PCM
-  put(out, 1, 2);         // mono
+  put(out, 16, 4);  // size of the format chunk
+  put(out, 1, 2);  // PCM
+  put(out, 1, 2);  // mono
   put(out, rate, 4);
   put(out, rate * 2, 4);  // bytes per second
-  put(out, 2, 2);         // bytes per frame
-  put(out, 16, 2);        // bits per sample
+  put(out, 2, 2);  // bytes per frame
+  put(out, 16, 2);  // bits per sample
   out.write("data", 4);
   put(out, data_bytes, 4);
   for (std::int16_t sample : sound.samples) put(out, static_cast<std::uint16_t>(sample), 2);

@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
       timing = true;
     } else if (std::strcmp(argv[i], "--accelerated") == 0) {
       accelerated = true;
-    } else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc && std::sscanf(argv[i + 1], "%dx%d", &width, &height) == 2) {
+    } else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc &&
+               std::sscanf(argv[i + 1], "%dx%d", &width, &height) == 2) {
       ++i;
     } else {
       std::fprintf(stderr, "usage: sdl-baseline [--size WxH] [--redraw] [--timing] [--accelerated]\n");
@@ -64,7 +65,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "sdl-baseline: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_Window* window = SDL_CreateWindow("sdl-baseline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+  SDL_Window* window =
+      SDL_CreateWindow("sdl-baseline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
   SDL_Renderer* renderer =
       window ? SDL_CreateRenderer(window, -1, accelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE) : nullptr;
   if (!renderer) {
@@ -81,8 +83,8 @@ int main(int argc, char** argv) {
     const Uint64 now = SDL_GetTicks64();
     const bool got = redraw ? SDL_WaitEventTimeout(&event, next > now ? static_cast<int>(next - now) : 0) == 1
                             : SDL_WaitEvent(&event) == 1;
-    if (got && (event.type == SDL_QUIT ||
-                (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))) {
+    if (got &&
+        (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))) {
       running = false;
     }
     if (redraw && SDL_GetTicks64() >= next) {

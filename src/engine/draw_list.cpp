@@ -32,7 +32,8 @@ void append_slider(const SliderWidget& slider, const Rect& r, float alpha, DrawL
   const Rect knob_rect{r.x + r.w * t - knob / 2, r.y, knob, knob};
   out.push_back(shape(track, faded(slider.style.track, alpha), track_h / 2));
   out.push_back(shape(fill, faded(slider.style.fill, alpha), track_h / 2));
-  out.push_back(shape(knob_rect, faded(slider.style.knob, alpha), knob / 2, faded(slider.style.knob_ring, alpha), knob * 0.1f));
+  out.push_back(
+      shape(knob_rect, faded(slider.style.knob, alpha), knob / 2, faded(slider.style.knob_ring, alpha), knob * 0.1f));
 }
 
 }  // namespace

@@ -15,19 +15,19 @@ enum class DrawKind { Shape, Picture, Text };
 
 struct DrawCommand {
   DrawKind kind = DrawKind::Shape;
-  Rect rect;           // as drawn, transforms applied
-  Color color;         // fill, picture tint or text colour; alpha includes the object's fade
-  float radius = 0;    // shapes: corner radius
+  Rect rect;  // as drawn, transforms applied
+  Color color;  // fill, picture tint or text colour; alpha includes the object's fade
+  float radius = 0;  // shapes: corner radius
   Color border{0, 0, 0, 0};
   float border_width = 0;
-  float softness = 0;   // shapes: width of the fading edge (a shadow), reference pixels
+  float softness = 0;  // shapes: width of the fading edge (a shadow), reference pixels
   std::string picture;  // pictures: asset name
-  std::string text;     // texts: UTF-8, wrapped by the front end inside rect
+  std::string text;  // texts: UTF-8, wrapped by the front end inside rect
   float font_size = 0;  // texts: reference pixels before scaling
   TextAlign align = TextAlign::Center;
   bool bold = true;
   float min_scale = 0;  // texts: the label's own smallest fraction of font_size, 0 for the usual
-  int fit_group = 0;    // texts: drawn at one size with the other texts of the group (0: none)
+  int fit_group = 0;  // texts: drawn at one size with the other texts of the group (0: none)
   // The drawn size over the object's own, from transforms (the card's flip, a control that grows
   // as it enters), so that a front end can scale what it rendered at rest: texts, pictures and an
   // object's own shape (a slider's parts keep 1).

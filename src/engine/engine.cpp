@@ -22,8 +22,18 @@ void visit_tree(GameObject& object, const std::function<void(GameObject&)>& visi
 Engine::Engine(DeviceServices device)
     : device_(device),
       language_device_(device.device, device.settings),
-      services_{*this, *this, *this, *this, device.settings, device.random, device.log,
-                language_device_, device.os, device.activity, device.http, device.folding,
+      services_{*this,
+                *this,
+                *this,
+                *this,
+                device.settings,
+                device.random,
+                device.log,
+                language_device_,
+                device.os,
+                device.activity,
+                device.http,
+                device.folding,
                 device.coverage ? *device.coverage : shows_everything_},
       pointer_({[this](float x, float y) { return hit_test(x, y); },
                 [this](GameObject& button) { press_target(button); },
@@ -106,10 +116,9 @@ double Engine::idle_time() const {
 }
 
 // A frame while a step waits for its download as if it blocked: the scene stands still (no step,
-// task or animation sees the time pass), input is dropped as a blocked program would not have seen it, a press in progress
-// ends without effect, and the screen is drawn as it is. Once the download has ended, the waiting
-// step goes on, then the start-up steps and the scene load that it held; the next frame is an
-// ordinary one.
+// task or animation sees the time pass), input is dropped as a blocked program would not have seen it, a press in
+// progress ends without effect, and the screen is drawn as it is. Once the download has ended, the waiting step goes
+// on, then the start-up steps and the scene load that it held; the next frame is an ordinary one.
 void Engine::frame_held() {
   pointer_.drop();
   device_.http.poll();

@@ -19,8 +19,8 @@
 #include "engine/draw_list.h"
 #include "engine/front_end.h"
 #include "engine/game_object.h"
-#include "engine/scene_transition.h"
 #include "engine/pointer_input.h"
+#include "engine/scene_transition.h"
 #include "engine/task_scheduler.h"
 #include "platform/services.h"
 

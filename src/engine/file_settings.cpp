@@ -179,7 +179,9 @@ bool FileSettings::edit_text(std::string_view key, TextEdit edit) {
 
 bool FileSettings::change(std::string_view key, SettingChange change) {
   if (!valid_setting_key(key)) {
-    if (warn_) warn_("setting key \"" + std::string(key) + "\" refused: keys are 1 to 128 printable characters without '=', '#' or spaces");
+    if (warn_)
+      warn_("setting key \"" + std::string(key) +
+            "\" refused: keys are 1 to 128 printable characters without '=', '#' or spaces");
     return false;
   }
   sync();
@@ -297,7 +299,8 @@ FileSettings::WriteResult FileSettings::commit(const SettingChanges& changes) co
   }
   if (settings_file_is_read_only(target)) {
     result.seen = std::move(seen);
-    result.messages.push_back("settings file " + path_ + " is read-only; it is left as it is, and changes are kept in memory only");
+    result.messages.push_back("settings file " + path_ +
+                              " is read-only; it is left as it is, and changes are kept in memory only");
     return result;
   }
   FileState after = seen;
@@ -310,9 +313,11 @@ FileSettings::WriteResult FileSettings::commit(const SettingChanges& changes) co
       changed_lines[key] = key + "=" + quote_setting_text(after.texts[key]);
     }
   }
-  if (const std::string failure = replace_settings_file(target, lines.rewritten(changed_lines), lock); !failure.empty()) {
+  if (const std::string failure = replace_settings_file(target, lines.rewritten(changed_lines), lock);
+      !failure.empty()) {
     result.seen = std::move(seen);
-    result.messages.push_back("settings file " + path_ + " cannot be written (" + failure + "); the change is kept in memory only");
+    result.messages.push_back("settings file " + path_ + " cannot be written (" + failure +
+                              "); the change is kept in memory only");
     return result;
   }
   result.written = true;

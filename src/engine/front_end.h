@@ -74,22 +74,22 @@ struct SliderValue {
 // Typing into the focused text field.
 struct TextInput {
   enum class Kind {
-    Insert,     // committed text (a key, an input method's result, a paste)
+    Insert,  // committed text (a key, an input method's result, a paste)
     Backspace,  // remove the last character
-    Compose,    // an input method's composition, shown after the text; empty ends it
-    Replace,    // the whole text, from an input element of the front end's own
-    Submit,     // the Enter key
+    Compose,  // an input method's composition, shown after the text; empty ends it
+    Replace,  // the whole text, from an input element of the front end's own
+    Submit,  // the Enter key
   } kind = Kind::Insert;
   std::string text;
 };
 
 // What happened since the previous frame, as plain values.
 struct FrameInput {
-  bool back = false;                  // the back key went down
-  std::vector<std::string> taps;      // whole, immediate presses on the shown buttons of these names, at their centre
-  std::vector<SliderValue> slides;    // slider values set directly
+  bool back = false;  // the back key went down
+  std::vector<std::string> taps;  // whole, immediate presses on the shown buttons of these names, at their centre
+  std::vector<SliderValue> slides;  // slider values set directly
   std::vector<PointerEvent> pointer;  // in the order they happened; a button acts when the pointer goes up
-  std::vector<TextInput> text;        // after the presses, in the order typed
+  std::vector<TextInput> text;  // after the presses, in the order typed
   // The real time since the previous frame, where it differs from the game time the frame is
   // given (a front end that counts a long stall as less): the pause after a screen appears, in
   // which presses are not taken, goes by in real time. Unset: the frame's game time.

@@ -57,9 +57,7 @@ void PointerInput::handle(const PointerEvent& event, double now, double settled_
       if (over) hooks_.press(*button);
       return;
     }
-    case PointerEvent::Kind::Cancel:
-      drop();
-      return;
+    case PointerEvent::Kind::Cancel: drop(); return;
   }
 }
 

@@ -19,7 +19,7 @@ class PointerInput {
 
   struct Hooks {
     std::function<GameObject*(float x, float y)> hit_test;  // the topmost shown control there
-    std::function<void(GameObject& button)> press;          // what a button does when pressed
+    std::function<void(GameObject& button)> press;  // what a button does when pressed
     std::function<void(GameObject& slider, float x)> drag;  // the slider takes the value under x
   };
   explicit PointerInput(Hooks hooks) : hooks_(std::move(hooks)) {}
@@ -38,7 +38,7 @@ class PointerInput {
   void show_pressed(bool pressed);
 
   Hooks hooks_;
-  GameObject* pressed_ = nullptr;   // the button the pointer went down on
+  GameObject* pressed_ = nullptr;  // the button the pointer went down on
   GameObject* dragging_ = nullptr;  // the slider the pointer went down on
 };
 

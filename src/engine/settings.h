@@ -111,7 +111,7 @@ class FileSettings final : public MemorySettings {
   std::mutex mutex_;
   std::condition_variable wake_;  // a change to write, a write done, the end
   // Guarded by mutex_:
-  SettingChanges queued_;     // changes no write has taken yet
+  SettingChanges queued_;  // changes no write has taken yet
   SettingChanges in_flight_;  // the changes of the write under way
   std::uint64_t requested_ = 0, attempted_ = 0;  // writes asked for, and the last one carried out
   bool failing_ = false;  // the start or the last write found that changes stay in memory

@@ -21,8 +21,8 @@ using SettingTexts = std::map<std::string, std::string, std::less<>>;
 struct SettingChange {
   enum class Kind { Integer, Text, Edits };
   Kind kind = Kind::Integer;
-  int value = 0;                                      // Integer
-  std::string text;                                   // Text
+  int value = 0;  // Integer
+  std::string text;  // Text
   std::vector<platform::SettingsStore::TextEdit> edits;  // Edits: made in order on the stored text
 };
 

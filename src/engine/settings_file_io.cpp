@@ -58,7 +58,8 @@ class FileSizeSignalGuard {
     if (!sigismember(&previous_, SIGXFSZ)) {
       sigset_t pending;
       const timespec none{0, 0};
-      while (sigpending(&pending) == 0 && sigismember(&pending, SIGXFSZ) && sigtimedwait(&set_, nullptr, &none) == SIGXFSZ) {
+      while (sigpending(&pending) == 0 && sigismember(&pending, SIGXFSZ) &&
+             sigtimedwait(&set_, nullptr, &none) == SIGXFSZ) {
       }
     }
     pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
@@ -162,7 +163,7 @@ bool settings_file_is_read_only(const std::string& target) {
 
 std::string replace_settings_file(const std::string& target, const std::string& contents, const SettingsLock& lock) {
   mode_t mode = 0600;
-  if (struct stat info {}; ::stat(target.c_str(), &info) == 0) mode = info.st_mode & 0777;
+  if (struct stat info{}; ::stat(target.c_str(), &info) == 0) mode = info.st_mode & 0777;
   std::string temp;
   int fd = -1;
   // A name taken already (a file planted there, a link) is never opened: another name is drawn.
@@ -204,7 +205,8 @@ void remove_stale_temporaries(const std::string& target) {
     int pid = 0;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
     if (ec != std::errc() || end != digits.data() + digits.size() || pid <= 0) continue;
-    if (pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) ::unlink((folder + "/" + std::string(name)).c_str());
+    if (pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH)
+      ::unlink((folder + "/" + std::string(name)).c_str());
   }
   ::closedir(d);
 }

@@ -13,7 +13,7 @@ namespace vantrel::engine {
 struct SettingsFileRead {
   enum class Status { Missing, Read, Unreadable };
   Status status = Status::Missing;
-  std::string text;     // Read: the contents, at most max_bytes + 1 bytes
+  std::string text;  // Read: the contents, at most max_bytes + 1 bytes
   std::string problem;  // Unreadable: why, e.g. "Permission denied" or "not a regular file"
 };
 

@@ -18,9 +18,9 @@ namespace vantrel::engine {
 struct SettingLine {
   enum class Kind { Blank, Comment, Integer, Text, Damaged };
   Kind kind = Kind::Blank;
-  std::string key;     // Integer and Text lines
-  int value = 0;       // Integer
-  std::string text;    // Text
+  std::string key;  // Integer and Text lines
+  int value = 0;  // Integer
+  std::string text;  // Text
   std::string damage;  // Damaged: why, e.g. "no '=' in the line"
   bool quoted = false;  // Damaged: its value is a text (one that is not quoted as a setting text)
 };

@@ -29,7 +29,8 @@ void TaskScheduler::keep(Entry entry) {
 }
 
 double TaskScheduler::due_in(double request_poll) const {
-  if (holding()) return held_.task.valid() && const_cast<platform::Task&>(held_.task).promise().request->done() ? 0 : request_poll;
+  if (holding())
+    return held_.task.valid() && const_cast<platform::Task&>(held_.task).promise().request->done() ? 0 : request_poll;
   double due = std::numeric_limits<double>::infinity();
   for (const Entry& e : tasks_) {
     auto& promise = const_cast<platform::Task&>(e.task).promise();

@@ -33,7 +33,8 @@ void DiscussionTimer::start() {
   if (valid_length(stored)) {
     length_ = stored;
   } else if (stored != 0) {
-    s.log.log(std::string(platform::kTimerSecondsKey) + ": " + std::to_string(stored) + " is no timer length; using " + clock_text(kDefault));
+    s.log.log(std::string(platform::kTimerSecondsKey) + ": " + std::to_string(stored) + " is no timer length; using " +
+              clock_text(kDefault));
   }
   ready();
 }
@@ -64,15 +65,9 @@ void DiscussionTimer::Timer() {
       remaining_ = length_;
       state_ = State::Running;
       break;
-    case State::Running:
-      state_ = State::Paused;
-      break;
-    case State::Paused:
-      state_ = State::Running;
-      break;
-    case State::TimeUp:
-      ready();
-      return;
+    case State::Running: state_ = State::Paused; break;
+    case State::Paused: state_ = State::Running; break;
+    case State::TimeUp: ready(); return;
   }
   show_state();
 }

@@ -27,9 +27,9 @@ class DiscussionTimer final : public platform::Component {
   platform::SoundSource* timer_sound = nullptr;
   // The looks of the states, each shown only in its own (any may be missing).
   platform::Object* running_look = nullptr;  // over the timer while it counts down
-  platform::Object* alarm_look = nullptr;    // over the timer once time is up
-  platform::Object* minus_off = nullptr;     // over TimerMinus while it does nothing
-  platform::Object* plus_off = nullptr;      // over TimerPlus while it does nothing
+  platform::Object* alarm_look = nullptr;  // over the timer once time is up
+  platform::Object* minus_off = nullptr;  // over TimerMinus while it does nothing
+  platform::Object* plus_off = nullptr;  // over TimerPlus while it does nothing
 
   void start() override;
   void update(float dt) override;

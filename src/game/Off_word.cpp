@@ -74,7 +74,8 @@ void Off_word::start() {
   variable = My_Slider::entrado;
   s.log.log("VARIABLE: " + format_number(variable));
   next_sound->play();
-  s.log.log(std::string(platform::kNumberPlayersKey) + ": " + format_number(s.settings.get_int(platform::kNumberPlayersKey)));
+  s.log.log(std::string(platform::kNumberPlayersKey) + ": " +
+            format_number(s.settings.get_int(platform::kNumberPlayersKey)));
   settle_players_and_turn();
   count_players = 1;
   finish = 0;

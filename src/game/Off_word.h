@@ -44,18 +44,18 @@ class Off_word final : public platform::Component {
   std::vector<platform::Object*> hidden_at_end;
 
   // State; the public fields take their first values from the scene. Flags hold 0 or 1.
-  float total_players = 0;              // N, the players of this game (a whole number)
-  float Random_vantrel = 0;             // the Vantrel's turn, 1 to N
+  float total_players = 0;  // N, the players of this game (a whole number)
+  float Random_vantrel = 0;  // the Vantrel's turn, 1 to N
   float time_animation_card_START = 0;  // entry timer: seconds since start, until the flip control first shows
-  float time_animation_card = 0;        // card timer: seconds since the current player finished with the card
-  int time_animation_the_end = 0;       // flag: 1 while the card timer runs
-  int count = 0;                        // the card being dealt, 1 to N (stays N after the last)
-  int count_players = 0;                // the player whose card is dealt; compared with the turn
-  int finish = 0;                       // cards finished
-  int variable = 0;                     // flag: the slider's "entrado", copied at start-up
-  int secure_next = 0;                  // flag: 1 once this card's advance to the next player happened
-  int Random_Number = 0;                // index of the secret word in `words`
-  int VBLE_ENTRAR_START = 0;            // flag: 1 once the flip control has shown for the first time
+  float time_animation_card = 0;  // card timer: seconds since the current player finished with the card
+  int time_animation_the_end = 0;  // flag: 1 while the card timer runs
+  int count = 0;  // the card being dealt, 1 to N (stays N after the last)
+  int count_players = 0;  // the player whose card is dealt; compared with the turn
+  int finish = 0;  // cards finished
+  int variable = 0;  // flag: the slider's "entrado", copied at start-up
+  int secure_next = 0;  // flag: 1 once this card's advance to the next player happened
+  int Random_Number = 0;  // index of the secret word in `words`
+  int VBLE_ENTRAR_START = 0;  // flag: 1 once the flip control has shown for the first time
   std::shared_ptr<const words::WordList> words;
   std::shared_ptr<const words::WordList> words_english;
   std::shared_ptr<const words::WordList> words_spanish;
@@ -71,7 +71,7 @@ class Off_word final : public platform::Component {
   std::shared_ptr<const words::WordList> words_chinese_traditional;
   std::shared_ptr<const words::WordList> words_chinese_simplified;
   std::string player_name;  // the language's word for a player, before the number
-  int click = 0;            // back-key presses whose one-second wait has not run out yet
+  int click = 0;  // back-key presses whose one-second wait has not run out yet
 
   // Beyond the single Vantrel: every Vantrel's turn, ascending (Random_vantrel is the one drawn
   // first, and the only one unless the players chose more).

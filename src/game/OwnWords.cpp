@@ -113,8 +113,8 @@ void OwnWords::reload() {
   platform::Services& s = services();
   outside_changes_ = s.settings.outside_changes();
   // Words are compared by the case rules of the language the game speaks.
-  words_ = OwnWordSet(*read_own_words(s.settings, s.log, s.folding), s.folding,
-                      platform::case_rules(s.device.language()));
+  words_ =
+      OwnWordSet(*read_own_words(s.settings, s.log, s.folding), s.folding, platform::case_rules(s.device.language()));
 }
 
 void OwnWords::UseOwnWords() {

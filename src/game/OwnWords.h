@@ -23,12 +23,12 @@ class OwnWords final : public platform::Component {
 
   platform::TextField* word_entry = nullptr;
   platform::Label* text_translate_words = nullptr;  // the title
-  platform::Label* text_use_own_words = nullptr;    // the switch's caption
+  platform::Label* text_use_own_words = nullptr;  // the switch's caption
   platform::Label* word_entry_hint = nullptr;
   platform::Label* words_message = nullptr;  // why a word was refused
-  platform::Label* words_notice = nullptr;   // what an empty list means
-  platform::Label* words_page = nullptr;     // "2 / 5"
-  platform::Object* use_on = nullptr;        // the switch's two looks
+  platform::Label* words_notice = nullptr;  // what an empty list means
+  platform::Label* words_page = nullptr;  // "2 / 5"
+  platform::Object* use_on = nullptr;  // the switch's two looks
   platform::Object* use_off = nullptr;
   platform::Object* pager = nullptr;
   std::array<platform::Object*, kPageSize> rows{};

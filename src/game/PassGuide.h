@@ -12,11 +12,11 @@ namespace vantrel::game {
 
 class PassGuide final : public platform::Component {
  public:
-  platform::Object* pass_hint = nullptr;              // the message
-  platform::Object* button_flip_card = nullptr;       // shown again for the next player
-  platform::Object* button_left_card = nullptr;       // the finishing control
+  platform::Object* pass_hint = nullptr;  // the message
+  platform::Object* button_flip_card = nullptr;  // shown again for the next player
+  platform::Object* button_left_card = nullptr;  // the finishing control
   platform::Object* button_left_card_idle = nullptr;  // its idle look, laid over it
-  const Off_word* game = nullptr;                     // tells the last card
+  const Off_word* game = nullptr;  // tells the last card
 
   // A turn of the card began: the finishing control does nothing until the face is up.
   void card_turning();

@@ -22,12 +22,12 @@ class PlayerList final : public platform::Component {
 
   platform::TextField* name_entry = nullptr;
   platform::Label* text_translate_players = nullptr;  // the title
-  platform::Label* text_use_names = nullptr;          // the switch's caption
+  platform::Label* text_use_names = nullptr;  // the switch's caption
   platform::Label* name_entry_hint = nullptr;
   platform::Label* names_message = nullptr;  // why a name was refused
-  platform::Label* names_notice = nullptr;   // what the list and the switch mean for the deal
-  platform::Label* names_page = nullptr;     // "2 / 4"
-  platform::Object* use_on = nullptr;        // the switch's two looks
+  platform::Label* names_notice = nullptr;  // what the list and the switch mean for the deal
+  platform::Label* names_page = nullptr;  // "2 / 4"
+  platform::Object* use_on = nullptr;  // the switch's two looks
   platform::Object* use_off = nullptr;
   platform::Object* pager = nullptr;
   std::array<platform::Object*, kPageSize> rows{};

@@ -25,7 +25,6 @@ int VantrelCount::players() {
   return static_cast<int>(chosen);
 }
 
-
 void VantrelCount::VantrelsMinus() {
   if (!can_lower()) return;
   services().settings.set_int(kVantrelCountKey, shown_ - 1);

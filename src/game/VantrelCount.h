@@ -31,7 +31,7 @@ class VantrelCount final : public platform::Component {
   int players();
   void show();
   int players_ = 0;  // the shown count of players, when the count was last shown
-  int named_ = 0;    // the number of names in play, read at the start; 0 without names
+  int named_ = 0;  // the number of names in play, read at the start; 0 without names
   int shown_ = 1;
 };
 

@@ -17,7 +17,7 @@ class VantrelReveal final : public platform::Component {
   const Off_word* game = nullptr;
   platform::Object* reveal_button = nullptr;  // the Reveal control itself
   platform::Object* reveal_confirm = nullptr;  // the question with its two answers
-  platform::Object* reveal_panel = nullptr;   // holds the two labels below
+  platform::Object* reveal_panel = nullptr;  // holds the two labels below
   platform::Label* reveal_player = nullptr;
   platform::Label* reveal_word = nullptr;
   platform::Label* reveal_question = nullptr;

@@ -77,7 +77,7 @@ void VantrelVote::Guess(std::size_t option) {
   round_->last_guess(right);
   services().log.log(std::string("last guess: ") + (right ? "right" : "wrong"));
   const std::string& word = options_.words[options_.secret];
-  const TextId said = right ? TextId::GuessRight
+  const TextId said = right                                ? TextId::GuessRight
                       : round_->phase() == VotePhase::Over ? TextId::GuessWrongWord
                                                            : TextId::GuessWrong;
   guess_result->set_text(fill_in(i18n::text(said, row_), {{"{word}", word}}));
@@ -109,8 +109,8 @@ void VantrelVote::show() {
   }
   const bool several = game->vantrel_turns.size() > 1;
   const TextId winner = round_->winner() == RoundWinner::Players ? TextId::PlayersWin
-                        : several                               ? TextId::VantrelsWin
-                                                                : TextId::VantrelWins;
+                        : several                                ? TextId::VantrelsWin
+                                                                 : TextId::VantrelWins;
   round_result->set_text(i18n::text(winner, row_));
 }
 

@@ -31,9 +31,9 @@ class VantrelVote final : public platform::Component {
   // What, when shown, covers the Vote control (the reveal, which ends the guessing anyway): the
   // control hides meanwhile, so that no press meant for it lands on the control below.
   const platform::Object* covered_by = nullptr;
-  platform::Object* vote_panel = nullptr;   // the overlay, over everything else
+  platform::Object* vote_panel = nullptr;  // the overlay, over everything else
   platform::Label* vote_title = nullptr;
-  platform::Label* vote_result = nullptr;   // whether the player voted out was a Vantrel
+  platform::Label* vote_result = nullptr;  // whether the player voted out was a Vantrel
   platform::Label* guess_result = nullptr;  // whether the last guess was right
   platform::Label* round_result = nullptr;  // who won, once the round is over
   platform::Label* round_points = nullptr;  // that the points went to the scores

@@ -18,8 +18,9 @@ void WhoStarts::start() {
   // Every card dealt is in the round; the next speaker is the neighbour in the direction drawn,
   // as speaking_order goes round (N is followed by 1 onwards, 1 by N backwards).
   const int players = std::max(game->finish, first.player);
-  const int next_player = first.direction == SpeakingDirection::Onwards ? first.player % players + 1
-                                                                        : (first.player == 1 ? players : first.player - 1);
+  const int next_player = first.direction == SpeakingDirection::Onwards
+                              ? first.player % players + 1
+                              : (first.player == 1 ? players : first.player - 1);
   const std::size_t row = text_row(services().device);
   const SeatNames seats(game->named_players, row);
   const std::string starts = seats(first.player);
@@ -28,7 +29,8 @@ void WhoStarts::start() {
     return;
   }
   const std::string next = seats(next_player);
-  first_speaker->set_text(fill_in(i18n::text(i18n::TextId::FirstSpeakerOrder, row), {{"{first}", starts}, {"{next}", next}}));
+  first_speaker->set_text(
+      fill_in(i18n::text(i18n::TextId::FirstSpeakerOrder, row), {{"{first}", starts}, {"{next}", next}}));
 }
 
 }  // namespace vantrel::game

@@ -11,7 +11,9 @@ class flip final : public platform::Component {
  public:
   platform::Animation* reverse = nullptr;
 
-  flip() { bind_operation("touch_card", [this] { touch_card(); }); }
+  flip() {
+    bind_operation("touch_card", [this] { touch_card(); });
+  }
   void start() override;
 
  private:

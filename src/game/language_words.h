@@ -36,7 +36,8 @@ inline constexpr std::array<LanguageWords, platform::kLanguageCount> kLanguageWo
     {platform::DeviceLanguage::Portuguese, words::ListLanguage::Portuguese, &Off_word::words_portuguese},
     {platform::DeviceLanguage::Chinese, words::ListLanguage::ChineseTraditional, &Off_word::words_chinese_traditional},
     {platform::DeviceLanguage::Catalan, words::ListLanguage::Catalan, &Off_word::words_catalan},
-    {platform::DeviceLanguage::ChineseSimplified, words::ListLanguage::ChineseSimplified, &Off_word::words_chinese_simplified},
+    {platform::DeviceLanguage::ChineseSimplified, words::ListLanguage::ChineseSimplified,
+     &Off_word::words_chinese_simplified},
 }};
 
 constexpr bool in_row_order() {

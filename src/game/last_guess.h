@@ -18,7 +18,7 @@ inline constexpr std::size_t kGuessOptionCount = 6;
 
 struct GuessOptions {
   std::vector<std::string> words;  // kGuessOptionCount of them, fewer only when no list has enough
-  std::size_t secret = 0;          // which one is the secret word
+  std::size_t secret = 0;  // which one is the secret word
 };
 
 // `secret_index` is the secret word's index into `dealt`. Draws one number per other word (from

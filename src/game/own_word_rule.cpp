@@ -31,7 +31,8 @@ bool is_control(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c =
 // Why a stored list cannot be used, or an empty text; fills the forms of a list that can.
 std::string damage_of(const std::vector<std::string>& list, const platform::CaseFolding& folding,
                       CheckedOwnWords& checked) {
-  if (list.size() > kMaxOwnWords) return std::to_string(list.size()) + " words, more than " + std::to_string(kMaxOwnWords);
+  if (list.size() > kMaxOwnWords)
+    return std::to_string(list.size()) + " words, more than " + std::to_string(kMaxOwnWords);
   std::unordered_map<std::string, int> seen;  // the type the screen's list uses: one in the program
   seen.reserve(list.size());
   checked.usual_forms.reserve(list.size());

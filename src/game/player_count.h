@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "platform/component.h"
-#include "platform/settings_store.h"
 #include "platform/setting_keys.h"
+#include "platform/settings_store.h"
 
 namespace vantrel::game {
 

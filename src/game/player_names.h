@@ -11,14 +11,14 @@
 
 #include "game/own_word_list.h"
 #include "platform/debug_log.h"
-#include "platform/settings_store.h"
 #include "platform/setting_keys.h"
+#include "platform/settings_store.h"
 
 namespace vantrel::game {
 
 using platform::kPlayerNamesKey;
 using platform::kUseNamesKey;
-inline constexpr std::size_t kMaxNameLength = 24;                    // characters
+inline constexpr std::size_t kMaxNameLength = 24;  // characters
 inline constexpr std::size_t kMaxPlayerNames = 20;
 inline constexpr std::size_t kFewestNamedPlayers = 3;
 inline constexpr ListLimits kPlayerNameLimits{kMaxNameLength, kMaxPlayerNames};

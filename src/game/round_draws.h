@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/random.h"
-#include "platform/settings_store.h"
 #include "platform/setting_keys.h"
+#include "platform/settings_store.h"
 
 namespace vantrel::game {
 

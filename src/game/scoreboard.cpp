@@ -62,7 +62,8 @@ bool Scoreboard::parse(std::string_view text, std::vector<ScoreEntry>& entries, 
         problem = where + " names no seat";
         return false;
       }
-      if (std::any_of(entries.begin(), entries.end(), [&](const ScoreEntry& e) { return e.name.empty() && e.seat == entry.seat; })) {
+      if (std::any_of(entries.begin(), entries.end(),
+                      [&](const ScoreEntry& e) { return e.name.empty() && e.seat == entry.seat; })) {
         problem = where + " repeats a seat";
         return false;
       }
@@ -113,7 +114,8 @@ void Scoreboard::add_round(const std::vector<int>& points, const std::vector<std
     entries_.push_back(std::move(entry));
   }
   if (entries_.size() > kMostScoreEntries) {
-    entries_.erase(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(entries_.size() - kMostScoreEntries));
+    entries_.erase(entries_.begin(),
+                   entries_.begin() + static_cast<std::ptrdiff_t>(entries_.size() - kMostScoreEntries));
   }
 }
 

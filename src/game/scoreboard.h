@@ -13,18 +13,18 @@
 #include <vector>
 
 #include "platform/debug_log.h"
-#include "platform/settings_store.h"
 #include "platform/setting_keys.h"
+#include "platform/settings_store.h"
 
 namespace vantrel::game {
 
 using platform::kScoresKey;
-inline constexpr int kMostPoints = 999999;         // a score stops growing there
+inline constexpr int kMostPoints = 999999;  // a score stops growing there
 inline constexpr std::size_t kMostScoreEntries = 200;  // beyond, the oldest entries are dropped
 
 struct ScoreEntry {
   std::string name;  // empty for a seat
-  int seat = 0;      // the card number, for an entry without a name
+  int seat = 0;  // the card number, for an entry without a name
   int points = 0;
   bool operator==(const ScoreEntry&) const = default;
 };

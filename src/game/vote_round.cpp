@@ -12,9 +12,7 @@ VoteRound::VoteRound(int players, const std::vector<int>& vantrels) : players_(s
   settle();
 }
 
-bool VoteRound::is_in(int player) const {
-  return std::binary_search(players_in_.begin(), players_in_.end(), player);
-}
+bool VoteRound::is_in(int player) const { return std::binary_search(players_in_.begin(), players_in_.end(), player); }
 
 bool VoteRound::is_vantrel(int player) const {
   return std::find(vantrels_.begin(), vantrels_.end(), player) != vantrels_.end();

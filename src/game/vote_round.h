@@ -16,9 +16,9 @@
 namespace vantrel::game {
 
 enum class VotePhase {
-  Voting,     // the players choose whom to vote out
+  Voting,  // the players choose whom to vote out
   LastGuess,  // the Vantrel just voted out guesses the word
-  Over,       // the round has a winner
+  Over,  // the round has a winner
 };
 
 enum class RoundWinner { None, Players, Vantrels };

@@ -12,9 +12,8 @@ namespace {
 
 constexpr std::string_view kFormat = "1";
 // In the order of words::ListLanguage.
-constexpr std::array<std::string_view, words::kListCount> kDeckNames = {"en", "es", "de", "it", "fr", "ru",
-                                                                        "ro", "tr", "uk", "pt", "ca", "zh",
-                                                                        "zh_hans"};
+constexpr std::array<std::string_view, words::kListCount> kDeckNames = {"en", "es", "de", "it", "fr", "ru",     "ro",
+                                                                        "tr", "uk", "pt", "ca", "zh", "zh_hans"};
 constexpr char kHex[] = "0123456789abcdef";
 
 // FNV-1a over the words' keys, each closed by a line break (no key holds one).
@@ -97,7 +96,9 @@ bool WordDeck::store(platform::SettingsStore& settings, std::string_view key) co
   return settings.set_text(key, serialize());
 }
 
-std::size_t WordDeck::remaining() const { return static_cast<std::size_t>(std::count(dealt_.begin(), dealt_.end(), false)); }
+std::size_t WordDeck::remaining() const {
+  return static_cast<std::size_t>(std::count(dealt_.begin(), dealt_.end(), false));
+}
 
 int WordDeck::deal(platform::Random& random) {
   if (size() == 0) return 0;

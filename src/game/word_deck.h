@@ -18,8 +18,8 @@
 #include "game/words/catalogue.h"
 #include "platform/debug_log.h"
 #include "platform/random.h"
-#include "platform/settings_store.h"
 #include "platform/setting_keys.h"
+#include "platform/settings_store.h"
 
 namespace vantrel::game {
 

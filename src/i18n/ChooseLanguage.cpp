@@ -18,7 +18,8 @@ void ChooseLanguage::start() {
   const int stored = s.settings.get_int(platform::kLanguageChoiceKey);
   const std::optional<platform::DeviceLanguage> chosen = platform::chosen_language(stored);
   if (!chosen && stored != 0) {
-    s.log.log(std::string(platform::kLanguageChoiceKey) + ": " + std::to_string(stored) + " is no choice; following the device");
+    s.log.log(std::string(platform::kLanguageChoiceKey) + ": " + std::to_string(stored) +
+              " is no choice; following the device");
   }
   if (marks[0]) marks[0]->set_active(!chosen);
   for (std::size_t i = 0; i < platform::kLanguageCount; ++i) {

@@ -21,7 +21,7 @@ class ChooseLanguage final : public platform::Component {
   // The mark of each choice: [0] the device, [1 + i] row i of the language table.
   std::array<platform::Object*, platform::kLanguageCount + 1> marks{};
   platform::Label* text_translate_language = nullptr;  // the screen's title
-  platform::Label* text_lang_device = nullptr;         // the caption of the device choice
+  platform::Label* text_lang_device = nullptr;  // the caption of the device choice
 
   void start() override;
   // value: 0 for the device, else a language's stored value (platform/language_choice.h).

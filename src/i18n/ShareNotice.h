@@ -11,7 +11,7 @@ class ShareNotice final : public platform::Component {
  public:
   static constexpr float kShownSeconds = 2.5f;
 
-  platform::Object* share_notice = nullptr;      // the notice, hidden until a copy
+  platform::Object* share_notice = nullptr;  // the notice, hidden until a copy
   platform::Label* share_notice_text = nullptr;  // its text
 
   void update(float dt) override;

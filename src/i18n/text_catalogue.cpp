@@ -11,9 +11,8 @@
 namespace vantrel::i18n {
 namespace {
 
-constexpr texts::Table kCatalogue{
-    join_rows(texts::kCoreTexts, texts::kFeatureTexts, texts::kPageNames, texts::kCaptionTexts, texts::kRoundTexts,
-              texts::kRoundPageNames)};
+constexpr texts::Table kCatalogue{join_rows(texts::kCoreTexts, texts::kFeatureTexts, texts::kPageNames,
+                                            texts::kCaptionTexts, texts::kRoundTexts, texts::kRoundPageNames)};
 
 }  // namespace
 

@@ -11,17 +11,17 @@ namespace vantrel::i18n {
 
 enum class TextId {
   // The fixed texts of the screens, filled by the Translate components.
-  TitleAbove,           // text_above: the short word above the game's name
-  TitleName,            // text_translate_main
-  PlayersCaption,       // text_translate_play
-  FindTheVantrel,       // text_translate_word
-  BackHint,             // text_back
-  NoConnection,         // text_translate_internet
-  RetryCaption,         // but_retry
-  UpdateHeadline,       // text_translate_update
+  TitleAbove,  // text_above: the short word above the game's name
+  TitleName,  // text_translate_main
+  PlayersCaption,  // text_translate_play
+  FindTheVantrel,  // text_translate_word
+  BackHint,  // text_back
+  NoConnection,  // text_translate_internet
+  RetryCaption,  // but_retry
+  UpdateHeadline,  // text_translate_update
   UpdatePlayerCaption,  // player_name
-  Rules,                // text_translate_explain
-  RulesClosing,         // text_translate_explain2
+  Rules,  // text_translate_explain
+  RulesClosing,  // text_translate_explain2
   // The share invitation: the text before the store page address and the text after it.
   InvitationBeforeLink,
   InvitationAfterLink,
@@ -56,7 +56,7 @@ enum class TextId {
   WordRefusedListFull,
   WordRefusedCannotShow,  // the device has no font for a character of the word
   OwnWordsNoneToDeal,  // the switch is on and the list is empty
-  OwnWordsNoneYet,     // the switch is off and the list is empty
+  OwnWordsNoneYet,  // the switch is off and the list is empty
   OwnWordsNotSaved,
   // A whole round hosted: the players' names, several Vantrels, who starts, the vote, the last
   // guess and the scores.
@@ -71,8 +71,8 @@ enum class TextId {
   NameRefusedListFull,
   NamesNotSaved,
   NamesNoneYet,  // the switch is off and the list is empty
-  NamesTooFew,   // the switch is on and the list holds fewer than three names
-  NamesInPlay,   // the switch is on and the game deals by name
+  NamesTooFew,  // the switch is on and the list holds fewer than three names
+  NamesInPlay,  // the switch is on and the game deals by name
   OneCardPerName,
   FirstSpeakerAlone,  // "{first}" stands for the player
   FirstSpeakerOrder,  // "{first}" and "{next}": the first two players in speaking order

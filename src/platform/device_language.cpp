@@ -13,12 +13,18 @@ struct Row {
 };
 
 constexpr std::array<Row, 12> kSupported{{
-    {"en", DeviceLanguage::English},    {"es", DeviceLanguage::Spanish},
-    {"de", DeviceLanguage::German},     {"it", DeviceLanguage::Italian},
-    {"fr", DeviceLanguage::French},     {"ru", DeviceLanguage::Russian},
-    {"ro", DeviceLanguage::Romanian},   {"tr", DeviceLanguage::Turkish},
-    {"uk", DeviceLanguage::Ukrainian},  {"pt", DeviceLanguage::Portuguese},
-    {"zh", DeviceLanguage::Chinese},    {"ca", DeviceLanguage::Catalan},
+    {"en", DeviceLanguage::English},
+    {"es", DeviceLanguage::Spanish},
+    {"de", DeviceLanguage::German},
+    {"it", DeviceLanguage::Italian},
+    {"fr", DeviceLanguage::French},
+    {"ru", DeviceLanguage::Russian},
+    {"ro", DeviceLanguage::Romanian},
+    {"tr", DeviceLanguage::Turkish},
+    {"uk", DeviceLanguage::Ukrainian},
+    {"pt", DeviceLanguage::Portuguese},
+    {"zh", DeviceLanguage::Chinese},
+    {"ca", DeviceLanguage::Catalan},
 }};
 
 std::string lower(std::string_view text) {
@@ -46,7 +52,8 @@ DeviceLanguage chinese_variant(const std::string& rest) {
 DeviceLanguage language_from_tag(std::string_view tag) {
   // POSIX locales look like "pt_BR.UTF-8@euro": drop the encoding and modifier, unify separators.
   std::string text = lower(tag.substr(0, tag.find_first_of(".@")));
-  for (char& c : text) if (c == '_') c = '-';
+  for (char& c : text)
+    if (c == '_') c = '-';
   if (text.empty() || text == "und" || text == "c" || text == "posix") return DeviceLanguage::Unknown;
   const std::size_t dash = text.find('-');
   const std::string primary = text.substr(0, dash);
@@ -59,7 +66,8 @@ DeviceLanguage language_from_tag(std::string_view tag) {
 }
 
 std::string_view language_tag(DeviceLanguage language) {
-  for (const Row& row : kSupported) if (row.language == language) return row.tag;
+  for (const Row& row : kSupported)
+    if (row.language == language) return row.tag;
   switch (language) {
     case DeviceLanguage::ChineseSimplified: return "zh-Hans";
     case DeviceLanguage::ChineseTraditional: return "zh-Hant";

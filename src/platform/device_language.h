@@ -25,7 +25,7 @@ enum class DeviceLanguage {
   ChineseSimplified,
   ChineseTraditional,
   Unknown,  // undetermined
-  Other,    // any language outside the table
+  Other,  // any language outside the table
 };
 
 // Maps a language tag as desktops and browsers report it ("pt-BR", "zh-Hant", "de_DE.UTF-8") to

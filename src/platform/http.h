@@ -15,7 +15,7 @@ namespace vantrel::platform {
 
 struct HttpResult {
   bool ok = false;
-  std::string body;   // the whole body when ok
+  std::string body;  // the whole body when ok
   std::string error;  // why it failed, when not ok
 };
 

@@ -72,8 +72,7 @@ void JavaObject::call(std::string_view method, const JavaObject& arg) {
     host_->start_activity(arg.intent_);
     return;
   }
-  throw BridgeError("class " + class_name_ + " has no method " + std::string(method) + " taking " +
-                    arg.class_name_);
+  throw BridgeError("class " + class_name_ + " has no method " + std::string(method) + " taking " + arg.class_name_);
 }
 
 }  // namespace vantrel::platform

@@ -28,17 +28,19 @@ class LanguageSet {
   constexpr bool overlaps(LanguageSet other) const { return (bits_ & other.bits_) != 0; }
 
  private:
-  static constexpr std::uint32_t bit(DeviceLanguage language) { return std::uint32_t{1} << static_cast<unsigned>(language); }
+  static constexpr std::uint32_t bit(DeviceLanguage language) {
+    return std::uint32_t{1} << static_cast<unsigned>(language);
+  }
   std::uint32_t bits_ = 0;
 };
 
 struct Language {
-  DeviceLanguage language;   // the row's own language: what a choice of it answers for the device
-  LanguageSet selected_by;   // the device languages whose texts are this row's
-  int choice;                // its value of the stored setting language_choice (0 is the device)
-  std::string_view button;   // the object name of its button on the language screen
-  std::string_view own_name; // its name in itself, the caption of that button
-  std::string_view tag;      // its BCP 47 tag, the language of the texts (the page's lang)
+  DeviceLanguage language;  // the row's own language: what a choice of it answers for the device
+  LanguageSet selected_by;  // the device languages whose texts are this row's
+  int choice;  // its value of the stored setting language_choice (0 is the device)
+  std::string_view button;  // the object name of its button on the language screen
+  std::string_view own_name;  // its name in itself, the caption of that button
+  std::string_view tag;  // its BCP 47 tag, the language of the texts (the page's lang)
 };
 
 // The Chinese row is in traditional characters and answers a bare "zh" and the Traditional
@@ -57,7 +59,10 @@ inline constexpr std::array<Language, 13> kLanguages = {{
     {DeviceLanguage::Portuguese, {DeviceLanguage::Portuguese}, 10, "Lang_pt", "Português", "pt"},
     {DeviceLanguage::Chinese,
      {DeviceLanguage::Chinese, DeviceLanguage::ChineseTraditional},
-     11, "Lang_zh", "繁體中文", "zh-Hant"},
+     11,
+     "Lang_zh",
+     "繁體中文",
+     "zh-Hant"},
     {DeviceLanguage::Catalan, {DeviceLanguage::Catalan}, 12, "Lang_ca", "Català", "ca"},
     {DeviceLanguage::ChineseSimplified, {DeviceLanguage::ChineseSimplified}, 13, "Lang_zh_hans", "简体中文", "zh-Hans"},
 }};

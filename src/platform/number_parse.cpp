@@ -12,9 +12,7 @@
 namespace vantrel::platform {
 namespace {
 
-bool is_space(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -31,8 +29,7 @@ struct CleanNumber {
 };
 
 // Reads the integer part: digits, with single commas allowed only between two digits.
-bool read_integer_part(std::string_view s, std::size_t& i, CleanNumber& out,
-                       std::size_t& significant_digits) {
+bool read_integer_part(std::string_view s, std::size_t& i, CleanNumber& out, std::size_t& significant_digits) {
   bool previous_was_digit = false;
   while (i < s.size()) {
     const char c = s[i];
@@ -111,9 +108,8 @@ std::optional<CleanNumber> clean(std::string_view s) {
   }
   if (i != s.size()) return std::nullopt;
 
-  out.magnitude = integer_significant > 0
-                      ? static_cast<long long>(integer_significant) + exponent
-                      : exponent - fraction_leading_zeros;
+  out.magnitude = integer_significant > 0 ? static_cast<long long>(integer_significant) + exponent
+                                          : exponent - fraction_leading_zeros;
   return out;
 }
 

@@ -15,10 +15,10 @@ namespace vantrel::platform {
 class Task {
  public:
   struct promise_type {
-    double wait_seconds = 0;                  // game time still to wait, when waiting for time
+    double wait_seconds = 0;  // game time still to wait, when waiting for time
     const PendingRequest* request = nullptr;  // the request waited for, if any
     bool waiting_for_time = false;
-    bool holds_scene = false;                 // the request is a download waited for as if it blocked
+    bool holds_scene = false;  // the request is a download waited for as if it blocked
 
     Task get_return_object() { return Task(Handle::from_promise(*this)); }
     coro::suspend_always initial_suspend() noexcept { return {}; }

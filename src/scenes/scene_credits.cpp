@@ -26,14 +26,18 @@ void build_credits(Engine& engine, const AppConfig& config) {
   icons.url = a.icon_credit;
 
   const float x = 160, w = 760, h = 160, y0 = 840, step = 200;
-  text_button(engine, "Link_brennavik", Rect{x, y0, w, h}, "briefcase", "Brennavik", kLightPlum,
-              [&maker] { maker.Link_brennavik(); }, "Link_brennavik_text", kLinkNames);
-  text_button(engine, "Link_ulmar", Rect{x, y0 + step, w, h}, "person", "Ulmar", kLightPlum,
-              [&ulmar] { ulmar.Link_ulmar(); }, "Link_ulmar_text", kLinkNames);
-  text_button(engine, "Link_kesto", Rect{x, y0 + 2 * step, w, h}, "person", "Kesto", kLightPlum,
-              [&kesto] { kesto.Link_kesto(); }, "Link_kesto_text", kLinkNames);
-  text_button(engine, "Link_flaticon", Rect{x, y0 + 3 * step, w, h}, "palette", "Icons: Freepik", kLightPlum,
-              [&icons] { icons.Link_flaticon(); }, "Link_flaticon_text", kLinkNames);
+  text_button(
+      engine, "Link_brennavik", Rect{x, y0, w, h}, "briefcase", "Brennavik", kLightPlum,
+      [&maker] { maker.Link_brennavik(); }, "Link_brennavik_text", kLinkNames);
+  text_button(
+      engine, "Link_ulmar", Rect{x, y0 + step, w, h}, "person", "Ulmar", kLightPlum, [&ulmar] { ulmar.Link_ulmar(); },
+      "Link_ulmar_text", kLinkNames);
+  text_button(
+      engine, "Link_kesto", Rect{x, y0 + 2 * step, w, h}, "person", "Kesto", kLightPlum,
+      [&kesto] { kesto.Link_kesto(); }, "Link_kesto_text", kLinkNames);
+  text_button(
+      engine, "Link_flaticon", Rect{x, y0 + 3 * step, w, h}, "palette", "Icons: Freepik", kLightPlum,
+      [&icons] { icons.Link_flaticon(); }, "Link_flaticon_text", kLinkNames);
 
   auto& home = holder(engine, "ChangeSceneToHome").add<shell::ChangeSceneToHome>();
   icon_button(engine, "NextScene_Home", Rect{50, 50, 150, 150}, "home", kLightPlum, [&home] { home.NextScene_Home(); });

@@ -3,8 +3,8 @@
 // that quits.
 
 #include "i18n/Share.h"
-#include "i18n/TranslateCaptions.h"
 #include "i18n/ShareNotice.h"
+#include "i18n/TranslateCaptions.h"
 #include "i18n/TranslateLabel.h"
 #include "i18n/screen_texts.h"
 #include "scenes/app.h"
@@ -33,7 +33,8 @@ void build_title(Engine& engine) {
 i18n::ShareNotice& build_share_notice(Engine& engine) {
   GameObject& pill = engine.create("share_notice", Rect{90, 30, 900, 110});
   pill.add_shape({kPlum, 55, kLightPlum, 5});
-  auto& text_label = label(pill, "share_notice_text", Rect{120, 40, 840, 90}, "Invitation copied to the clipboard", text(44));
+  auto& text_label =
+      label(pill, "share_notice_text", Rect{120, 40, 840, 90}, "Invitation copied to the clipboard", text(44));
   pill.set_active(false);
   auto& notice = holder(engine, "ShareNotice").add<i18n::ShareNotice>();
   notice.share_notice = &pill;
@@ -45,7 +46,8 @@ i18n::ShareNotice& build_share_notice(Engine& engine) {
 void build_buttons(Engine& engine, const AppConfig& config, i18n::TranslateCaptions& captions) {
   using i18n::TextId;
   auto& to_play = holder(engine, "ChangeSceneToPlay").add<shell::ChangeSceneToPlay>();
-  icon_button(engine, "NextScene_Play", Rect{380, 950, 320, 320}, "play", kAmber, [&to_play] { to_play.NextScene_Play(); });
+  icon_button(engine, "NextScene_Play", Rect{380, 950, 320, 320}, "play", kAmber,
+              [&to_play] { to_play.NextScene_Play(); });
 
   auto& to_info = holder(engine, "ChangeSceneToInfo").add<shell::ChangeSceneToInfo>();
   auto& to_credits = holder(engine, "ChangeSceneToCredits").add<shell::ChangeSceneToCredits>();
@@ -61,7 +63,8 @@ void build_buttons(Engine& engine, const AppConfig& config, i18n::TranslateCapti
   };
   captioned(icon_button(engine, "NextScene_info", at(0), "info", kLightPlum, [&to_info] { to_info.NextScene_info(); }),
             "How to play", TextId::CaptionHowToPlay);
-  captioned(icon_button(engine, "NextScene_credits", at(1), "credits", kLightPlum, [&to_credits] { to_credits.NextScene_credits(); }),
+  captioned(icon_button(engine, "NextScene_credits", at(1), "credits", kLightPlum,
+                        [&to_credits] { to_credits.NextScene_credits(); }),
             "Credits", TextId::CaptionCredits);
   auto& notice = build_share_notice(engine);
   captioned(icon_button(engine, "shareText", at(2), "share", kLightPlum,
@@ -90,21 +93,21 @@ void build_sound_controls(Engine& engine, i18n::TranslateCaptions& captions) {
   auto& music = holder(engine, "MySoundApp").add<shell::MySoundApp>();
   const Rect music_spot{300, 1640, 150, 150};
   music.button_audio_on = captioned(
-      icon_button(engine, "button_audio_on", music_spot, "music_on", kPlum, [&music] { music.Tap_Sound_on(); }), "Music",
-      TextId::CaptionMusic);
+      icon_button(engine, "button_audio_on", music_spot, "music_on", kPlum, [&music] { music.Tap_Sound_on(); }),
+      "Music", TextId::CaptionMusic);
   music.button_audio_off = captioned(
-      icon_button(engine, "button_audio_off", music_spot, "music_off", kPlum, [&music] { music.Tap_Sound_off(); }), "Music",
-      TextId::CaptionMusic);
+      icon_button(engine, "button_audio_off", music_spot, "music_off", kPlum, [&music] { music.Tap_Sound_off(); }),
+      "Music", TextId::CaptionMusic);
   music.button_audio_off->set_active(false);
 
   auto& mute = holder(engine, "AudioApp").add<shell::AudioApp>();
   const Rect mute_spot{630, 1640, 150, 150};
-  mute.Boton_Sound_Play = captioned(
-      icon_button(engine, "Boton_Sound_Play", mute_spot, "sound_on", kPlum, [&mute] { mute.MuteApp(); }), "Sound",
-      TextId::CaptionSound);
-  mute.Boton_Sound_Mute = captioned(
-      icon_button(engine, "Boton_Sound_Mute", mute_spot, "sound_off", kPlum, [&mute] { mute.SonidoApp(); }), "Sound",
-      TextId::CaptionSound);
+  mute.Boton_Sound_Play =
+      captioned(icon_button(engine, "Boton_Sound_Play", mute_spot, "sound_on", kPlum, [&mute] { mute.MuteApp(); }),
+                "Sound", TextId::CaptionSound);
+  mute.Boton_Sound_Mute =
+      captioned(icon_button(engine, "Boton_Sound_Mute", mute_spot, "sound_off", kPlum, [&mute] { mute.SonidoApp(); }),
+                "Sound", TextId::CaptionSound);
   mute.Boton_Sound_Mute->set_active(false);
 }
 
@@ -131,10 +134,12 @@ void build_version_check(Engine& engine, const AppConfig& config, i18n::Translat
   picture(message, "no_connection", Rect{430, 530, 220, 220}, "no_connection");
   auto& text_label = label(message, "text_translate_internet", Rect{150, 770, 780, 260},
                            "Please try again after finding an area with a better connection.", text(52));
-  const TextButton retry = text_button(message, "Retry", Rect{190, 1060, 700, 150}, "retry", "RETRY", kAmber,
-                                       [&check] { check.Retry(); }, "but_retry", kOverlayAnswers);
-  const TextButton offline = text_button(message, "PlayOffline", Rect{190, 1245, 700, 150}, "play", "Play without a connection",
-                                         kTeal, [&check] { check.PlayOffline(); }, "PlayOffline_text", kOverlayAnswers);
+  const TextButton retry = text_button(
+      message, "Retry", Rect{190, 1060, 700, 150}, "retry", "RETRY", kAmber, [&check] { check.Retry(); }, "but_retry",
+      kOverlayAnswers);
+  const TextButton offline = text_button(
+      message, "PlayOffline", Rect{190, 1245, 700, 150}, "play", "Play without a connection", kTeal,
+      [&check] { check.PlayOffline(); }, "PlayOffline_text", kOverlayAnswers);
   captions.add(offline.caption.label(), i18n::TextId::PlayOfflineCaption);
   message.set_active(false);
   check.message_internet = &message;

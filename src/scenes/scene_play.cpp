@@ -8,8 +8,8 @@
 #include "game/VantrelCount.h"
 #include "game/card_effects.h"
 #include "game/player_count.h"
-#include "i18n/TranslateCaptions.h"
 #include "game/player_names.h"
+#include "i18n/TranslateCaptions.h"
 #include "i18n/TranslateText.h"
 #include "i18n/screen_texts.h"
 #include "platform/debug_log.h"
@@ -38,8 +38,8 @@ float first_slider_value(Engine& engine, std::size_t names) {
 }
 
 // A caption in the players' language.
-GameObject& caption_label(Engine& engine, Place at, std::string name, Rect rect, std::string text, engine::TextStyle style,
-                          i18n::TextId id) {
+GameObject& caption_label(Engine& engine, Place at, std::string name, Rect rect, std::string text,
+                          engine::TextStyle style, i18n::TextId id) {
   GameObject& o = label(at, name, rect, std::move(text), style);
   auto& texts = holder(engine, "Translate_" + name).add<i18n::TranslateText>();
   texts.target = o.label();
@@ -52,7 +52,8 @@ GameObject& caption_label(Engine& engine, Place at, std::string name, Rect rect,
 game::VantrelCount& build_vantrel_count(Engine& engine, GameObject& panel) {
   auto& count = holder(engine, "VantrelCount").add<game::VantrelCount>();
   picture(panel, "vantrels_picture", Rect{250, 1336, 144, 144}, "vantrel_icon");
-  icon_button(panel, "VantrelsMinus", Rect{420, 1340, 136, 136}, "minus", kLightPlum, [&count] { count.VantrelsMinus(); });
+  icon_button(panel, "VantrelsMinus", Rect{420, 1340, 136, 136}, "minus", kLightPlum,
+              [&count] { count.VantrelsMinus(); });
   count.vantrels_text = label(panel, "vantrels_text", Rect{566, 1340, 120, 136}, "1", text(84, kAmber)).label();
   icon_button(panel, "VantrelsPlus", Rect{696, 1340, 136, 136}, "plus", kLightPlum, [&count] { count.VantrelsPlus(); });
   return count;
@@ -76,8 +77,8 @@ void build_play(Engine& engine) {
   const std::size_t names = game::names_in_play(engine.services().settings, engine.services().log).size();
   GameObject& number = label(panel, "mitexto", Rect{290, 660, 500, 380}, "5", text(300, kAmber));
   GameObject& slider_object = panel.add_child("OnValueChanged", Rect{130, 1080, 820, 140});
-  engine::SliderWidget& slider = slider_object.add_slider(game::kFewestPlayers, game::kMostPlayers,
-                                                          first_slider_value(engine, names), true);
+  engine::SliderWidget& slider =
+      slider_object.add_slider(game::kFewestPlayers, game::kMostPlayers, first_slider_value(engine, names), true);
   number.label()->set_text(platform::format_number(slider.value()));
   auto& my_slider = slider_object.add<game::My_Slider>();
   my_slider.mitexto = number.label();
@@ -93,12 +94,14 @@ void build_play(Engine& engine) {
     vantrels.players_changed();
   };
   slider.style = {kLilac, kAmber, kCream, kNight};
-  label(panel, "min_players", Rect{100, 1230, 200, 90}, platform::format_number(game::kFewestPlayers), text(52, kLilac));
+  label(panel, "min_players", Rect{100, 1230, 200, 90}, platform::format_number(game::kFewestPlayers),
+        text(52, kLilac));
   label(panel, "max_players", Rect{780, 1230, 200, 90}, platform::format_number(game::kMostPlayers), text(52, kLilac));
   if (names > 0) {
     engine::TextStyle note = text(40, kLilac, false);
     note.min_scale = 0.6f;
-    caption_label(engine, panel, "names_note", Rect{300, 1230, 480, 90}, "One card per name", note, i18n::TextId::OneCardPerName);
+    caption_label(engine, panel, "names_note", Rect{300, 1230, 480, 90}, "One card per name", note,
+                  i18n::TextId::OneCardPerName);
   }
 
   auto& start = holder(engine, "ChangeSceneToWord").add<game::ChangeSceneToWord>();

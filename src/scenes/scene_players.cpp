@@ -57,8 +57,8 @@ void build_list(Engine& engine, game::PlayerList& names) {
     style.min_scale = 0.3f;
     GameObject& name = label(row, "player_name_" + n, Rect{130, y, 410, kRowHeight}, "", style);
     const float top = y + 2;
-    GameObject& up = icon_button(row, "NameUp_" + n, Rect{556, top, kSmallControl, kSmallControl}, "arrow_up", kLightPlum,
-                                 [&names, i] { names.NameUp(i); });
+    GameObject& up = icon_button(row, "NameUp_" + n, Rect{556, top, kSmallControl, kSmallControl}, "arrow_up",
+                                 kLightPlum, [&names, i] { names.NameUp(i); });
     GameObject& down = icon_button(row, "NameDown_" + n, Rect{700, top, kSmallControl, kSmallControl}, "arrow_down",
                                    kLightPlum, [&names, i] { names.NameDown(i); });
     GameObject& remove = icon_button(row, "RemoveName_" + n, Rect{844, top, kSmallControl, kSmallControl}, "cross_dark",
@@ -101,9 +101,11 @@ void build_players(Engine& engine) {
 
   auto& names = holder(engine, "PlayerList").add<game::PlayerList>();
   auto& to_play = holder(engine, "ChangeSceneToPlay").add<shell::ChangeSceneToPlay>();
-  icon_button(engine, "NextScene_Play", Rect{50, 70, 150, 150}, "back", kLightPlum, [&to_play] { to_play.NextScene_Play(); });
+  icon_button(engine, "NextScene_Play", Rect{50, 70, 150, 150}, "back", kLightPlum,
+              [&to_play] { to_play.NextScene_Play(); });
   picture(engine, "players_picture", Rect{880, 80, 130, 130}, "name_tag");
-  names.text_translate_players = label(engine, "text_translate_players", Rect{220, 70, 640, 150}, "Players", text(80)).label();
+  names.text_translate_players =
+      label(engine, "text_translate_players", Rect{220, 70, 640, 150}, "Players", text(80)).label();
 
   engine::TextStyle caption = text(52, kCream, true, engine::TextAlign::Left);
   caption.min_scale = 0.6f;

@@ -55,7 +55,8 @@ void build_confirmation(Engine& engine, game::ScoreTable& table) {
   overlay_backdrop(confirm, "reset_backdrop");
   GameObject& box = confirm.add_child("reset_box", Rect{90, 640, 900, 600});
   box.add_shape({kPlum, 56, kLightPlum, 6});
-  table.reset_question = label(box, "reset_question", Rect{140, 680, 800, 300}, "Set every score back to 0?", text(60)).label();
+  table.reset_question =
+      label(box, "reset_question", Rect{140, 680, 800, 300}, "Set every score back to 0?", text(60)).label();
   GameObject& yes = caption_button(box, "ResetScoresConfirm", Rect{140, 1030, 380, 150}, "Reset", kAmber,
                                    [&table] { table.ResetScoresConfirm(); });
   GameObject& no = caption_button(box, "ResetScoresCancel", Rect{560, 1030, 380, 150}, "Cancel", kLightPlum,
@@ -74,9 +75,11 @@ void build_scores(Engine& engine) {
 
   auto& table = holder(engine, "ScoreTable").add<game::ScoreTable>();
   auto& to_play = holder(engine, "ChangeSceneToPlay").add<shell::ChangeSceneToPlay>();
-  icon_button(engine, "NextScene_Play", Rect{50, 70, 150, 150}, "back", kLightPlum, [&to_play] { to_play.NextScene_Play(); });
+  icon_button(engine, "NextScene_Play", Rect{50, 70, 150, 150}, "back", kLightPlum,
+              [&to_play] { to_play.NextScene_Play(); });
   picture(engine, "scores_picture", Rect{880, 80, 130, 130}, "trophy");
-  table.text_translate_scores = label(engine, "text_translate_scores", Rect{220, 70, 640, 150}, "Scores", text(80)).label();
+  table.text_translate_scores =
+      label(engine, "text_translate_scores", Rect{220, 70, 640, 150}, "Scores", text(80)).label();
 
   engine::TextStyle rules = text(38, kLilac, false);
   rules.min_scale = 0.6f;
@@ -86,8 +89,9 @@ void build_scores(Engine& engine) {
   table.scores_notice = label(engine, "scores_notice", Rect{90, 490, 900, 100}, "", notice).label();
 
   build_lines(engine, table);
-  const TextButton reset = text_button(engine, "ResetScores", Rect{290, 1740, 500, 136}, "cross", "Reset", kLightPlum,
-                                       [&table] { table.ResetScores(); }, "ResetScores_text");
+  const TextButton reset = text_button(
+      engine, "ResetScores", Rect{290, 1740, 500, 136}, "cross", "Reset", kLightPlum, [&table] { table.ResetScores(); },
+      "ResetScores_text");
   reset.caption.label_widget()->style().min_scale = 0.6f;
   table.reset_caption = reset.caption.label();
   build_confirmation(engine, table);

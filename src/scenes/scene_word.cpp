@@ -4,8 +4,8 @@
 
 #include "engine/animation.h"
 #include "game/Off_word.h"
-#include "game/card_effects.h"
 #include "game/PassGuide.h"
+#include "game/card_effects.h"
 #include "i18n/TranslateCaptions.h"
 #include "i18n/TranslateCard.h"
 #include "i18n/screen_texts.h"
@@ -41,12 +41,15 @@ engine::Clip turn_clip(std::string name, GameObject& hide, GameObject& show, Gam
   using engine::Ease;
   constexpr float half = kTurn / 2;
   engine::Clip clip{std::move(name), kTurn, false, {}, {}};
-  clip.tracks.push_back({nullptr, engine::Channel::Turn, {{0, 0}, {half, 90, Ease::In}, {half, -90}, {kTurn, 0, Ease::Out}}});
+  clip.tracks.push_back(
+      {nullptr, engine::Channel::Turn, {{0, 0}, {half, 90, Ease::In}, {half, -90}, {kTurn, 0, Ease::Out}}});
   const std::vector<engine::Keyframe> lift{{0, 1}, {half, kLift, Ease::InOut}, {kTurn, 1, Ease::InOut}};
   clip.tracks.push_back({nullptr, engine::Channel::ScaleX, lift});
   clip.tracks.push_back({nullptr, engine::Channel::ScaleY, lift});
-  clip.tracks.push_back({&shadow, engine::Channel::OffsetY, {{0, 0}, {half, 46, Ease::InOut}, {kTurn, 0, Ease::InOut}}});
-  clip.tracks.push_back({&shadow, engine::Channel::Alpha, {{0, 1}, {half, 0.55f, Ease::InOut}, {kTurn, 1, Ease::InOut}}});
+  clip.tracks.push_back(
+      {&shadow, engine::Channel::OffsetY, {{0, 0}, {half, 46, Ease::InOut}, {kTurn, 0, Ease::InOut}}});
+  clip.tracks.push_back(
+      {&shadow, engine::Channel::Alpha, {{0, 1}, {half, 0.55f, Ease::InOut}, {kTurn, 1, Ease::InOut}}});
   clip.tracks.push_back({&hide, engine::Channel::Active, {{0, 1}, {half, 0}}});
   clip.tracks.push_back({&show, engine::Channel::Active, {{0, 0}, {half, 1}}});
   if (at_start) clip.events.push_back({0, std::move(at_start)});
@@ -60,7 +63,8 @@ engine::Clip pulse_clip() {
   using engine::Ease;
   engine::Clip clip{"pulse", 1.8f, true, {}, {}};
   clip.loop_from = 0.6f;
-  const std::vector<engine::Keyframe> keys{{0, 0}, {0.2f, 0}, {0.6f, 1, Ease::OutBack}, {1.2f, 1.08f, Ease::InOut}, {1.8f, 1, Ease::InOut}};
+  const std::vector<engine::Keyframe> keys{
+      {0, 0}, {0.2f, 0}, {0.6f, 1, Ease::OutBack}, {1.2f, 1.08f, Ease::InOut}, {1.8f, 1, Ease::InOut}};
   clip.tracks.push_back({nullptr, engine::Channel::ScaleX, keys});
   clip.tracks.push_back({nullptr, engine::Channel::ScaleY, keys});
   clip.tracks.push_back({nullptr, engine::Channel::Alpha, {{0, 0}, {0.2f, 0}, {0.4f, 1}}});
@@ -102,22 +106,27 @@ Card build_card(Engine& engine, game::Off_word& game, game::PassGuide& guide, i1
   game.vantrel_icon = &icon;
   GameObject& title = label(icon, "vantrel_title", kMainLine, "Vantrel", word_text());
   texts.vantrel_title = title.label();
-  GameObject& meaning = label(icon, "vantrel_caption", kLowerCaption, "You don't know the word: blend in.", lower_caption());
+  GameObject& meaning =
+      label(icon, "vantrel_caption", kLowerCaption, "You don't know the word: blend in.", lower_caption());
   texts.vantrel_caption = meaning.label();
 
   engine::AnimationWidget& turns = card.add_animation(false);
-  turns.add_clip(turn_clip("flip", back, face, shadow, [&guide] { guide.card_turning(); }, [&game] { game.click_view(); },
-                           [&guide] { guide.card_face_up(); }));
-  turns.add_clip(turn_clip("turn_back", face, back, shadow, [&guide] { guide.card_turning(); }, {}, [&game, &guide] {
-    game.appear_button_animation_left();
-    guide.card_passed();
-  }));
+  turns.add_clip(turn_clip(
+      "flip", back, face, shadow, [&guide] { guide.card_turning(); }, [&game] { game.click_view(); },
+      [&guide] { guide.card_face_up(); }));
+  turns.add_clip(turn_clip(
+      "turn_back", face, back, shadow, [&guide] { guide.card_turning(); }, {},
+      [&game, &guide] {
+        game.appear_button_animation_left();
+        guide.card_passed();
+      }));
   card.add<game::flip>();
   game.card = &card;
   return {card, face};
 }
 
-void build_card_controls(Engine& engine, game::Off_word& game, game::PassGuide& guide, GameObject& card, GameObject& face) {
+void build_card_controls(Engine& engine, game::Off_word& game, game::PassGuide& guide, GameObject& card,
+                         GameObject& face) {
   // Flipping: a press anywhere on the card while its back shows.
   GameObject& flip_control = engine.create("button_flip_card", kCard);
   flip_control.add_button([&game, &card] {
@@ -144,7 +153,8 @@ void build_card_controls(Engine& engine, game::Off_word& game, game::PassGuide& 
   idle.add_shape({kLightPlum, done.rect().w / 2});
   const float inset = done.rect().w * 0.22f;
   picture(idle, "button_left_card_idle_icon",
-          Rect{done.rect().x + inset, done.rect().y + inset, done.rect().w - 2 * inset, done.rect().h - 2 * inset}, "done_idle");
+          Rect{done.rect().x + inset, done.rect().y + inset, done.rect().w - 2 * inset, done.rect().h - 2 * inset},
+          "done_idle");
   guide.button_left_card_idle = &idle;
 }
 
@@ -152,7 +162,8 @@ void build_card_controls(Engine& engine, game::Off_word& game, game::PassGuide& 
 void build_pass_hint(Engine& engine, game::PassGuide& guide, i18n::TranslateCard& texts) {
   GameObject& pass = engine.create("pass_device", Rect{130, 800, 820, 240});
   pass.add_shape({kPlum, 60, kAmber, 6});
-  GameObject& words = label(pass, "pass_device_text", Rect{170, 810, 740, 220}, "Pass the device to the next player", text(62));
+  GameObject& words =
+      label(pass, "pass_device_text", Rect{170, 810, 740, 220}, "Pass the device to the next player", text(62));
   words.label_widget()->style().min_scale = 0.7f;
   pass.set_active(false);
   enter_when_shown(pass, 0, 0.85f, 30);
@@ -198,15 +209,18 @@ void build_end_of_game(Engine& engine, game::Off_word& game, i18n::TranslateCapt
   row_captions.set_active(false);
   game.more_end_controls.push_back(&row_captions);
   enter_when_shown(row_captions, 0.3f, 1, 20);
-  GameObject& replay = icon_button(engine, "replay", Rect{390, 740, 300, 300}, "replay", kAmber, [&game] { game.Restart_Word(); });
+  GameObject& replay =
+      icon_button(engine, "replay", Rect{390, 740, 300, 300}, "replay", kAmber, [&game] { game.Restart_Word(); });
   captions.add(caption_under(replay, "Replay", kEndCaptions, 320, 1, &row_captions).label(), TextId::CaptionPlayAgain);
   enter_when_shown(replay, 0.24f, 0, 0);
   game.replay = &replay;
   auto& to_play = holder(engine, "ChangeSceneToPlay").add<shell::ChangeSceneToPlay>();
-  GameObject& reset = icon_button(engine, "reset", Rect{120, 840, 200, 200}, "players", kLightPlum, [&to_play] { to_play.NextScene_Play(); });
+  GameObject& reset = icon_button(engine, "reset", Rect{120, 840, 200, 200}, "players", kLightPlum,
+                                  [&to_play] { to_play.NextScene_Play(); });
   captions.add(caption_under(reset, "Players", kEndCaptions, 260, 1, &row_captions).label(), TextId::CaptionPlayers);
   auto& to_home = holder(engine, "ChangeSceneToHome").add<shell::ChangeSceneToHome>();
-  GameObject& home = icon_button(engine, "home", Rect{760, 840, 200, 200}, "home", kLightPlum, [&to_home] { to_home.NextScene_Home(); });
+  GameObject& home = icon_button(engine, "home", Rect{760, 840, 200, 200}, "home", kLightPlum,
+                                 [&to_home] { to_home.NextScene_Home(); });
   captions.add(caption_under(home, "Home", kEndCaptions, 260, 1, &row_captions).label(), TextId::CaptionHome);
   reset.add_animation(true).add_clip(pulse_clip());
   home.add_animation(true).add_clip(pulse_clip());

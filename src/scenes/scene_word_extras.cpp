@@ -65,17 +65,21 @@ void build_timer(Engine& engine, GameObject& end, i18n::TranslateCaptions& capti
   play_when_shown(alarm, alarm_clip());
   timer.alarm_look = &alarm;
   // At least the size of the word on the card; the longer texts of time up shrink to fit.
-  GameObject& time = label(run, "timer_text", Rect{glyph.x + glyph.w + 20, rect.y + 10, rect.x + rect.w - 50 - (glyph.x + glyph.w + 20), rect.h - 20},
-                           "3:00", text(170, ink_on(kAmber)));
+  GameObject& time =
+      label(run, "timer_text",
+            Rect{glyph.x + glyph.w + 20, rect.y + 10, rect.x + rect.w - 50 - (glyph.x + glyph.w + 20), rect.h - 20},
+            "3:00", text(170, ink_on(kAmber)));
   time.label_widget()->style().min_scale = 0.3f;
   timer.timer_text = time.label();
 
-  GameObject& minus = length_button(end, "TimerMinus", Rect{40, 1220, 140, 140}, "minus", "minus_off",
-                                    [&timer] { timer.TimerMinus(); }, timer.minus_off);
-  GameObject& plus = length_button(end, "TimerPlus", Rect{900, 1220, 140, 140}, "plus", "plus_off",
-                                   [&timer] { timer.TimerPlus(); }, timer.plus_off);
-  const TextButton reset = text_button(end, "TimerReset", Rect{320, 1470, 440, 130}, "reset", "Reset", kLightPlum,
-                                       [&timer] { timer.TimerReset(); }, "TimerReset_text");
+  GameObject& minus = length_button(
+      end, "TimerMinus", Rect{40, 1220, 140, 140}, "minus", "minus_off", [&timer] { timer.TimerMinus(); },
+      timer.minus_off);
+  GameObject& plus = length_button(
+      end, "TimerPlus", Rect{900, 1220, 140, 140}, "plus", "plus_off", [&timer] { timer.TimerPlus(); }, timer.plus_off);
+  const TextButton reset = text_button(
+      end, "TimerReset", Rect{320, 1470, 440, 130}, "reset", "Reset", kLightPlum, [&timer] { timer.TimerReset(); },
+      "TimerReset_text");
   captions.add(reset.caption.label(), i18n::TextId::TimerResetCaption);
   // The timer's controls come in last of the end-of-game controls.
   for (GameObject* o : {&minus, &run, &plus, &reset.object}) enter_when_shown(*o, 0.36f, 0.6f, 40);
@@ -90,7 +94,8 @@ void build_reveal_panel(Engine& engine, GameObject& end, game::VantrelReveal& re
   GameObject& player = label(panel, "reveal_player", Rect{100, 315, 880, 150}, "", text(76));
   player.label_widget()->style().min_scale = 0.45f;  // three Vantrels take three lines
   reveal.reveal_player = player.label();
-  reveal.reveal_word_caption = label(panel, "reveal_word_caption", Rect{100, 470, 880, 60}, "The word was", text(44, kLilac)).label();
+  reveal.reveal_word_caption =
+      label(panel, "reveal_word_caption", Rect{100, 470, 880, 60}, "The word was", text(44, kLilac)).label();
   GameObject& word = label(panel, "reveal_word", Rect{100, 530, 880, 150}, "", text(130, kAmber));
   word.label_widget()->style().min_scale = 0.4f;
   reveal.reveal_word = word.label();
@@ -108,11 +113,15 @@ void build_confirmation(Engine& engine, game::VantrelReveal& reveal) {
   confirm.add_button({});
   GameObject& box = confirm.add_child("reveal_box", Rect{90, 640, 900, 600});
   box.add_shape({kPlum, 56, kLightPlum, 6});
-  reveal.reveal_question = label(box, "reveal_question", Rect{140, 680, 800, 300}, "Show who the Vantrel was, and the word?", text(60)).label();
-  const TextButton yes = text_button(box, "RevealConfirm", Rect{120, 1030, 410, 150}, "reveal", "Show", kAmber,
-                                     [&reveal] { reveal.RevealConfirm(); }, "RevealConfirm_text", kRevealAnswers);
-  const TextButton no = text_button(box, "RevealCancel", Rect{550, 1030, 410, 150}, "cross", "Cancel", kLightPlum,
-                                    [&reveal] { reveal.RevealCancel(); }, "RevealCancel_text", kRevealAnswers);
+  reveal.reveal_question =
+      label(box, "reveal_question", Rect{140, 680, 800, 300}, "Show who the Vantrel was, and the word?", text(60))
+          .label();
+  const TextButton yes = text_button(
+      box, "RevealConfirm", Rect{120, 1030, 410, 150}, "reveal", "Show", kAmber, [&reveal] { reveal.RevealConfirm(); },
+      "RevealConfirm_text", kRevealAnswers);
+  const TextButton no = text_button(
+      box, "RevealCancel", Rect{550, 1030, 410, 150}, "cross", "Cancel", kLightPlum,
+      [&reveal] { reveal.RevealCancel(); }, "RevealCancel_text", kRevealAnswers);
   reveal.confirm_caption = yes.caption.label();
   reveal.cancel_caption = no.caption.label();
   confirm.set_active(false);
@@ -129,7 +138,8 @@ void build_reveal_and_timer(Engine& engine, game::Off_word& game, i18n::Translat
 
   auto& reveal = holder(engine, "VantrelReveal").add<game::VantrelReveal>();
   reveal.game = &game;
-  GameObject& ask = icon_button(end, "Reveal", Rect{780, 410, 180, 180}, "reveal", kCoral, [&reveal] { reveal.AskReveal(); });
+  GameObject& ask =
+      icon_button(end, "Reveal", Rect{780, 410, 180, 180}, "reveal", kCoral, [&reveal] { reveal.AskReveal(); });
   captions.add(caption_under(ask, "Reveal", kEndCaptions, 260).label(), i18n::TextId::CaptionReveal);
   enter_when_shown(ask, 0.3f, 0, 0);
   reveal.reveal_button = &ask;

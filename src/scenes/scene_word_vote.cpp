@@ -119,8 +119,10 @@ void build_vote_overlays(Engine& engine, game::VantrelVote& vote) {
   engine::TextStyle question = text(60);
   question.min_scale = 0.5f;
   vote.vote_question = label(ask, "vote_question", Rect{140, 680, 800, 300}, "", question).label();
-  GameObject& yes = caption_button(ask, "VoteConfirm", Rect{140, 1030, 380, 150}, "Vote out", kAmber, [&vote] { vote.VoteConfirm(); });
-  GameObject& no = caption_button(ask, "VoteCancel", Rect{560, 1030, 380, 150}, "Cancel", kLightPlum, [&vote] { vote.VoteCancel(); });
+  GameObject& yes = caption_button(ask, "VoteConfirm", Rect{140, 1030, 380, 150}, "Vote out", kAmber,
+                                   [&vote] { vote.VoteConfirm(); });
+  GameObject& no = caption_button(ask, "VoteCancel", Rect{560, 1030, 380, 150}, "Cancel", kLightPlum,
+                                  [&vote] { vote.VoteCancel(); });
   vote.confirm_caption = yes.children().front()->label();
   vote.cancel_caption = no.children().front()->label();
   confirm.set_active(false);

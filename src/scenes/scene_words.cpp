@@ -54,8 +54,9 @@ void build_list(Engine& engine, game::OwnWords& words) {
     engine::TextStyle style = text(56, kCream, false, engine::TextAlign::Left);
     style.min_scale = 0.3f;
     GameObject& word = label(row, "own_word_" + std::to_string(i + 1), Rect{130, y, 690, kRowHeight}, "", style);
-    GameObject& remove = icon_button(row, "RemoveWord_" + std::to_string(i + 1), Rect{840, y + 2, kSmallControl, kSmallControl}, "cross_dark",
-                                     kCoral, [&words, i] { words.RemoveWord(i); });
+    GameObject& remove =
+        icon_button(row, "RemoveWord_" + std::to_string(i + 1), Rect{840, y + 2, kSmallControl, kSmallControl},
+                    "cross_dark", kCoral, [&words, i] { words.RemoveWord(i); });
     names[i] = {&word, &remove};
     row.set_active(false);
     words.rows[i] = &row;
@@ -73,9 +74,11 @@ void build_list(Engine& engine, game::OwnWords& words) {
 void build_pager(Engine& engine, game::OwnWords& words) {
   const float y = kListTop + static_cast<float>(game::OwnWords::kPageSize) * (kRowHeight + kRowGap) + 8;
   GameObject& pager = engine.create("words_pager", Rect{90, y, 900, kSmallControl});
-  icon_button(pager, "WordsPrevious", Rect{90, y, kSmallControl, kSmallControl}, "arrow_left", kLightPlum, [&words] { words.WordsPrevious(); });
+  icon_button(pager, "WordsPrevious", Rect{90, y, kSmallControl, kSmallControl}, "arrow_left", kLightPlum,
+              [&words] { words.WordsPrevious(); });
   words.words_page = label(pager, "words_page", Rect{240, y, 600, kSmallControl}, "1 / 1", text(56, kLilac)).label();
-  icon_button(pager, "WordsNext", Rect{990 - kSmallControl, y, kSmallControl, kSmallControl}, "arrow_right", kLightPlum, [&words] { words.WordsNext(); });
+  icon_button(pager, "WordsNext", Rect{990 - kSmallControl, y, kSmallControl, kSmallControl}, "arrow_right", kLightPlum,
+              [&words] { words.WordsNext(); });
   pager.set_active(false);
   words.pager = &pager;
 }
@@ -88,13 +91,16 @@ void build_words(Engine& engine) {
 
   auto& words = holder(engine, "OwnWords").add<game::OwnWords>();
   auto& to_play = holder(engine, "ChangeSceneToPlay").add<shell::ChangeSceneToPlay>();
-  icon_button(engine, "NextScene_Play", Rect{50, 70, 150, 150}, "back", kLightPlum, [&to_play] { to_play.NextScene_Play(); });
+  icon_button(engine, "NextScene_Play", Rect{50, 70, 150, 150}, "back", kLightPlum,
+              [&to_play] { to_play.NextScene_Play(); });
   picture(engine, "words_picture", Rect{880, 80, 130, 130}, "words");
-  words.text_translate_words = label(engine, "text_translate_words", Rect{220, 70, 640, 150}, "My words", text(80)).label();
+  words.text_translate_words =
+      label(engine, "text_translate_words", Rect{220, 70, 640, 150}, "My words", text(80)).label();
 
   engine::TextStyle caption = text(52, kCream, true, engine::TextAlign::Left);
   caption.min_scale = 0.6f;
-  words.text_use_own_words = label(engine, "text_use_own_words", Rect{90, 260, 680, 140}, "Play with my words", caption).label();
+  words.text_use_own_words =
+      label(engine, "text_use_own_words", Rect{90, 260, 680, 140}, "Play with my words", caption).label();
   build_switch(engine, words);
 
   GameObject& entry = text_field(engine, "word_entry", Rect{90, 450, 730, 150}, "New word");

@@ -45,8 +45,8 @@ GameObject& icon_button(Place at, const std::string& name, Rect rect, std::strin
 }
 
 TextButton text_button(Place at, const std::string& name, Rect rect, std::string icon, std::string text,
-                        engine::Color fill, std::function<void()> on_press, std::string label_name,
-                        theme::FitGroup group) {
+                       engine::Color fill, std::function<void()> on_press, std::string label_name,
+                       theme::FitGroup group) {
   GameObject& o = at.make(name, rect);
   o.add_shape({fill, rect.h / 2});
   o.add_button(std::move(on_press));
@@ -54,9 +54,9 @@ TextButton text_button(Place at, const std::string& name, Rect rect, std::string
   const float pad = rect.h * 0.3f;
   picture(o, name + "_icon", Rect{rect.x + pad, rect.center_y() - side / 2, side, side}, std::move(icon));
   const float text_x = rect.x + pad + side + pad * 0.6f;
-  GameObject& caption = label(o, std::move(label_name), Rect{text_x, rect.y, rect.x + rect.w - pad - text_x, rect.h},
-                              std::move(text),
-                              theme::grouped(theme::text(rect.h * 0.36f, theme::ink_on(fill), true, engine::TextAlign::Left), group));
+  GameObject& caption =
+      label(o, std::move(label_name), Rect{text_x, rect.y, rect.x + rect.w - pad - text_x, rect.h}, std::move(text),
+            theme::grouped(theme::text(rect.h * 0.36f, theme::ink_on(fill), true, engine::TextAlign::Left), group));
   return {o, caption};
 }
 
@@ -65,7 +65,8 @@ GameObject& caption_under(GameObject& button, std::string text, theme::FitGroup 
   const Rect& b = button.rect();
   const float w = std::max(width, b.w);
   const float line = theme::kCaptionSize * 1.2f;
-  GameObject& o = label(parent ? *parent : button, button.name() + "_caption", Rect{b.center_x() - w / 2, b.y + b.h + 8, w, line * static_cast<float>(lines) + 4},
+  GameObject& o = label(parent ? *parent : button, button.name() + "_caption",
+                        Rect{b.center_x() - w / 2, b.y + b.h + 8, w, line * static_cast<float>(lines) + 4},
                         std::move(text), theme::grouped(theme::text(theme::kCaptionSize, theme::kCream), group));
   o.label_widget()->style().min_scale = 0.6f;
   return o;
@@ -93,7 +94,8 @@ GameObject& text_field(Place at, const std::string& name, Rect rect, std::string
   engine::TextStyle style = theme::text(rect.h * 0.4f, kCream, false, engine::TextAlign::Left);
   style.min_scale = 0.3f;  // a long word stays on one line
   engine::LabelWidget& shown = o.add_label("", style);
-  GameObject& hint_object = label(o, name + "_hint", o.rect(), std::move(hint), theme::text(rect.h * 0.38f, kLilac, false, engine::TextAlign::Left));
+  GameObject& hint_object = label(o, name + "_hint", o.rect(), std::move(hint),
+                                  theme::text(rect.h * 0.38f, kLilac, false, engine::TextAlign::Left));
   engine::TextFieldWidget& field = o.add_text_field();
   field.display = &shown;
   field.hint = &hint_object;
@@ -127,7 +129,8 @@ engine::Clip entry_clip(float delay, float from, float rise) {
   const std::vector<engine::Keyframe> grow{{0, from}, {delay, from}, {delay + kLength, 1, Ease::OutBack}};
   clip.tracks.push_back({nullptr, engine::Channel::ScaleX, grow});
   clip.tracks.push_back({nullptr, engine::Channel::ScaleY, grow});
-  clip.tracks.push_back({nullptr, engine::Channel::OffsetY, {{0, rise}, {delay, rise}, {delay + kLength, 0, Ease::Out}}});
+  clip.tracks.push_back(
+      {nullptr, engine::Channel::OffsetY, {{0, rise}, {delay, rise}, {delay + kLength, 0, Ease::Out}}});
   clip.tracks.push_back({nullptr, engine::Channel::Alpha, {{0, 0}, {delay, 0}, {delay + kLength * 0.6f, 1}}});
   return clip;
 }

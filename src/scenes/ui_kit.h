@@ -43,8 +43,8 @@ struct TextButton {
 
 // A pill-shaped button with a picture on the left and a text, in a label object of its own.
 TextButton text_button(Place at, const std::string& name, Rect rect, std::string icon, std::string text,
-                        engine::Color fill, std::function<void()> on_press, std::string label_name,
-                        theme::FitGroup group = theme::kNoGroup);
+                       engine::Color fill, std::function<void()> on_press, std::string label_name,
+                       theme::FitGroup group = theme::kNoGroup);
 // A one-line text field: its typed text in the object's label, a hint (a child named NAME_hint)
 // while it is empty, a brighter border while it has the focus; a press gives it the focus.
 // A short caption under a picture button, a child of it, so that it shows, moves and is held down

@@ -22,9 +22,9 @@ engine::DrawCommand text(std::string what, float size, int group) {
 
 TEST(FitGroups, EveryMemberTakesTheSizeOfTheOneThatShrinksMost) {
   // What each text would shrink to on its own.
-  const std::map<std::string, float> alone{{"Zeigen", 1.0f}, {"Abbrechen", 0.55f}, {"English", 1.0f},
-                                           {"Українська", 0.8f}, {"free", 0.6f}, {"", 0.1f}};
-  engine::DrawList list{text("Zeigen", 54, 1),  text("Abbrechen", 54, 1), text("English", 40, 2),
+  const std::map<std::string, float> alone{{"Zeigen", 1.0f},     {"Abbrechen", 0.55f}, {"English", 1.0f},
+                                           {"Українська", 0.8f}, {"free", 0.6f},       {"", 0.1f}};
+  engine::DrawList list{text("Zeigen", 54, 1), text("Abbrechen", 54, 1), text("English", 40, 2),
                         text("Українська", 40, 2), text("free", 60, 0)};
   engine::DrawCommand shape;
   shape.fit_group = 1;  // a shape is no text: it neither counts nor changes

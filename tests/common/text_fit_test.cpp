@@ -76,25 +76,26 @@ TEST_P(LinesTest, BreaksWhereAllowedAtTheGivenSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LinesTest,
-    ::testing::Values(
-        LinesCase{"WholeLineFits", "aa bb", 22.5f, {"aa bb"}},
-        LinesCase{"SpaceAtBreakDropped", "aaaa bbbb", 20, {"aaaa", "bbbb"}},
-        LinesCase{"RunsOfSpacesDropped", "aaaa    bbbb", 20, {"aaaa", "bbbb"}},
-        LinesCase{"InnerDoubleSpaceKept", "Player  1", 200, {"Player  1"}},
-        LinesCase{"LeadingAndTrailingSpacesDropped", "  aa bb  ", 200, {"aa bb"}},
-        // Greedy filling would leave "cc" alone on the second line.
-        LinesCase{"NoShortLastWordAlone", "aaaa bbbb cc", 50, {"aaaa", "bbbb cc"}},
-        LinesCase{"EvenLinesOfIdeographs", "輪流單獨說一個類似您", 70, {"輪流單獨說", "一個類似您"}},
-        // A break at the comma beats an even split that cuts the run of ideographs.
-        LinesCase{"PunctuationBeforeIdeographs", "找到連接更好的區域後，請重試。", 110,
-                  {"找到連接更好的區域後，", "請重試。"}},
-        // "玩家人" / "數" would leave one ideograph alone.
-        LinesCase{"NoLoneIdeograph", "玩家人數", 35, {"玩家", "人數"}},
-        LinesCase{"OpeningPunctuationStaysWithItsWord", "我們說「是的」", 50, {"我們說", "「是的」"}},
-        LinesCase{"SpaceAfterIdeographicStop", "他將獲勝。 Vantrel", 60, {"他將獲勝。", "Vantrel"}},
-        LinesCase{"LineBreakCharacter", "aa\nbb", 200, {"aa", "bb"}},
-        LinesCase{"EmptyParagraphKept", "aa\n\nbb", 200, {"aa", "", "bb"}},
-        LinesCase{"MultiByteLatin", "Jucător ăă", 40, {"Jucător", "ăă"}}),
+    ::testing::Values(LinesCase{"WholeLineFits", "aa bb", 22.5f, {"aa bb"}},
+                      LinesCase{"SpaceAtBreakDropped", "aaaa bbbb", 20, {"aaaa", "bbbb"}},
+                      LinesCase{"RunsOfSpacesDropped", "aaaa    bbbb", 20, {"aaaa", "bbbb"}},
+                      LinesCase{"InnerDoubleSpaceKept", "Player  1", 200, {"Player  1"}},
+                      LinesCase{"LeadingAndTrailingSpacesDropped", "  aa bb  ", 200, {"aa bb"}},
+                      // Greedy filling would leave "cc" alone on the second line.
+                      LinesCase{"NoShortLastWordAlone", "aaaa bbbb cc", 50, {"aaaa", "bbbb cc"}},
+                      LinesCase{"EvenLinesOfIdeographs", "輪流單獨說一個類似您", 70, {"輪流單獨說", "一個類似您"}},
+                      // A break at the comma beats an even split that cuts the run of ideographs.
+                      LinesCase{"PunctuationBeforeIdeographs",
+                                "找到連接更好的區域後，請重試。",
+                                110,
+                                {"找到連接更好的區域後，", "請重試。"}},
+                      // "玩家人" / "數" would leave one ideograph alone.
+                      LinesCase{"NoLoneIdeograph", "玩家人數", 35, {"玩家", "人數"}},
+                      LinesCase{"OpeningPunctuationStaysWithItsWord", "我們說「是的」", 50, {"我們說", "「是的」"}},
+                      LinesCase{"SpaceAfterIdeographicStop", "他將獲勝。 Vantrel", 60, {"他將獲勝。", "Vantrel"}},
+                      LinesCase{"LineBreakCharacter", "aa\nbb", 200, {"aa", "bb"}},
+                      LinesCase{"EmptyParagraphKept", "aa\n\nbb", 200, {"aa", "", "bb"}},
+                      LinesCase{"MultiByteLatin", "Jucător ăă", 40, {"Jucător", "ăă"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FitText, BlankTextHasNoLines) {
@@ -206,8 +207,10 @@ TEST(FitText, CutsAWordBetweenLettersNotBetweenALetterAndItsMarks) {
   // "e" followed by a combining acute accent (U+0301) is one letter, and so is a Devanagari,
   // Thai or pointed Hebrew letter with its vowel signs; a consonant after a virama belongs to
   // the one before. No cut may fall inside.
-  const std::string words[] = {"aaaaaaae\xCC\x81" "bbbbbbbbbbbb", "नमस्तेनमस्तेनमस्तेनमस्ते", "สวัสดีสวัสดีสวัสดีสวัสดี",
-                               "שָׁלוֹםשָׁלוֹםשָׁלוֹםשָׁלוֹם"};
+  const std::string words[] = {
+      "aaaaaaae\xCC\x81"
+      "bbbbbbbbbbbb",
+      "नमस्तेनमस्तेनमस्तेनमस्ते", "สวัสดีสวัสดีสวัสดีสวัสดี", "שָׁלוֹםשָׁלוֹםשָׁלוֹםשָׁלוֹם"};
   for (const std::string& word : words) {
     const FittedText cut = fit(word, 20, 100);
     EXPECT_FALSE(cut.fits) << word;
@@ -261,7 +264,8 @@ TEST(FitText, LinesMeasuredWholeFitWhenTheyComeOutWiderThanTheirPieces) {
 TEST(Utf8, MalformedBytesReadAsReplacementAndAdvance) {
   std::u32string out;
   for_each_code_point(std::string_view("a\xC3(\xE4\xBD\xA0\xF0\x9F", 8), [&](char32_t c) { out += c; });
-  EXPECT_EQ(out, (std::u32string{U'a', kReplacementCharacter, U'(', U'你', kReplacementCharacter, kReplacementCharacter}));
+  EXPECT_EQ(out,
+            (std::u32string{U'a', kReplacementCharacter, U'(', U'你', kReplacementCharacter, kReplacementCharacter}));
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ TEST(TypeCommandTest, TheTextIsOneJsonString) {
   };
   for (const auto& [line, text] : cases) {
     const auto parsed = frontends::parse_line(line);
-    ASSERT_TRUE(std::holds_alternative<std::optional<Command>>(parsed)) << line << ": " << std::get<ParseError>(parsed).reason;
+    ASSERT_TRUE(std::holds_alternative<std::optional<Command>>(parsed))
+        << line << ": " << std::get<ParseError>(parsed).reason;
     const auto& command = std::get<std::optional<Command>>(parsed);
     ASSERT_TRUE(command) << line;
     EXPECT_EQ(command->kind, Command::Kind::Type) << line;

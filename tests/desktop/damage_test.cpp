@@ -39,11 +39,9 @@ DrawList scene(float button_scale) {
   const float grow = 200 * (button_scale - 1) / 2;
   DrawCommand shadow = shape({760 - grow, 1300 - grow, 200 + 2 * grow, 200 + 2 * grow}, {0, 0, 0, 120}, 100);
   shadow.softness = 24;
-  return {shape({0, 0, 1080, 1920}, engine::rgb(0x241638)),
-          shape({90, 800, 900, 300}, engine::rgb(0x4A2F6E), 48),
+  return {shape({0, 0, 1080, 1920}, engine::rgb(0x241638)), shape({90, 800, 900, 300}, engine::rgb(0x4A2F6E), 48),
           shape({120 - grow, 1290 - grow, 200 + 2 * grow, 200 + 2 * grow}, engine::rgb(0xB79CD9), 100),
-          shape({760 - grow, 1290 - grow, 200 + 2 * grow, 200 + 2 * grow}, engine::rgb(0xB79CD9), 100),
-          shadow};
+          shape({760 - grow, 1290 - grow, 200 + 2 * grow, 200 + 2 * grow}, engine::rgb(0xB79CD9), 100), shadow};
 }
 
 bool inside(const SDL_Rect& part, const SDL_Rect& bounds) {
@@ -125,8 +123,10 @@ class Canvas {
 int differing_pixels(const SDL_Surface& a, const SDL_Surface& b) {
   int differ = 0;
   for (int y = 0; y < a.h; ++y) {
-    const auto* ra = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a.pixels) + static_cast<std::ptrdiff_t>(y) * a.pitch);
-    const auto* rb = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b.pixels) + static_cast<std::ptrdiff_t>(y) * b.pitch);
+    const auto* ra =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a.pixels) + static_cast<std::ptrdiff_t>(y) * a.pitch);
+    const auto* rb =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b.pixels) + static_cast<std::ptrdiff_t>(y) * b.pitch);
     for (int x = 0; x < a.w; ++x) differ += ra[x] != rb[x];
   }
   return differ;

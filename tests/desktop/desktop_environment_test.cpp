@@ -33,9 +33,11 @@ TEST(InterfaceLanguage, PreferredLocalesComeFirst) {
 
 TEST(InterfaceLanguage, WithoutLocalesThePosixVariablesDecideInOrder) {
   // What SDL reports nothing for (LANG=C.UTF-8): LC_ALL, then LC_MESSAGES, then LANG.
-  EXPECT_EQ(interface_language_tag({}, environment({{"LC_ALL", "pt_BR.UTF-8"}, {"LC_MESSAGES", "fr_FR"}, {"LANG", "C.UTF-8"}})),
+  EXPECT_EQ(interface_language_tag(
+                {}, environment({{"LC_ALL", "pt_BR.UTF-8"}, {"LC_MESSAGES", "fr_FR"}, {"LANG", "C.UTF-8"}})),
             "pt_BR.UTF-8");
-  EXPECT_EQ(interface_language_tag({}, environment({{"LC_ALL", ""}, {"LC_MESSAGES", "fr_FR"}, {"LANG", "de_DE"}})), "fr_FR");
+  EXPECT_EQ(interface_language_tag({}, environment({{"LC_ALL", ""}, {"LC_MESSAGES", "fr_FR"}, {"LANG", "de_DE"}})),
+            "fr_FR");
   EXPECT_EQ(interface_language_tag({""}, environment({{"LANG", "zh_TW.UTF-8"}})), "zh_TW.UTF-8");
   EXPECT_EQ(platform::language_from_tag(interface_language_tag({}, environment({{"LANG", "zh_TW.UTF-8"}}))),
             platform::DeviceLanguage::ChineseTraditional);
@@ -48,11 +50,14 @@ TEST(InterfaceLanguage, NothingKnownIsUndetermined) {
 }
 
 TEST(SettingsPath, UnderTheXdgConfigFolderOrHomeConfig) {
-  EXPECT_EQ(settings_path(environment({{"XDG_CONFIG_HOME", "/x/conf/"}, {"HOME", "/home/a"}})), "/x/conf/vantrel/settings");
+  EXPECT_EQ(settings_path(environment({{"XDG_CONFIG_HOME", "/x/conf/"}, {"HOME", "/home/a"}})),
+            "/x/conf/vantrel/settings");
   EXPECT_EQ(settings_path(environment({{"HOME", "/home/a"}})), "/home/a/.config/vantrel/settings");
   // Empty or relative values are to be ignored.
-  EXPECT_EQ(settings_path(environment({{"XDG_CONFIG_HOME", ""}, {"HOME", "/home/a"}})), "/home/a/.config/vantrel/settings");
-  EXPECT_EQ(settings_path(environment({{"XDG_CONFIG_HOME", "conf"}, {"HOME", "/home/a"}})), "/home/a/.config/vantrel/settings");
+  EXPECT_EQ(settings_path(environment({{"XDG_CONFIG_HOME", ""}, {"HOME", "/home/a"}})),
+            "/home/a/.config/vantrel/settings");
+  EXPECT_EQ(settings_path(environment({{"XDG_CONFIG_HOME", "conf"}, {"HOME", "/home/a"}})),
+            "/home/a/.config/vantrel/settings");
 }
 
 TEST(OpenableAddress, OnlyHttpAndHttpsWithoutSpacesOrControls) {
@@ -67,10 +72,11 @@ TEST(OpenableAddress, OnlyHttpAndHttpsWithoutSpacesOrControls) {
 
 TEST(DesktopOptions, ReadsEveryOption) {
   std::string error;
-  const auto o = parse_desktop_options({"--lang", "de", "--seed", "42", "--settings", "/tmp/s", "--version", "1.0",
-                                        "--scene", "Play", "--script", "s.txt", "--screenshot", "o.png", "--size",
-                                        "1080x1920", "--version-url", "http://v", "--probe-url", "http://p", "--timing"},
-                                       error);
+  const auto o = parse_desktop_options(
+      {"--lang", "de",        "--seed",        "42",       "--settings",  "/tmp/s",       "--version",
+       "1.0",    "--scene",   "Play",          "--script", "s.txt",       "--screenshot", "o.png",
+       "--size", "1080x1920", "--version-url", "http://v", "--probe-url", "http://p",     "--timing"},
+      error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->lang, "de");
   EXPECT_TRUE(o->seed_given);
@@ -102,9 +108,9 @@ TEST(DesktopOptions, ErrorsNameTheOptionAtFault) {
     std::vector<std::string> args;
     const char* names;
   } cases[] = {
-      {{"--seed", "-1"}, "--seed"},        {{"--seed", "x"}, "--seed"},     {{"--lang"}, "--lang"},
-      {{"--size", "100"}, "--size"},       {{"--size", "10x10"}, "--size"}, {{"--size", "540x960x2"}, "--size"},
-      {{"--fullscreen"}, "--fullscreen"},  {{"script.txt"}, "script.txt"},
+      {{"--seed", "-1"}, "--seed"},       {{"--seed", "x"}, "--seed"},     {{"--lang"}, "--lang"},
+      {{"--size", "100"}, "--size"},      {{"--size", "10x10"}, "--size"}, {{"--size", "540x960x2"}, "--size"},
+      {{"--fullscreen"}, "--fullscreen"}, {{"script.txt"}, "script.txt"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -124,7 +130,8 @@ TEST(DesktopOptions, TheReadmeSynopsisNamesEveryOptionOfTheHelp) {
   const std::string synopsis = text.substr(start, text.find("```", start + 3) - start);
   std::set<std::string> in_readme, in_help;
   const std::regex bracketed(R"(\[(--[a-z-]+))"), listed(R"((?:^|\n)  (--[a-z-]+))");
-  for (std::sregex_iterator it(synopsis.begin(), synopsis.end(), bracketed), end; it != end; ++it) in_readme.insert((*it)[1]);
+  for (std::sregex_iterator it(synopsis.begin(), synopsis.end(), bracketed), end; it != end; ++it)
+    in_readme.insert((*it)[1]);
   const std::string help = desktop_usage();
   for (std::sregex_iterator it(help.begin(), help.end(), listed), end; it != end; ++it) in_help.insert((*it)[1]);
   EXPECT_EQ(in_readme, in_help);

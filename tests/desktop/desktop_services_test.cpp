@@ -19,7 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 class OpenerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -89,7 +88,8 @@ TEST(ClipboardShare, TakesTheIntentTextAndSaysWhenTheClipboardIsMissing) {
   // No video system is started here, so SDL has no clipboard: the failure is reported.
   testing::RecordingLog log;
   ClipboardShare share(log);
-  platform::IntentData intent{"android.intent.action.SEND", "text/plain", {{"android.intent.extra.TEXT", "Play with me"}}};
+  platform::IntentData intent{
+      "android.intent.action.SEND", "text/plain", {{"android.intent.extra.TEXT", "Play with me"}}};
   share.start_activity(intent);
   EXPECT_EQ(share.last_text(), "Play with me");
   ASSERT_EQ(log.errors().size(), 1u);

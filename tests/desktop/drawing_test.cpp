@@ -72,8 +72,10 @@ TEST(ShapeMesh, BorderIsDrawnInsideTheEdgeAroundTheFill) {
   append_rounded_rect(mesh, r, 0, kFill, kBorder, 10);
   std::set<std::pair<int, int>> border_points, fill_points;
   for (const SDL_Vertex& v : mesh.vertices) {
-    if (v.color.r == kBorder.r && v.color.a == 255) border_points.insert({std::lround(v.position.x), std::lround(v.position.y)});
-    if (v.color.r == kFill.r && v.color.a == 255) fill_points.insert({std::lround(v.position.x), std::lround(v.position.y)});
+    if (v.color.r == kBorder.r && v.color.a == 255)
+      border_points.insert({std::lround(v.position.x), std::lround(v.position.y)});
+    if (v.color.r == kFill.r && v.color.a == 255)
+      fill_points.insert({std::lround(v.position.x), std::lround(v.position.y)});
   }
   // The border spans from the edge to 10 pixels in; the fill starts there.
   EXPECT_TRUE(border_points.count({1, 1}) || border_points.count({0, 0}));
@@ -101,7 +103,11 @@ TEST(ShapeMesh, LargerCornersGetMoreSegments) {
 }
 
 TEST(PictureSize, ReadsTheViewBoxOrTheSize) {
-  EXPECT_EQ(svg_size(R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" width="720" height="1040" viewBox="0 0 720 1040">)").width, 720);
+  EXPECT_EQ(
+      svg_size(
+          R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" width="720" height="1040" viewBox="0 0 720 1040">)")
+          .width,
+      720);
   const PictureSize box = svg_size("<svg viewBox='0,0 300.5 120' stroke-width=\"16\">");
   EXPECT_FLOAT_EQ(box.width, 300.5f);
   EXPECT_FLOAT_EQ(box.height, 120);
@@ -157,7 +163,8 @@ TEST(PerspectiveStrips, TheNearEdgeKeepsItsHeightAndTheFarEdgeIsShorter) {
   for (std::size_t cut = 1; cut <= 8; ++cut) {
     EXPECT_LT(height_at(cut), height_at(cut - 1)) << cut;
     EXPECT_FLOAT_EQ(vertices[2 * cut].tex_coord.x, static_cast<float>(cut) / 8);
-    EXPECT_FLOAT_EQ((vertices[2 * cut].position.y + vertices[2 * cut + 1].position.y) / 2, 500) << "centred on the middle line";
+    EXPECT_FLOAT_EQ((vertices[2 * cut].position.y + vertices[2 * cut + 1].position.y) / 2, 500)
+        << "centred on the middle line";
   }
   for (const SDL_Vertex& v : vertices) EXPECT_EQ(v.color.a, 128) << "the tint goes to every vertex";
 }
@@ -186,7 +193,8 @@ TEST(RasterSize, FollowsTheDrawnSizeInStepsAndKeepsTheAspect) {
   // A pulse of a few per cent reuses a raster for each step of 4 pixels.
   const PictureSize icon{200, 200};
   std::set<std::pair<int, int>> sizes;
-  for (int i = 0; i <= 32; ++i) sizes.insert(raster_size(icon, 100 + 0.25f * static_cast<float>(i), 100 + 0.25f * static_cast<float>(i)));
+  for (int i = 0; i <= 32; ++i)
+    sizes.insert(raster_size(icon, 100 + 0.25f * static_cast<float>(i), 100 + 0.25f * static_cast<float>(i)));
   EXPECT_LE(sizes.size(), 3u);
   for (const auto& [iw, ih] : sizes) {
     EXPECT_EQ(iw % 4, 0);

@@ -105,7 +105,8 @@ GreyImage glance_face(const std::string& tag, const std::string& word, std::stri
   TtfFonts fonts(find_fonts(), font_problems);
   problems += font_problems;
   {
-    DrawListRenderer drawer(renderer, fonts, VANTREL_PICTURES_DIR, [&](const std::string& line) { problems += line + "\n"; });
+    DrawListRenderer drawer(renderer, fonts, VANTREL_PICTURES_DIR,
+                            [&](const std::string& line) { problems += line + "\n"; });
     drawer.render(driver.engine().draw_list(), drawer.viewport());
     SDL_RenderFlush(renderer);
   }
@@ -117,7 +118,8 @@ GreyImage glance_face(const std::string& tag, const std::string& word, std::stri
     for (int x = 0; x < kWidth; ++x) {
       Uint8 r = 0, g = 0, b = 0;
       SDL_GetRGB(row[x], surface->format, &r, &g, &b);
-      image.pixels[static_cast<std::size_t>(y * kWidth + x)] = 0.2126f * linear(r) + 0.7152f * linear(g) + 0.0722f * linear(b);
+      image.pixels[static_cast<std::size_t>(y * kWidth + x)] =
+          0.2126f * linear(r) + 0.7152f * linear(g) + 0.0722f * linear(b);
     }
   }
   SDL_DestroyRenderer(renderer);
@@ -150,7 +152,8 @@ bool save_grey_png(const GreyImage& image, const std::string& path) {
   for (int y = 0; y < image.height; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
     for (int x = 0; x < image.width; ++x) {
-      const auto v = static_cast<Uint8>(std::lround(lightness(image.pixels[static_cast<std::size_t>(y * image.width + x)]) * 2.55));
+      const auto v = static_cast<Uint8>(
+          std::lround(lightness(image.pixels[static_cast<std::size_t>(y * image.width + x)]) * 2.55));
       row[x] = SDL_MapRGB(surface->format, v, v, v);
     }
   }

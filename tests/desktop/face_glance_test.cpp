@@ -22,11 +22,12 @@ const std::vector<std::string> kEnglishWords = {"Red",      "star",      "Steel"
                                                 "Barbecue", "explosion", "Transistor", "Philosopher"};
 const std::vector<std::string> kGermanWords = {"Hut",     "Buch",       "Apfel",         "Garten",    "Schlange",
                                                "Fahrrad", "Leuchtturm", "Schmetterling", "Zahnbürste"};
-const std::vector<std::string> kChineseWords = {"貓", "太陽", "吉他", "電腦", "蝴蝶", "冰淇淋", "望遠鏡", "紐約", "洗衣機"};
+const std::vector<std::string> kChineseWords = {"貓",     "太陽",   "吉他", "電腦",  "蝴蝶",
+                                                "冰淇淋", "望遠鏡", "紐約", "洗衣機"};
 
 struct Glance {
   double vantrel_to_word = 0;  // the mean difference of the Vantrel's face to each word face
-  double word_to_word = 0;     // the mean difference between two word faces
+  double word_to_word = 0;  // the mean difference between two word faces
   double ratio() const { return word_to_word > 0 ? vantrel_to_word / word_to_word : 0; }
 };
 
@@ -54,7 +55,8 @@ Glance measure(const std::string& tag, const std::vector<GreyImage>& drawn, cons
   const std::size_t words = seen.size() - 1;
   for (std::size_t i = 1; i < seen.size(); ++i) {
     glance.vantrel_to_word += mean_lightness_difference(seen[0], seen[i]) / static_cast<double>(words);
-    for (std::size_t j = i + 1; j < seen.size(); ++j, ++pairs) glance.word_to_word += mean_lightness_difference(seen[i], seen[j]);
+    for (std::size_t j = i + 1; j < seen.size(); ++j, ++pairs)
+      glance.word_to_word += mean_lightness_difference(seen[i], seen[j]);
   }
   glance.word_to_word /= pairs;
   return glance;
@@ -77,8 +79,8 @@ TEST(FaceGlance, TheVantrelsFaceDiffersFromAWordFaceAsLittleAsTwoWordFacesDo) {
     // Unblurred too, pixel by pixel: there the large icon made it about 4.3 times.
     for (float degrees : {0.0f, 0.25f, 0.5f, 1.0f}) {
       const Glance glance = measure(tag, drawn, *list, degrees);
-      std::cout << tag << " sigma " << degrees << " degree: Vantrel to word " << glance.vantrel_to_word << ", word to word "
-                << glance.word_to_word << ", ratio " << glance.ratio() << "\n";
+      std::cout << tag << " sigma " << degrees << " degree: Vantrel to word " << glance.vantrel_to_word
+                << ", word to word " << glance.word_to_word << ", ratio " << glance.ratio() << "\n";
       ASSERT_GT(glance.word_to_word, 0) << "the word faces differ: something was drawn";
       EXPECT_LT(glance.ratio(), degrees == 0 ? 2.0 : bound) << tag << " at " << degrees << " degree";
     }

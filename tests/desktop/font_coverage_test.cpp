@@ -1,7 +1,7 @@
 // Every character of every text in the sources of the screens (the text catalogue of i18n/, the
-// languages' own names, the scenes, the shell and the game; the word lists have their own test) has a glyph, and every one
-// but Chinese and full-width punctuation comes from the one Latin face. This reaches the texts of
-// states that no scene tour shows (errors, prompts).
+// languages' own names, the scenes, the shell and the game; the word lists have their own test) has a glyph, and every
+// one but Chinese and full-width punctuation comes from the one Latin face. This reaches the texts of states that no
+// scene tour shows (errors, prompts).
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include <string>
 
 #include "frontends/common/text_fit.h"
-#include "platform/utf8.h"
 #include "frontends/desktop/font_finder.h"
 #include "frontends/desktop/ttf_fonts.h"
+#include "platform/utf8.h"
 
 namespace vantrel::desktop {
 namespace {

@@ -53,7 +53,8 @@ TEST_F(FewFonts, WithoutNotoSansItNamesThePackageAndDrawsWithWhatThereIs) {
   const FontChoice choice = find_fonts();
   EXPECT_NE(choice.bold.family.find("DejaVu"), std::string::npos) << choice.bold.family;
   EXPECT_NE(choice.bold.path.find(kDejaVu), std::string::npos);
-  EXPECT_NE(choice.warning.find(std::string("install the package ") + kFontPackage), std::string::npos) << choice.warning;
+  EXPECT_NE(choice.warning.find(std::string("install the package ") + kFontPackage), std::string::npos)
+      << choice.warning;
   // DejaVu has every letter but no Chinese: those are the ones said to be missing.
   EXPECT_NE(choice.missing.find("玩家"), std::string::npos) << choice.missing;
   EXPECT_EQ(choice.missing.find("ş"), std::string::npos) << choice.missing;

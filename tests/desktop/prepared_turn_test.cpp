@@ -49,8 +49,7 @@ class Game {
     headless::DriverOptions options;
     options.seed = 3;
     options.version = "1.1";  // the version the fake network publishes
-    frontends::App app{scenes::kLaunchScene,
-                       [](engine::Engine& e) { scenes::register_scenes(e, scenes::AppConfig{}); },
+    frontends::App app{scenes::kLaunchScene, [](engine::Engine& e) { scenes::register_scenes(e, scenes::AppConfig{}); },
                        scenes::reset_process_state};
     driver_ = std::make_unique<headless::Driver>(options, app, http_, out_, err_);
   }

@@ -19,9 +19,8 @@ class Run {
     options.seed = 7;
     options.version = "1.1";
     options.scene = scene;
-    frontends::App app{scenes::kLaunchScene,
-                      [](engine::Engine& e) { scenes::register_scenes(e, scenes::AppConfig{}); },
-                      scenes::reset_process_state};
+    frontends::App app{scenes::kLaunchScene, [](engine::Engine& e) { scenes::register_scenes(e, scenes::AppConfig{}); },
+                       scenes::reset_process_state};
     driver_ = std::make_unique<headless::Driver>(options, app, http_, out_, err_);
     where_ = tag + " " + scene;
   }
@@ -154,7 +153,8 @@ void tour_words(const std::string& tag, std::string& problems, std::vector<Scene
     run.run(lines);
     states.push_back(run.capture(std::string("Words: refused, ") + what));
   }
-  run.run("type \"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\"\ntap AddWord\ntype \"wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww\"\ntap AddWord");
+  run.run(
+      "type \"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\"\ntap AddWord\ntype \"wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww\"\ntap AddWord");
   states.push_back(run.capture("Words: refused, duplicate"));
   std::string fill;
   for (int i = 2; i <= 500; ++i) fill += "type \"w" + std::to_string(i) + "\"\ntap AddWord\n";
@@ -174,7 +174,8 @@ void tour_end_of_game(const std::string& tag, std::string& problems, std::vector
   run.run("tap TimerReset\ntap Reveal\nwait 0.5");
   run.expect_shown("RevealConfirm", "the reveal's question");
   states.push_back(run.capture("Word: the reveal's question"));
-  run.run("tap RevealConfirm\nwait 0.5\ntap TimerMinus\ntap TimerMinus\ntap TimerMinus\ntap TimerMinus\ntap TimerMinus\ntap Timer\nwait 31");
+  run.run(
+      "tap RevealConfirm\nwait 0.5\ntap TimerMinus\ntap TimerMinus\ntap TimerMinus\ntap TimerMinus\ntap TimerMinus\ntap Timer\nwait 31");
   run.expect_shown("reveal_player", "revealed");
   states.push_back(run.capture("Word: revealed, time is up"));
 }

@@ -118,8 +118,8 @@ TEST_F(Scripts, FontconfigOffersTheFaceOfTheScriptAndAColourFaceForAnEmoji) {
     bool colour;
   };
   const Case cases[] = {
-      {U'ب', false, "Arabic", false},      {U'ש', false, "Hebrew", false}, {U'न', false, "Devanagari", false},
-      {U'ส', false, "Thai", false},        {U'🎉', true, "Emoji", true},   {0x0378, false, "", false},
+      {U'ب', false, "Arabic", false}, {U'ש', false, "Hebrew", false}, {U'न', false, "Devanagari", false},
+      {U'ส', false, "Thai", false},   {U'🎉', true, "Emoji", true},    {0x0378, false, "", false},
   };
   for (const Case& c : cases) {
     const FontFace& face = fallback.face_for(c.c, true, c.emoji);
@@ -162,7 +162,8 @@ TEST_F(Scripts, ACharacterNoFaceHasCannotBeDrawn) {
 
 TEST_F(Scripts, SimplifiedChineseIsDrawnWithTheMainlandFaceAndTraditionalWithTaiwans) {
   if (choice_.simplified_bold.path.empty()) GTEST_SKIP() << "needs " << kChineseFontPackage;
-  EXPECT_NE(choice_.simplified_bold.family.find("Noto Sans CJK SC"), std::string::npos) << choice_.simplified_bold.family;
+  EXPECT_NE(choice_.simplified_bold.family.find("Noto Sans CJK SC"), std::string::npos)
+      << choice_.simplified_bold.family;
   EXPECT_NE(choice_.chinese_bold.family.find("Noto Sans CJK TC"), std::string::npos) << choice_.chinese_bold.family;
   EXPECT_NE(choice_.simplified_bold.index, choice_.chinese_bold.index);
   // 骨 is written differently on the mainland and in Taiwan; Latin letters do not change.
@@ -171,7 +172,8 @@ TEST_F(Scripts, SimplifiedChineseIsDrawnWithTheMainlandFaceAndTraditionalWithTai
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 120, 120, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(s, nullptr, 0);
     fonts_->draw_line(s, text, 100, true, 10, 100);
-    std::vector<Uint8> out(static_cast<const Uint8*>(s->pixels), static_cast<const Uint8*>(s->pixels) + s->pitch * s->h);
+    std::vector<Uint8> out(static_cast<const Uint8*>(s->pixels),
+                           static_cast<const Uint8*>(s->pixels) + s->pitch * s->h);
     SDL_FreeSurface(s);
     return out;
   };

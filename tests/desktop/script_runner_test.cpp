@@ -6,17 +6,16 @@
 #include <sstream>
 
 #include "frontends/common/app_config.h"
-#include "frontends/common/no_network.h"
 #include "frontends/common/app_session.h"
 #include "frontends/common/icu_case_folding.h"
 #include "frontends/common/network_client.h"
+#include "frontends/common/no_network.h"
 #include "frontends/desktop/script_runner.h"
-#include "support/recording_audio.h"
 #include "frontends/headless/driver.h"
+#include "support/recording_audio.h"
 
 namespace vantrel::desktop {
 namespace {
-
 
 // Runs a script in the desktop's session; returns the status, with the answers in `out`.
 int run_desktop_script(const std::string& script, std::string& out, std::string& err) {
@@ -56,8 +55,8 @@ std::string run_headless_script(const std::string& script) {
   std::string answers, line;
   while (std::getline(lines, line)) {
     const std::string word = line.substr(0, line.find(' '));
-    if (word == "log" || word == "error" || word == "scene" || word == "sound" || word == "volume" ||
-        word == "open" || word == "intent" || word == "quit") {
+    if (word == "log" || word == "error" || word == "scene" || word == "sound" || word == "volume" || word == "open" ||
+        word == "intent" || word == "quit") {
       continue;
     }
     answers += line + "\n";

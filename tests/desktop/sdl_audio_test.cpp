@@ -10,12 +10,11 @@
 #include <vector>
 
 #include "frontends/desktop/sdl_audio.h"
-#include "support/recording_log.h"
 #include "scenes/sounds/sound_synth.h"
+#include "support/recording_log.h"
 
 namespace vantrel::desktop {
 namespace {
-
 
 class AudioTest : public ::testing::Test {
  protected:

@@ -23,9 +23,9 @@ TEST(SoundMixer, SumsVoicesClipsAndScalesByTheVolume) {
     float volume;
     std::vector<std::int16_t> expected;  // stereo
   };
-  for (const Case& c : {Case{1.0f, {32767, 32767, -32768, -32768, 200, 200, 0, 0}},
-                        Case{0.5f, {20000, 20000, -20000, -20000, 100, 100, 0, 0}},
-                        Case{0.0f, {0, 0, 0, 0, 0, 0, 0, 0}}}) {
+  for (const Case& c :
+       {Case{1.0f, {32767, 32767, -32768, -32768, 200, 200, 0, 0}},
+        Case{0.5f, {20000, 20000, -20000, -20000, 100, 100, 0, 0}}, Case{0.0f, {0, 0, 0, 0, 0, 0, 0, 0}}}) {
     SoundMixer mixer(4);
     mixer.set_volume(c.volume);
     ASSERT_TRUE(mixer.play(&a, loud, false));

@@ -10,22 +10,22 @@
 #include <memory>
 #include <sstream>
 
-#include "frontends/desktop/font_finder.h"
 #include "frontends/common/fit_groups.h"
 #include "frontends/common/text_fit.h"
+#include "frontends/desktop/font_finder.h"
 #include "frontends/desktop/ttf_fonts.h"
 #include "frontends/desktop/unicode_line_breaker.h"
-#include "platform/utf8.h"
 #include "game/words/catalogue.h"
 #include "platform/languages.h"
+#include "platform/utf8.h"
 #include "scene_tour.h"
 
 namespace vantrel::desktop {
 namespace {
 
 using frontends::FittedText;
-using platform::for_each_code_point;
 using frontends::is_ideograph;
+using platform::for_each_code_point;
 using testing::DrawnText;
 using testing::SceneState;
 
@@ -147,7 +147,8 @@ TEST_P(SceneTexts, TheTextsOfAGroupShareOneSizeAtWhichEachFits) {
           continue;
         }
         ++grouped;
-        const std::string where = tag + ", " + state.name + ", " + state.texts[i].object + " at scale " + std::to_string(scale);
+        const std::string where =
+            tag + ", " + state.name + ", " + state.texts[i].object + " at scale " + std::to_string(scale);
         const auto [it, first] = size_of_group.emplace(c.fit_group, c.font_size);
         EXPECT_FLOAT_EQ(c.font_size, it->second) << where << ": not the size of its group";
         const FittedText fitted = layout(c);
@@ -167,12 +168,11 @@ std::vector<platform::DeviceLanguage> row_languages() {
   return languages;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SceneTexts, ::testing::ValuesIn(row_languages()),
-                         [](const auto& info) {
-                           std::string name(platform::language_tag(info.param));
-                           std::replace(name.begin(), name.end(), '-', '_');  // a test name holds no '-'
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, SceneTexts, ::testing::ValuesIn(row_languages()), [](const auto& info) {
+  std::string name(platform::language_tag(info.param));
+  std::replace(name.begin(), name.end(), '-', '_');  // a test name holds no '-'
+  return name;
+});
 
 class WordTexts : public RealFont, public ::testing::WithParamInterface<int> {};
 

@@ -146,9 +146,17 @@ void WindowTest::TearDown() {
 
 pid_t WindowTest::start(const std::string& script, std::vector<std::string> extra,
                         std::map<std::string, std::string> env) {
-  std::vector<std::string> args{VANTREL_DESKTOP_PROGRAM, "--seed", "5", "--lang", "en", "--settings",
-                                (dir_ / "settings").string(), "--version-url", server_.url("/version"),
-                                "--probe-url", server_.url("/probe")};
+  std::vector<std::string> args{VANTREL_DESKTOP_PROGRAM,
+                                "--seed",
+                                "5",
+                                "--lang",
+                                "en",
+                                "--settings",
+                                (dir_ / "settings").string(),
+                                "--version-url",
+                                server_.url("/version"),
+                                "--probe-url",
+                                server_.url("/probe")};
   if (!script.empty()) {
     std::ofstream(dir_ / "script.txt") << script;
     args.insert(args.end(), {"--script", (dir_ / "script.txt").string()});

@@ -62,10 +62,12 @@ class WindowTest : public ::testing::Test {
   // Starts it and waits for its end (at most 120 s, then it is killed and the outcome says so).
   Outcome run(const std::string& script, std::vector<std::string> extra, std::map<std::string, std::string> env = {});
   // Waits until the program's output (or errors) holds `text`; false when it ended or the time ran out.
-  bool wait_for(pid_t pid, const std::string& text, bool in_errors, std::chrono::seconds limit = std::chrono::seconds(60));
+  bool wait_for(pid_t pid, const std::string& text, bool in_errors,
+                std::chrono::seconds limit = std::chrono::seconds(60));
   // Waits until the program's window thread sleeps: its context switches stay the same for
   // `quiet`. False when it ended or the time ran out.
-  bool wait_until_still(pid_t pid, std::chrono::milliseconds quiet, std::chrono::seconds limit = std::chrono::seconds(60));
+  bool wait_until_still(pid_t pid, std::chrono::milliseconds quiet,
+                        std::chrono::seconds limit = std::chrono::seconds(60));
   // Sends SIGTERM and waits for the end (SIGKILL after 10 s); the exit status, or -1.
   int stop(pid_t pid);
 

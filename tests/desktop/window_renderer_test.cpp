@@ -56,7 +56,8 @@ double differing_share(const Image& a, const Image& b, int tolerance) {
 }
 
 TEST_F(WindowTest, TheAcceleratedRendererDrawsWhatTheSoftwareOneDraws) {
-  const std::string to_card = "wait 0.5\ntap NextScene_Play\nwait 1\nslide OnValueChanged 3\ntap NextScene_word\nwait 2\n";
+  const std::string to_card =
+      "wait 0.5\ntap NextScene_Play\nwait 1\nslide OnValueChanged 3\ntap NextScene_word\nwait 2\n";
   const struct {
     const char* what;
     std::string script;

@@ -328,7 +328,8 @@ TEST_F(LaptopWindowTest, TheWindowHasTheGamesIcon) {
   }
   ASSERT_NE(icon.find("= 256, 256, "), std::string::npos)
       << (ended_early ? "the program ended before its window showed an icon" : "no window with the icon")
-      << "; xprop said: " << icon.substr(0, 200) << "\nthe program's errors:\n" << tail_of(dir_ / "err");
+      << "; xprop said: " << icon.substr(0, 200) << "\nthe program's errors:\n"
+      << tail_of(dir_ / "err");
   // Opaque pixels of the picture, not an empty square: 0xFF in the alpha byte.
   int opaque = 0;
   std::istringstream values(icon.substr(icon.find("= 256, 256, ") + 12));

@@ -70,8 +70,8 @@ TEST_F(AnimationTest, TheActiveChannelStepsAndTheOthersInterpolate) {
     frame(kEighth);
     poses.push_back({face->active_self(), card->transform().scale_x});
   }
-  const Pose expected[] = {{true, 0.75f}, {true, 0.5f},  {true, 0.25f}, {false, 0},  {false, 0.25f},
-                           {false, 0.5f}, {false, 0.75f}, {false, 1},   {false, 1}};
+  const Pose expected[] = {{true, 0.75f}, {true, 0.5f},   {true, 0.25f}, {false, 0}, {false, 0.25f},
+                           {false, 0.5f}, {false, 0.75f}, {false, 1},    {false, 1}};
   for (std::size_t i = 0; i < poses.size(); ++i) {
     EXPECT_EQ(poses[i].face_shown, expected[i].face_shown) << "after frame " << i + 1;
     EXPECT_FLOAT_EQ(poses[i].scale_x, expected[i].scale_x) << "after frame " << i + 1;

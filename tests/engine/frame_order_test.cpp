@@ -18,9 +18,8 @@ platform::Task note_after(float seconds, Journal& journal, std::string what) {
 }
 
 bool draws_text(const engine::DrawList& list, const std::string& text) {
-  return std::any_of(list.begin(), list.end(), [&](const engine::DrawCommand& c) {
-    return c.kind == engine::DrawKind::Text && c.text == text;
-  });
+  return std::any_of(list.begin(), list.end(),
+                     [&](const engine::DrawCommand& c) { return c.kind == engine::DrawKind::Text && c.text == text; });
 }
 
 class FrameOrderTest : public EngineTest {
@@ -69,7 +68,8 @@ TEST_F(FrameOrderTest, EveryPhaseRunsOnceInItsPlace) {
 
   std::vector<std::string> phases;
   for (const std::string& e : journal.entries) {
-    for (const char* phase : {"input", "frame step", "task", "animation", "contact left right", "gone doomed", "load B"}) {
+    for (const char* phase :
+         {"input", "frame step", "task", "animation", "contact left right", "gone doomed", "load B"}) {
       if (e == phase) phases.push_back(e);
     }
   }

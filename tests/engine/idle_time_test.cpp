@@ -67,7 +67,8 @@ TEST_F(IdleTimeTest, WhatEachThingAsksFor) {
   };
   const Case cases[] = {
       {"an empty scene", [](EngineBench&, engine::Engine&) {}, kNever},
-      {"a component without a frame step", [](EngineBench&, engine::Engine& e) { e.create("q", {}).add<Quiet>(); }, kNever},
+      {"a component without a frame step", [](EngineBench&, engine::Engine& e) { e.create("q", {}).add<Quiet>(); },
+       kNever},
       {"a frame step of its own, undeclared", [](EngineBench& b, engine::Engine&) { b.recorded("r"); }, 0},
       {"a declared countdown", [](EngineBench&, engine::Engine& e) { e.create("c", {}).add<Countdown>(); }, 1 - kFrame},
       {"a hidden countdown",
@@ -83,10 +84,10 @@ TEST_F(IdleTimeTest, WhatEachThingAsksFor) {
          e.start(wait_then_mark(2, q));
        },
        2 - kFrame},
-      {"a task on a request under way", [&request](EngineBench&, engine::Engine& e) { e.start(wait_for(request.get())); },
-       engine::Engine::kRequestPoll},
-      {"a one-shot of 1.5 s", [](EngineBench&, engine::Engine& e) { e.create("s", {}).add_sound("end", 1.5, false).play(); },
-       1.5 - kFrame},
+      {"a task on a request under way",
+       [&request](EngineBench&, engine::Engine& e) { e.start(wait_for(request.get())); }, engine::Engine::kRequestPoll},
+      {"a one-shot of 1.5 s",
+       [](EngineBench&, engine::Engine& e) { e.create("s", {}).add_sound("end", 1.5, false).play(); }, 1.5 - kFrame},
       {"a looping sound", [](EngineBench&, engine::Engine& e) { e.create("s", {}).add_sound("music", 9, true).play(); },
        kNever},
       {"a clip that ends",

@@ -19,9 +19,9 @@ class ButtonsTest : public EngineTest {
   // "under" at 0..200, "over" at 100..300 (built later, so drawn above), "far" elsewhere.
   void SetUp() override {
     engine.register_scene("S", [this](engine::Engine& e) {
-      for (auto [name, rect] : {std::pair{"under", engine::Rect{0, 0, 200, 200}},
-                                std::pair{"over", engine::Rect{100, 100, 200, 200}},
-                                std::pair{"far", engine::Rect{600, 600, 100, 100}}}) {
+      for (auto [name, rect] :
+           {std::pair{"under", engine::Rect{0, 0, 200, 200}}, std::pair{"over", engine::Rect{100, 100, 200, 200}},
+            std::pair{"far", engine::Rect{600, 600, 100, 100}}}) {
         const std::string label = name;
         e.create(name, rect).add_button([this, label] { journal.add(label); });
       }
@@ -48,11 +48,11 @@ TEST_F(ButtonsTest, ATapPressesTheButtonOnce) {
 }
 
 TEST_F(ButtonsTest, ThePointerPressesTheTopmostShownButtonUnderIt) {
-  touch(50, 50);     // only under
-  touch(150, 150);   // both: over is above
-  touch(250, 250);   // only over
-  touch(500, 500);   // nothing
-  touch(650, 650);   // far
+  touch(50, 50);  // only under
+  touch(150, 150);  // both: over is above
+  touch(250, 250);  // only over
+  touch(500, 500);  // nothing
+  touch(650, 650);  // far
   EXPECT_THAT(journal.entries, ElementsAre("under", "over", "over", "far"));
 }
 

@@ -95,9 +95,7 @@ TEST_F(LifecycleTest, AStartUpStepThatHidesItsObjectHoldsBackTheFrameStepsUntilS
 
 TEST_F(LifecycleTest, AFailingStepGoesToTheErrorLogAndTheOtherComponentsGoOn) {
   engine.launch("S");
-  object("second").find_component<Recorder>()->on_update = [](Recorder&) {
-    throw std::runtime_error("boom");
-  };
+  object("second").find_component<Recorder>()->on_update = [](Recorder&) { throw std::runtime_error("boom"); };
   journal.clear();
   frame();
   EXPECT_EQ(journal.with_prefix("update").size(), 4u);

@@ -59,7 +59,9 @@ class MotionTest : public EngineTest {
       word = &card->add_child("word", {150, 300, 300, 100});
       word->add_label("w", {});
     });
-    engine.register_scene("T", [](engine::Engine& e) { e.create("t", {0, 0, 10, 10}).add_shape({engine::rgb(0x112233)}); });
+    engine.register_scene("T", [](engine::Engine& e) {
+      e.create("t", {0, 0, 10, 10}).add_shape({engine::rgb(0x112233)});
+    });
     engine.launch("S");
   }
 };
@@ -171,7 +173,9 @@ TEST_F(MotionTest, ALoadedSceneIsThereAtOnceUnderAVeilThatClears) {
 
 TEST_F(MotionTest, ALaunchAndAnEngineWithoutTransitionShowNoVeil) {
   EngineBench bench;
-  bench.engine.register_scene("T", [](engine::Engine& e) { e.create("t", {0, 0, 10, 10}).add_shape({engine::rgb(0x112233)}); });
+  bench.engine.register_scene("T", [](engine::Engine& e) {
+    e.create("t", {0, 0, 10, 10}).add_shape({engine::rgb(0x112233)});
+  });
   bench.engine.set_scene_transition(engine::rgb(0x000000), 0.2f);
   bench.engine.launch("T");
   EXPECT_EQ(bench.engine.draw_list().size(), 1u) << "the first screen appears as it is";

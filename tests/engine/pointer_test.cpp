@@ -39,7 +39,9 @@ void add_scenes(EngineBench& bench) {
       badge.set_active(false);
       engine::GameObject& overlay = e.create("overlay", {0, 0, 1080, 1920});
       overlay.add_button({});
-      overlay.add_child("retry", {400, 800, 200, 100}).add_button([&journal, prefix] { journal.add(prefix + "retry"); });
+      overlay.add_child("retry", {400, 800, 200, 100}).add_button([&journal, prefix] {
+        journal.add(prefix + "retry");
+      });
       overlay.set_active(std::string_view(scene) == "U");
     });
   }
@@ -77,7 +79,8 @@ TEST_F(PointerTest, AButtonActsWhenThePointerGoesUpOverTheButtonItWentDownOn) {
       {"down and up at once", {{Kind::Down, 100, 100}, {Kind::Up, 100, 100}}, {"S:left"}},
       {"moved about on it", {{Kind::Down, 10, 10}, {Kind::Move, 190, 190}, {Kind::Up, 150, 20}}, {"S:left"}},
       {"dragged off", {{Kind::Down, 100, 100}, {Kind::Move, 250, 100}, {Kind::Up, 250, 100}}, {}},
-      {"dragged off and back", {{Kind::Down, 100, 100}, {Kind::Move, 250, 100}, {Kind::Move, 50, 50}, {Kind::Up, 50, 50}},
+      {"dragged off and back",
+       {{Kind::Down, 100, 100}, {Kind::Move, 250, 100}, {Kind::Move, 50, 50}, {Kind::Up, 50, 50}},
        {"S:left"}},
       {"up over another button", {{Kind::Down, 100, 100}, {Kind::Move, 400, 100}, {Kind::Up, 400, 100}}, {}},
       {"down beside, up on it", {{Kind::Down, 250, 100}, {Kind::Move, 100, 100}, {Kind::Up, 100, 100}}, {}},
@@ -267,7 +270,7 @@ TEST_F(PointerTest, ThePauseAfterANewScreenGoesByInRealTime) {
   const struct {
     const char* what;
     const char* shows;  // "T": a new screen, "overlay": the overlay on this one
-    float dt;           // the frame that carries the press
+    float dt;  // the frame that carries the press
     std::optional<double> real;
     bool taken;
   } cases[] = {

@@ -69,7 +69,8 @@ TEST_F(BackgroundSettings, ChangesWaitForNoWriteAndAreWrittenTogetherInOrder) {
     ASSERT_TRUE(other_copy.ok());
     for (int i = 1; i <= 200; ++i) {
       ASSERT_TRUE(settings->set_int("counter", i));
-      ASSERT_TRUE(settings->edit_text("digits", [i](std::string_view text) { return std::string(text) + std::to_string(i % 10); }));
+      ASSERT_TRUE(settings->edit_text(
+          "digits", [i](std::string_view text) { return std::string(text) + std::to_string(i % 10); }));
       ASSERT_EQ(settings->get_int("counter"), i);
     }
     EXPECT_EQ(settings->get_text("digits").size(), 200u);

@@ -171,7 +171,8 @@ TEST_F(SettingsFileTest, ADamagedFileLoadsItsGoodKeysWithOneWarningAndTheNextWri
 // A file too large to read whole (here a 2 MiB line) is read as far as the limit and never
 // replaced: the rest of it was never seen, so a rewrite would lose it.
 TEST_F(SettingsFileTest, AFileTooLargeToReadWholeIsNeverRewritten) {
-  const std::string contents = "number_players=4\nAudioSource_app=1\n" + std::string(std::size_t{2} * 1024 * 1024, 'x') + "\nlast=1\n";
+  const std::string contents =
+      "number_players=4\nAudioSource_app=1\n" + std::string(std::size_t{2} * 1024 * 1024, 'x') + "\nlast=1\n";
   write(path, contents);
   engine::FileSettings settings = open();
   EXPECT_EQ(settings.values(), (Values{{"AudioSource_app", 1}, {"number_players", 4}}));

@@ -45,13 +45,18 @@ struct KeptCase {
 
 TEST_F(SettingsLinesTest, EveryLineButTheChangedKeysIsWrittenBackAsItWas) {
   const KeptCase cases[] = {
-      {"comments and blank lines", "# mine\n\nnumber_players=4\n  # indented\n", "# mine\n\nnumber_players=6\n  # indented\n"},
-      {"unknown keys keep their place", "zeta=1\nnumber_players=4\nalpha=\"x\"\n", "zeta=1\nnumber_players=6\nalpha=\"x\"\n"},
+      {"comments and blank lines", "# mine\n\nnumber_players=4\n  # indented\n",
+       "# mine\n\nnumber_players=6\n  # indented\n"},
+      {"unknown keys keep their place", "zeta=1\nnumber_players=4\nalpha=\"x\"\n",
+       "zeta=1\nnumber_players=6\nalpha=\"x\"\n"},
       {"values that do not parse", "timer_seconds=60.5\nlanguage_choice=0x3\nown_words=\"abc\n",
        "timer_seconds=60.5\nlanguage_choice=0x3\nown_words=\"abc\nnumber_players=6\n"},
-      {"a line without '=' and no final line end", "AudioSource_app=1\nnot a setting", "AudioSource_app=1\nnot a setting\nnumber_players=6\n"},
-      {"line ends of another system", "AudioSource_app=1\r\nnumber_players=4\r\n", "AudioSource_app=1\r\nnumber_players=6\r\n"},
-      {"a byte-order mark", "\xEF\xBB\xBFnumber_players=4\nAudioSource_app=1\n", "\xEF\xBB\xBFnumber_players=6\nAudioSource_app=1\n"},
+      {"a line without '=' and no final line end", "AudioSource_app=1\nnot a setting",
+       "AudioSource_app=1\nnot a setting\nnumber_players=6\n"},
+      {"line ends of another system", "AudioSource_app=1\r\nnumber_players=4\r\n",
+       "AudioSource_app=1\r\nnumber_players=6\r\n"},
+      {"a byte-order mark", "\xEF\xBB\xBFnumber_players=4\nAudioSource_app=1\n",
+       "\xEF\xBB\xBFnumber_players=6\nAudioSource_app=1\n"},
       {"the last of two lines of a key is the one that counts", "number_players=3\nx=1\nnumber_players=4\n",
        "number_players=3\nx=1\nnumber_players=6\n"},
       {"a key that was a text", "number_players=\"five\"\n", "number_players=6\n"},
@@ -72,7 +77,9 @@ TEST_F(SettingsLinesTest, EveryLineButTheChangedKeysIsWrittenBackAsItWas) {
 // The first line after a byte-order mark is a setting like any other; what cannot be read is
 // said at every start while it is there, and read as its default.
 TEST_F(SettingsLinesTest, WhatIsKeptIsReadAsBefore) {
-  write("\xEF\xBB\xBF" "AudioSource_app=1\ntimer_seconds=60.5\n");
+  write(
+      "\xEF\xBB\xBF"
+      "AudioSource_app=1\ntimer_seconds=60.5\n");
   std::vector<std::string> warnings;
   for (int start = 0; start < 2; ++start) {
     engine::FileSettings settings(path, [&](const std::string& w) { warnings.push_back(w); });
@@ -82,7 +89,9 @@ TEST_F(SettingsLinesTest, WhatIsKeptIsReadAsBefore) {
   }
   ASSERT_EQ(warnings.size(), 2u);
   EXPECT_THAT(warnings[1], ::testing::HasSubstr("line 2: the value of timer_seconds"));
-  EXPECT_EQ(read(), "\xEF\xBB\xBF" "AudioSource_app=1\ntimer_seconds=60.5\nlanguage_choice=4\n");
+  EXPECT_EQ(read(),
+            "\xEF\xBB\xBF"
+            "AudioSource_app=1\ntimer_seconds=60.5\nlanguage_choice=4\n");
 
   // Setting the key of a damaged line adds the value after it: the last line that can be read
   // counts, and the damaged one is still there to be seen.

@@ -41,14 +41,18 @@ class SettingsSafetyTest : public ::testing::Test {
   engine::FileSettings open() {
     return engine::FileSettings(path, [this](const std::string& w) { warnings.push_back(w); });
   }
-  static void write(const fs::path& at, const std::string& contents) { std::ofstream(at, std::ios::binary) << contents; }
+  static void write(const fs::path& at, const std::string& contents) {
+    std::ofstream(at, std::ios::binary) << contents;
+  }
   static std::string read(const fs::path& at) {
     std::ifstream in(at, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
   }
-  std::size_t entries() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator())); }
+  std::size_t entries() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+  }
 };
 
 // What is at the path, made by the case, and how to tell that it is still there afterwards.
@@ -108,7 +112,8 @@ TEST_F(SettingsSafetyTest, ALinkIsWrittenThroughToItsTarget) {
   }
   EXPECT_TRUE(fs::is_symlink(path));
   EXPECT_EQ(read(dir / "real" / "file"), "AudioSource_app=1\nnumber_players=4\n");
-  EXPECT_EQ(fs::status(dir / "real" / "file").permissions() & fs::perms::all, fs::perms(0640)) << "its permissions are kept";
+  EXPECT_EQ(fs::status(dir / "real" / "file").permissions() & fs::perms::all, fs::perms(0640))
+      << "its permissions are kept";
   EXPECT_EQ(open().get_int("number_players"), 4);
 
   // A link whose target does not exist yet: the target is created.

@@ -19,9 +19,9 @@ using ::testing::HasSubstr;
 using namespace std::string_literals;
 
 TEST(SettingTextQuoting, EveryTextSurvivesOnOneLine) {
-  for (const std::string& text : {""s, "plain"s, "two\nlines"s, "quote \" and \\ backslash"s, "tab\tcr\r"s,
-                                  "nul \0 bell \x07 del \x7F"s, "ünïcødé 中文 Русский"s, "\\u0041 is not an escape"s,
-                                  "=#key=value"s}) {
+  for (const std::string& text :
+       {""s, "plain"s, "two\nlines"s, "quote \" and \\ backslash"s, "tab\tcr\r"s, "nul \0 bell \x07 del \x7F"s,
+        "ünïcødé 中文 Русский"s, "\\u0041 is not an escape"s, "=#key=value"s}) {
     const std::string quoted = engine::quote_setting_text(text);
     EXPECT_EQ(quoted.find('\n'), std::string::npos);
     EXPECT_EQ(quoted.find('\r'), std::string::npos);

@@ -98,7 +98,8 @@ TEST_F(TasksTest, WaitSecondsResumesAtTheFrameThatCompletesTheTimeAtSixtyFps) {
   const SixtyFpsCase cases[] = {{1.0f, 60}, {0.5f, 30}, {2.6f, 156}, {4.0f, 240}, {kFrame, 1}, {0.1f, 6}, {0, 1}};
   for (const SixtyFpsCase& c : cases) {
     TaskBench fresh;  // a new engine per case, so frame numbers start at 1
-    fresh.launch_with([&](platform::TaskRunner& r) { r.start(wait_then_note(c.wait, fresh.journal, "t", fresh.engine)); });
+    fresh.launch_with(
+        [&](platform::TaskRunner& r) { r.start(wait_then_note(c.wait, fresh.journal, "t", fresh.engine)); });
     EXPECT_EQ(fresh.run_until("t at", 400), c.frame) << "waiting " << c.wait << " s";
   }
 }
@@ -111,14 +112,19 @@ struct OddFramesCase {
 
 TEST_F(TasksTest, WaitSecondsCountsOddFrameLengths) {
   const OddFramesCase cases[] = {
-      {1.0f, {0.3f, 0.25f, 0.45f, 0.1f}, 3}, {1.0f, {0.7f, 0.2f, 0.2f}, 3}, {1.0f, {0, 0, 1.0f}, 3},
-      {1.0f, {5.0f}, 1},                     {0.3f, {0.1f, 0.1f, 0.1f}, 3}, {1.0f, {0.5f, 0.4999f}, 0},
+      {1.0f, {0.3f, 0.25f, 0.45f, 0.1f}, 3},
+      {1.0f, {0.7f, 0.2f, 0.2f}, 3},
+      {1.0f, {0, 0, 1.0f}, 3},
+      {1.0f, {5.0f}, 1},
+      {0.3f, {0.1f, 0.1f, 0.1f}, 3},
+      {1.0f, {0.5f, 0.4999f}, 0},
       {2.6f, std::vector<float>(78, 1.0f / 30), 78},
       {1.0f, std::vector<float>(144, 1.0f / 144), 144},
   };
   for (const OddFramesCase& c : cases) {
     TaskBench fresh;
-    fresh.launch_with([&](platform::TaskRunner& r) { r.start(wait_then_note(c.wait, fresh.journal, "t", fresh.engine)); });
+    fresh.launch_with(
+        [&](platform::TaskRunner& r) { r.start(wait_then_note(c.wait, fresh.journal, "t", fresh.engine)); });
     std::uint64_t resumed = 0;
     for (float dt : c.frames) {
       fresh.frame(dt);

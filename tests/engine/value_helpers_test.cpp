@@ -115,10 +115,22 @@ TEST(LanguageFromTagTest, EveryLanguagesShortTagMapsBackToIt) {
 TEST(FormatNumberTest, FloatsUseTheirShortestTextAndWholeNumbersHaveNoDecimals) {
   const float inf = std::numeric_limits<float>::infinity();
   const std::pair<float, const char*> cases[] = {
-      {7, "7"},          {5, "5"},         {-3, "-3"},          {0, "0"},
-      {-0.0f, "0"},      {1.1f, "1.1"},    {-0.5f, "-0.5"},     {2.6f, "2.6"},
-      {0.1f + 0.2f, "0.3"}, {1.0f / 3, "0.33333334"}, {1.0f / 60, "0.016666668"}, {123456.7f, "123456.7"},
-      {16777216, "16777216"}, {std::nanf(""), "NaN"}, {inf, "Infinity"}, {-inf, "-Infinity"},
+      {7, "7"},
+      {5, "5"},
+      {-3, "-3"},
+      {0, "0"},
+      {-0.0f, "0"},
+      {1.1f, "1.1"},
+      {-0.5f, "-0.5"},
+      {2.6f, "2.6"},
+      {0.1f + 0.2f, "0.3"},
+      {1.0f / 3, "0.33333334"},
+      {1.0f / 60, "0.016666668"},
+      {123456.7f, "123456.7"},
+      {16777216, "16777216"},
+      {std::nanf(""), "NaN"},
+      {inf, "Infinity"},
+      {-inf, "-Infinity"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(platform::format_number(value), text);
 }

@@ -14,12 +14,12 @@ namespace vantrel::game_tests {
 namespace {
 
 struct CardSeen {
-  std::string label;           // the player label while the card is dealt
+  std::string label;  // the player label while the card is dealt
   bool hidden_before = false;  // the word could not be read before the flip
-  bool icon = false;           // the Vantrel icon showed instead of the word
-  bool word_drawn = false;     // the word label was shown and drawn
-  std::string word;            // the word label's text after the flip
-  bool hidden_after = false;   // the word could not be read once the card was turned back
+  bool icon = false;  // the Vantrel icon showed instead of the word
+  bool word_drawn = false;  // the word label was shown and drawn
+  std::string word;  // the word label's text after the flip
+  bool hidden_after = false;  // the word could not be read once the card was turned back
 };
 
 class CardCycle : public GameTest {
@@ -85,8 +85,8 @@ TEST_F(CardCycle, CardTimerAdvancesOncePastAnnounceDelayAndRearmsPastFourSeconds
   struct Case {
     const char* name;
     std::vector<float> frames;  // after the card was turned back
-    int advance_at;             // index of the frame that announces player 2
-    int rearm_at;               // index of the frame that brings the flip control back, -1 never
+    int advance_at;  // index of the frame that announces player 2
+    int rearm_at;  // index of the frame that brings the flip control back, -1 never
   };
   const Case cases[] = {
       {"exactly 2.6 s does not announce", {2.6f, 0.001f}, 1, -1},

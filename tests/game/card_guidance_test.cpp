@@ -126,10 +126,10 @@ TEST_F(CardGuidance, NoPassRequestFollowsTheLastCard) {
 
 TEST_F(CardGuidance, EveryLanguageHasItsOwnTextsAndAnotherKeepsTheScenesOwn) {
   std::set<std::string> captions, meanings, requests;
-  for (platform::DeviceLanguage language : {DeviceLanguage::English, DeviceLanguage::Spanish, DeviceLanguage::German,
-                                            DeviceLanguage::Italian, DeviceLanguage::French, DeviceLanguage::Russian,
-                                            DeviceLanguage::Romanian, DeviceLanguage::Turkish, DeviceLanguage::Ukrainian,
-                                            DeviceLanguage::Portuguese, DeviceLanguage::Chinese, DeviceLanguage::Catalan}) {
+  for (platform::DeviceLanguage language :
+       {DeviceLanguage::English, DeviceLanguage::Spanish, DeviceLanguage::German, DeviceLanguage::Italian,
+        DeviceLanguage::French, DeviceLanguage::Russian, DeviceLanguage::Romanian, DeviceLanguage::Turkish,
+        DeviceLanguage::Ukrainian, DeviceLanguage::Portuguese, DeviceLanguage::Chinese, DeviceLanguage::Catalan}) {
     device.language_value = language;
     launch("Word");
     captions.insert(text("word_caption"));

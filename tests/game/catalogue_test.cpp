@@ -64,8 +64,7 @@ int index_of_row(Lang lang, int row) {
     case Pt:
       if (row <= 201) return row;
       return row == 202 ? -1 : row - 1;
-    default:
-      return row;
+    default: return row;
   }
 }
 

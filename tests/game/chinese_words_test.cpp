@@ -93,7 +93,8 @@ TEST_F(ChineseWords, EveryEntryIsOneShortWordOfChineseCharactersAndNoneComesTwic
       EXPECT_GE(characters.size(), 1u);
       EXPECT_LE(characters.size(), 5u);
       for (const char32_t c : characters) {
-        EXPECT_TRUE(c >= 0x4E00 && c <= 0x9FFF) << "U+" << std::hex << static_cast<unsigned>(c) << " is no Chinese character";
+        EXPECT_TRUE(c >= 0x4E00 && c <= 0x9FFF)
+            << "U+" << std::hex << static_cast<unsigned>(c) << " is no Chinese character";
       }
       EXPECT_TRUE(seen.insert(word).second) << "comes twice";
     }

@@ -17,7 +17,7 @@ namespace vantrel::testing {
 namespace {
 
 struct Dealt {
-  int vantrel = 0;   // the player whose card showed the icon
+  int vantrel = 0;  // the player whose card showed the icon
   std::string word;  // what every other card showed
   bool one_word = true;
 };
@@ -86,7 +86,8 @@ TEST_F(EndOfGameTest, TheRevealTakesThePlaceOfWhatAsksToFindTheVantrel) {
   play_to_end(app, 3);
   EXPECT_FALSE(app.shown("number_player"));
   EXPECT_EQ(app.text("number_player"), "Player  3");  // its text stays as the game left it
-  for (const char* shown : {"note", "glass", "Reveal", "replay_caption", "reset_caption", "home_caption", "Reveal_caption"}) {
+  for (const char* shown :
+       {"note", "glass", "Reveal", "replay_caption", "reset_caption", "home_caption", "Reveal_caption"}) {
     EXPECT_TRUE(app.shown(shown)) << shown;
   }
   EXPECT_EQ(app.text("replay_caption"), "Replay");

@@ -44,8 +44,9 @@ TEST_F(FirstSpeakerTest, TheLabelNamesThePlayerDrawnAndTheNextOneInTheirDirectio
     ASSERT_TRUE(first.player >= 1 && first.player <= 5);
     const int next = first.direction == game::SpeakingDirection::Onwards ? first.player % 5 + 1
                                                                          : (first.player == 1 ? 5 : first.player - 1);
-    EXPECT_EQ(app.text("first_speaker"), "Player " + std::to_string(first.player) + " gives the first clue, then Player " +
-                                             std::to_string(next) + ", and so on in that direction");
+    EXPECT_EQ(app.text("first_speaker"), "Player " + std::to_string(first.player) +
+                                             " gives the first clue, then Player " + std::to_string(next) +
+                                             ", and so on in that direction");
     said.insert(app.text("first_speaker"));
   }
   EXPECT_GE(said.size(), 4u) << "drawn anew each round";
@@ -60,8 +61,8 @@ TEST_F(FirstSpeakerTest, ByNameInThePlayersLanguage) {
   const std::string names[] = {"Ana", "Bruno", "Carmen"};
   const int next = first.direction == game::SpeakingDirection::Onwards ? first.player % 3 + 1
                                                                        : (first.player == 1 ? 3 : first.player - 1);
-  EXPECT_EQ(app.text("first_speaker"), names[first.player - 1] + " da la primera pista, luego " + names[next - 1] +
-                                           ", y así en ese sentido");
+  EXPECT_EQ(app.text("first_speaker"),
+            names[first.player - 1] + " da la primera pista, luego " + names[next - 1] + ", y así en ese sentido");
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ int count(const std::vector<std::string>& lines, const std::string& line, std::s
 }
 
 int count_prefix(const std::vector<std::string>& lines, const std::string& prefix) {
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+  return static_cast<int>(
+      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
 }
 
 std::size_t find(const std::vector<std::string>& lines, const std::string& line, std::size_t from = 0) {
@@ -196,7 +197,11 @@ TEST(WordListing, ListsWhatTheGameDealsForEveryTag) {
   EXPECT_NE(word_list("es"), english);
   const DriverRun unsupported = run_driver("--list-words ja", "");
   EXPECT_NE(unsupported.status, 0);
-  EXPECT_EQ(count(unsupported.lines, "vantrel-headless: no word list for the language \"ja\" (supported: en es de it fr ru ro tr uk pt zh ca zh-Hans)"), 1);
+  EXPECT_EQ(
+      count(
+          unsupported.lines,
+          "vantrel-headless: no word list for the language \"ja\" (supported: en es de it fr ru ro tr uk pt zh ca zh-Hans)"),
+      1);
 }
 
 TEST(HeadlessGameBackKey, PressesApartStayAndTheHintComesAndGoes) {
@@ -234,7 +239,8 @@ TEST(HeadlessOwnWords, TypedRefusedRemovedDealtAndKept) {
   EXPECT_EQ(count(run.lines, "text words_message \"That word is already in your list.\""), 1) << all.str();
   EXPECT_EQ(count(run.lines, "text own_word_1 \"Lighthouse\""), 1) << all.str();
   EXPECT_EQ(count(run.lines, "text own_word_2 \"Zebra\""), 1) << all.str();
-  const bool own = count(run.lines, "text texto_palabra \"Lighthouse\"") + count(run.lines, "text texto_palabra \"Zebra\"") == 1;
+  const bool own =
+      count(run.lines, "text texto_palabra \"Lighthouse\"") + count(run.lines, "text texto_palabra \"Zebra\"") == 1;
   EXPECT_TRUE(own) << all.str();
 }
 
@@ -270,7 +276,8 @@ TEST(HeadlessHostedRound, NamesVoteAndScoresThroughTheDriver) {
   std::filesystem::copy_file(settings, copy, std::filesystem::copy_options::overwrite_existing);
 
   std::string deal = "wait 0.5\ntext mitexto\ntext vantrels_text\ntap NextScene_word\nwait 2\n";
-  for (std::size_t card = 1; card <= names.size(); ++card) deal += "tap button_flip_card\nwait 0.6\ntap button_left_card\nwait 4.6\n";
+  for (std::size_t card = 1; card <= names.size(); ++card)
+    deal += "tap button_flip_card\nwait 0.6\ntap button_left_card\nwait 4.6\n";
   deal += "wait 1\ntext first_speaker\n";
   const std::string args = "--seed 5 --lang en --scene Play" + std::string(kOffline) + " --settings ";
   const DriverRun first = run_driver(args + settings, deal);
@@ -291,7 +298,8 @@ TEST(HeadlessHostedRound, NamesVoteAndScoresThroughTheDriver) {
   }
 
   std::string vote = "tap Vote\n";
-  for (int k = 0; k < 2; ++k) vote += "tap VoteFor_" + std::to_string(others[k]) + "\ntap VoteConfirm\ntext vote_result\n";
+  for (int k = 0; k < 2; ++k)
+    vote += "tap VoteFor_" + std::to_string(others[k]) + "\ntap VoteConfirm\ntext vote_result\n";
   vote += "text round_result\ntap VoteClose\ntap Scores\nwait 0.5\n";
   for (int k = 1; k <= 6; ++k) vote += "text score_" + std::to_string(k) + "\n";
   vote += "restart\nwait 0.5\ntap Scores\nwait 0.5\ntext score_" + std::to_string(vantrels[0]) + "\n";

@@ -23,7 +23,9 @@ using namespace std::string_literals;
 TEST(OwnWordRule, TrimmingTakesEverySpaceAroundTheWordAndNothingElse) {
   const std::pair<std::string, std::string> cases[] = {
       {"  apple ", "apple"},
-      {"\xC2\xA0" "apple\xE3\x80\x80", "apple"},  // a no-break space, an ideographic space
+      {"\xC2\xA0"
+       "apple\xE3\x80\x80",
+       "apple"},  // a no-break space, an ideographic space
       {"ice cream", "ice cream"},
       {"   ", ""},
       {"\tapple", "\tapple"},  // a tab is no space: the check refuses it
@@ -160,8 +162,8 @@ TEST(OwnWordStore, ADamagedListReadsAsEmptyWithOneLogLine) {
   std::string five_hundred_and_one;
   for (const std::string& word : numbered_words(501)) five_hundred_and_one += word + "\n";
   five_hundred_and_one.pop_back();
-  for (const std::string& stored : {"a\n\nb"s, "a\nA"s, "Ёж\nёж"s, "Ｆｉｓｈ\nﬁsh"s, " a"s, std::string(41, 'x'), "a\tb"s,
-                                    "\xFF"s, five_hundred_and_one, "a\n"s}) {
+  for (const std::string& stored : {"a\n\nb"s, "a\nA"s, "Ёж\nёж"s, "Ｆｉｓｈ\nﬁsh"s, " a"s, std::string(41, 'x'),
+                                    "a\tb"s, "\xFF"s, five_hundred_and_one, "a\n"s}) {
     engine::MemorySettings settings;
     RecordingLog log;
     settings.set_text(platform::kOwnWordsKey, stored);
@@ -170,9 +172,11 @@ TEST(OwnWordStore, ADamagedListReadsAsEmptyWithOneLogLine) {
   }
   // Whole: 500 words; and words that are one word by one language's case rules but two by the
   // other's, since the list may have been made in the other language.
-  for (const std::vector<std::string>& words :
-       {std::vector<std::string>{"one", "zwei", "三"}, numbered_words(500), {"IRMAK", "irmak"}, {"İSTANBUL", "istanbul"},
-        {"ISPARTA", "ısparta", "İSPARTA", "isparta"}}) {
+  for (const std::vector<std::string>& words : {std::vector<std::string>{"one", "zwei", "三"},
+                                                numbered_words(500),
+                                                {"IRMAK", "irmak"},
+                                                {"İSTANBUL", "istanbul"},
+                                                {"ISPARTA", "ısparta", "İSPARTA", "isparta"}}) {
     engine::MemorySettings settings;
     RecordingLog log;
     ASSERT_TRUE(game::store_own_words(settings, words));

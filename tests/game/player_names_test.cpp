@@ -47,7 +47,7 @@ TEST(PlayerNames, TheGameUsesThemWithTheSwitchOnAndThreeOrMore) {
     std::size_t in_play;
   };
   const Case cases[] = {
-      {{"Ana", "Ben", "Cy"}, 1, 3}, {{"Ana", "Ben", "Cy"}, 0, 0}, {{"Ana", "Ben"}, 1, 0}, {{}, 1, 0},
+      {{"Ana", "Ben", "Cy"}, 1, 3},        {{"Ana", "Ben", "Cy"}, 0, 0}, {{"Ana", "Ben"}, 1, 0}, {{}, 1, 0},
       {{"Ana", "Ben", "Cy", "Dee"}, 1, 4},
   };
   for (const Case& c : cases) {
@@ -83,8 +83,12 @@ TEST(PlayerNames, MovingANameKeepsTheOthersInOrder) {
     std::vector<std::string> result;
   };
   const Case cases[] = {
-      {0, 3, {"B", "C", "D", "A"}}, {3, 0, {"D", "A", "B", "C"}}, {1, 2, {"A", "C", "B", "D"}},
-      {2, 1, {"A", "C", "B", "D"}}, {2, 2, list},                 {4, 0, list},
+      {0, 3, {"B", "C", "D", "A"}},
+      {3, 0, {"D", "A", "B", "C"}},
+      {1, 2, {"A", "C", "B", "D"}},
+      {2, 1, {"A", "C", "B", "D"}},
+      {2, 2, list},
+      {4, 0, list},
       {0, 9, list},
   };
   for (const Case& c : cases) EXPECT_EQ(game::move_name(list, c.from, c.to), c.result) << c.from << " to " << c.to;

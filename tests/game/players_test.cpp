@@ -6,8 +6,8 @@
 #include "game/My_Slider.h"
 #include "game/player_count.h"
 #include "game_fixture.h"
-#include "platform/setting_keys.h"
 #include "platform/debug_log.h"
+#include "platform/setting_keys.h"
 
 namespace vantrel::game_tests {
 namespace {

@@ -31,7 +31,8 @@ class RevealFairness : public GameTest {
       if (!o.shown() || face_content(o)) return;
       const engine::Rect r = o.screen_rect();
       out << o.name() << " " << r.x << "," << r.y << "," << r.w << "," << r.h << " a=" << o.screen_alpha();
-      if (const engine::LabelWidget* l = o.label_widget()) out << " text=" << l->text() << " drawn=" << l->drawing_enabled();
+      if (const engine::LabelWidget* l = o.label_widget())
+        out << " text=" << l->text() << " drawn=" << l->drawing_enabled();
       out << "\n";
     });
     for (std::size_t i = sounds_seen_; i < audio.events.size(); ++i) {
@@ -73,7 +74,8 @@ class RevealFairness : public GameTest {
   static int frames_with(const std::vector<std::string>& frames, const std::string& name, std::size_t from,
                          std::size_t to) {
     int count = 0;
-    for (std::size_t i = from; i < to && i < frames.size(); ++i) count += ("\n" + frames[i]).find("\n" + name + " ") != std::string::npos;
+    for (std::size_t i = from; i < to && i < frames.size(); ++i)
+      count += ("\n" + frames[i]).find("\n" + name + " ") != std::string::npos;
     return count;
   }
 

@@ -18,8 +18,19 @@ namespace {
 using game::SpeakingDirection;
 
 TEST(RoundDraws, OneVantrelForEveryThreePlayersFromOneToThree) {
-  const std::pair<int, int> allowed[] = {{-5, 1}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {5, 1}, {6, 2},  {8, 2},
-                                         {9, 3},  {11, 3}, {12, 3}, {20, 3}, {std::numeric_limits<int>::max(), 3}};
+  const std::pair<int, int> allowed[] = {{-5, 1},
+                                         {0, 1},
+                                         {1, 1},
+                                         {2, 1},
+                                         {3, 1},
+                                         {5, 1},
+                                         {6, 2},
+                                         {8, 2},
+                                         {9, 3},
+                                         {11, 3},
+                                         {12, 3},
+                                         {20, 3},
+                                         {std::numeric_limits<int>::max(), 3}};
   for (const auto& [players, vantrels] : allowed) EXPECT_EQ(game::allowed_vantrels(players), vantrels) << players;
 
   // The stored choice, within what the players allow; missing or out of range it is 1.
@@ -65,7 +76,8 @@ TEST(RoundDraws, SeveralVantrelsHaveDifferentTurnsAndEveryTurnCanBeOne) {
       ASSERT_EQ(std::set<int>(turns.begin(), turns.end()).size(), expected) << "two Vantrels on one turn";
       for (const int t : turns) ASSERT_TRUE(t >= 1 && t <= players) << t;
       // Each draw is over the turns not taken yet.
-      for (std::size_t k = 0; k < random.draws.size(); ++k) EXPECT_EQ(random.draws[k].max, players - static_cast<int>(k));
+      for (std::size_t k = 0; k < random.draws.size(); ++k)
+        EXPECT_EQ(random.draws[k].max, players - static_cast<int>(k));
       seen.insert(turns.begin(), turns.end());
     }
     if (players <= 9) {

@@ -37,8 +37,8 @@ TEST_F(ScoresScreenTest, BySeatTheLastGamesSeatsAndAnySeatThatScored) {
   app.settings().set_int(game::kLastPlayerCountKey, 4);
   app.settings().set_text(platform::kScoresKey, "s\t2\t3\ns\t5\t6\nn\t9\tAnna");
   open();
-  EXPECT_EQ(lines(), (std::vector<std::string>{"Player 1: 0", "Player 2: 0", "Player 3: 2", "Player 4: 0", "Player 5: 0",
-                                               "Player 6: 5"}));
+  EXPECT_EQ(lines(), (std::vector<std::string>{"Player 1: 0", "Player 2: 0", "Player 3: 2", "Player 4: 0",
+                                               "Player 5: 0", "Player 6: 5"}));
   EXPECT_EQ(app.text("scores_notice"), "");
   EXPECT_NE(app.text("scores_rules").find("+2"), std::string::npos);
 }

@@ -11,8 +11,8 @@
 namespace vantrel::game_tests {
 namespace {
 
-using game::ScoreEntry;
 using game::Scoreboard;
+using game::ScoreEntry;
 using testing::RecordingLog;
 
 TEST(Scoreboard, PointsFollowTheNamesWhereverTheySitAndSeatsWithoutNames) {
@@ -60,10 +60,21 @@ TEST(Scoreboard, KeptInTheSettings) {
 
 TEST(Scoreboard, ADamagedTextReadsAsNoScores) {
   const std::string damaged[] = {
-      "x\t1\tAna",        "n\t1",           "n\t-1\tAna",     "n\t+1\tAna",   "n\t1000000\tAna",
-      "n\t1\t",           "n\t1\t Ana",     "n\t1\tA\x01na",  "n\t1\tAna\nn\t2\tANA",
-      "s\t1\t0",          "s\t1\tx",        "s\t1\t2\ns\t3\t2", "n\t1\t" + std::string(25, 'a'),
-      "n\t1\tAna\n",      "\n",
+      "x\t1\tAna",
+      "n\t1",
+      "n\t-1\tAna",
+      "n\t+1\tAna",
+      "n\t1000000\tAna",
+      "n\t1\t",
+      "n\t1\t Ana",
+      "n\t1\tA\x01na",
+      "n\t1\tAna\nn\t2\tANA",
+      "s\t1\t0",
+      "s\t1\tx",
+      "s\t1\t2\ns\t3\t2",
+      "n\t1\t" + std::string(25, 'a'),
+      "n\t1\tAna\n",
+      "\n",
   };
   for (const std::string& text : damaged) {
     SCOPED_TRACE(text);

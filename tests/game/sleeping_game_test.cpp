@@ -94,14 +94,15 @@ bool alike(const engine::DrawCommand& a, const engine::DrawCommand& b) {
 // What a list draws, for a message: each command's text or picture, "-" for a shape.
 std::string names(const engine::DrawList& list) {
   std::string out;
-  for (const engine::DrawCommand& c : list) out += (c.text.empty() && c.picture.empty() ? "-" : c.text + c.picture) + " ";
+  for (const engine::DrawCommand& c : list)
+    out += (c.text.empty() && c.picture.empty() ? "-" : c.text + c.picture) + " ";
   return out;
 }
 
 TEST(SleepingGame, EveryPauseEndsOnTheSameScreenAsFrameByFrame) {
   std::vector<Action> actions{{"tap NextScene_info", 0, 20}, {"back", 0, 2},
-                              {"tap NextScene_Play", 0, 3}, {"slide OnValueChanged", 3, 1},
-                              {"tap NextScene_word", 0, 3}, {"back", 0, 2}};
+                              {"tap NextScene_Play", 0, 3},  {"slide OnValueChanged", 3, 1},
+                              {"tap NextScene_word", 0, 3},  {"back", 0, 2}};
   for (int player = 0; player < 3; ++player) {
     actions.push_back({"tap button_flip_card", 0, 2});
     actions.push_back({"tap button_left_card", 0, 6});
@@ -117,13 +118,13 @@ TEST(SleepingGame, EveryPauseEndsOnTheSameScreenAsFrameByFrame) {
     frames_every += a.frames;
     frames_sleeping += b.frames;
     ASSERT_EQ(a.scene, b.scene) << "after " << a.after << " (action " << i << ")";
-    ASSERT_EQ(a.list.size(), b.list.size()) << "after " << a.after << " (action " << i << "): " << names(a.list)
-                                            << " against " << names(b.list);
+    ASSERT_EQ(a.list.size(), b.list.size())
+        << "after " << a.after << " (action " << i << "): " << names(a.list) << " against " << names(b.list);
     for (std::size_t c = 0; c < a.list.size(); ++c) {
-      EXPECT_TRUE(alike(a.list[c], b.list[c])) << "after " << a.after << " (action " << i << "), command " << c << ": \""
-                                               << a.list[c].text << a.list[c].picture << "\" at " << a.list[c].rect.x
-                                               << "," << a.list[c].rect.y << " against \"" << b.list[c].text
-                                               << b.list[c].picture << "\" at " << b.list[c].rect.x << "," << b.list[c].rect.y;
+      EXPECT_TRUE(alike(a.list[c], b.list[c]))
+          << "after " << a.after << " (action " << i << "), command " << c << ": \"" << a.list[c].text
+          << a.list[c].picture << "\" at " << a.list[c].rect.x << "," << a.list[c].rect.y << " against \""
+          << b.list[c].text << b.list[c].picture << "\" at " << b.list[c].rect.x << "," << b.list[c].rect.y;
     }
   }
   EXPECT_EQ(every_frame[2].scene, "Play");

@@ -48,8 +48,8 @@ TEST_F(Vantrels, EachVantrelsCardShowsTheIconAndNoOtherDoes) {
   struct Case {
     int players, chosen, expected;
   };
-  for (const Case c : {Case{7, 2, 2}, Case{9, 3, 3}, Case{6, 3, 2}, Case{5, 3, 1}, Case{12, 0, 1}, Case{12, 4, 1},
-                       Case{20, 3, 3}}) {
+  for (const Case c :
+       {Case{7, 2, 2}, Case{9, 3, 3}, Case{6, 3, 2}, Case{5, 3, 1}, Case{12, 0, 1}, Case{12, 4, 1}, Case{20, 3, 3}}) {
     SCOPED_TRACE(std::to_string(c.chosen) + " chosen of " + std::to_string(c.players));
     start(c.players, c.chosen);
     const game::Off_word& g = game();
@@ -67,7 +67,8 @@ TEST_F(Vantrels, EachVantrelsCardShowsTheIconAndNoOtherDoes) {
     tap("Reveal");
     tap("RevealConfirm");
     std::string expected;
-    for (const int t : turns) expected += (expected.empty() ? "" : "\n") + ("Player " + std::to_string(t) + " was the Vantrel");
+    for (const int t : turns)
+      expected += (expected.empty() ? "" : "\n") + ("Player " + std::to_string(t) + " was the Vantrel");
     EXPECT_EQ(text("reveal_player"), expected);
   }
 }
@@ -116,8 +117,8 @@ class VantrelChoice : public GameTest {
     launch_only("Choice", [](engine::Engine& e) {
       e.register_scene("Choice", [](engine::Engine& engine) {
         auto& component = scenes::holder(engine, "VantrelCount").add<game::VantrelCount>();
-        component.vantrels_text = scenes::label(engine, "vantrels_text", engine::Rect{0, 0, 100, 100}, "",
-                                                scenes::theme::text(40)).label();
+        component.vantrels_text =
+            scenes::label(engine, "vantrels_text", engine::Rect{0, 0, 100, 100}, "", scenes::theme::text(40)).label();
       });
     });
   }

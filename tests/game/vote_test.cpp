@@ -21,7 +21,7 @@ namespace {
 
 struct Dealt {
   std::vector<int> vantrels;  // the players whose card showed the icon
-  std::string word;           // what every other card showed
+  std::string word;  // what every other card showed
 };
 
 class VoteTest : public ::testing::Test {
@@ -73,7 +73,8 @@ class VoteTest : public ::testing::Test {
   std::vector<std::string> options() {
     std::vector<std::string> out;
     for (int k = 1; k <= 6; ++k) {
-      if (app.shown("guess_option_" + std::to_string(k))) out.push_back(app.text("guess_option_" + std::to_string(k) + "_text"));
+      if (app.shown("guess_option_" + std::to_string(k)))
+        out.push_back(app.text("guess_option_" + std::to_string(k) + "_text"));
     }
     return out;
   }
@@ -150,7 +151,8 @@ TEST_F(VoteTest, AVantrelVotedOutGuessesAmongSixWordsOneOfThemTheWord) {
       EXPECT_EQ(app.text("guess_result"), "Wrong guess: the word was " + dealt.word + ".");
       EXPECT_EQ(app.text("round_result"), "The players win!");
     }
-    for (int p = 1; p <= 5; ++p) EXPECT_EQ(board.points_of_seat(p), p == vantrel ? (right ? 1 : 0) : (right ? 0 : 1)) << p;
+    for (int p = 1; p <= 5; ++p)
+      EXPECT_EQ(board.points_of_seat(p), p == vantrel ? (right ? 1 : 0) : (right ? 0 : 1)) << p;
     EXPECT_EQ(app.text("round_points"), "The points are added to the scores.");
     EXPECT_TRUE(options().empty());
   }
@@ -261,7 +263,8 @@ TEST_F(VoteTest, TheOptionsComeFromTheOwnWordsWhenThereAreSix) {
     ASSERT_TRUE(app.tap("Vote"));
     vote_out(dealt.vantrels.at(0));
     int from_own = 0;
-    for (const std::string& option : options()) from_own += static_cast<int>(std::count(own->begin(), own->end(), option));
+    for (const std::string& option : options())
+      from_own += static_cast<int>(std::count(own->begin(), own->end(), option));
     EXPECT_EQ(from_own, own->size() >= 6 ? 6 : 1);
     EXPECT_EQ(options().size(), 6u);
   }

@@ -48,10 +48,12 @@ TEST(WordDeck, DistinctWordsIgnoreCaseAndSpacesAroundThem) {
   }
   EXPECT_EQ(dogs, std::vector<int>{33});
   const std::map<words::ListLanguage, std::size_t> distinct = {
-      {words::ListLanguage::English, 419}, {words::ListLanguage::Spanish, 428}, {words::ListLanguage::German, 423},
-      {words::ListLanguage::Italian, 419}, {words::ListLanguage::French, 424},  {words::ListLanguage::Russian, 419},
-      {words::ListLanguage::Romanian, 421}, {words::ListLanguage::Turkish, 420}, {words::ListLanguage::Ukrainian, 427},
-      {words::ListLanguage::Portuguese, 422}, {words::ListLanguage::Catalan, 426},
+      {words::ListLanguage::English, 419},   {words::ListLanguage::Spanish, 428},
+      {words::ListLanguage::German, 423},    {words::ListLanguage::Italian, 419},
+      {words::ListLanguage::French, 424},    {words::ListLanguage::Russian, 419},
+      {words::ListLanguage::Romanian, 421},  {words::ListLanguage::Turkish, 420},
+      {words::ListLanguage::Ukrainian, 427}, {words::ListLanguage::Portuguese, 422},
+      {words::ListLanguage::Catalan, 426},
   };
   for (const auto& [language, count] : distinct) {
     EXPECT_EQ(game::distinct_words(*words::build_list(language)).keys.size(), count) << game::deck_name(language);
@@ -129,17 +131,17 @@ TEST(WordDeck, ADamagedOrForeignDeckBeginsAnewWithOneLogLine) {
   };
   const Case cases[] = {
       {"garbage", "damaged"},
-      {"2" + good.substr(1), "damaged"},                           // another format
-      {"1 4 " + fingerprint + " 0 1", "another list"},             // another number of words
-      {"1 3 0123456789abcdef 0 1", "another list"},                // another list of three
-      {"1 3 " + fingerprint + " 0 g", "damaged"},                  // not hexadecimal
-      {"1 3 " + fingerprint + " 0 9", "damaged"},                  // a fourth word's bit
-      {"1 3 " + fingerprint + " 0 11", "damaged"},                 // too many digits
-      {"1 3 " + fingerprint + " 3 1", "damaged"},                  // no such last word
-      {"1 3 " + fingerprint + " 1 1", "damaged"},                  // the last word not dealt
-      {"1 3 " + fingerprint + " -1 1", "damaged"},                 // dealt, but no last word
-      {"1 3 " + fingerprint + " 0 0", "damaged"},                  // a last word, nothing dealt
-      {"1 3 " + fingerprint + "  0 1", "damaged"},                 // two spaces
+      {"2" + good.substr(1), "damaged"},  // another format
+      {"1 4 " + fingerprint + " 0 1", "another list"},  // another number of words
+      {"1 3 0123456789abcdef 0 1", "another list"},  // another list of three
+      {"1 3 " + fingerprint + " 0 g", "damaged"},  // not hexadecimal
+      {"1 3 " + fingerprint + " 0 9", "damaged"},  // a fourth word's bit
+      {"1 3 " + fingerprint + " 0 11", "damaged"},  // too many digits
+      {"1 3 " + fingerprint + " 3 1", "damaged"},  // no such last word
+      {"1 3 " + fingerprint + " 1 1", "damaged"},  // the last word not dealt
+      {"1 3 " + fingerprint + " -1 1", "damaged"},  // dealt, but no last word
+      {"1 3 " + fingerprint + " 0 0", "damaged"},  // a last word, nothing dealt
+      {"1 3 " + fingerprint + "  0 1", "damaged"},  // two spaces
       {"1 +3 " + fingerprint + " 0 1", "damaged"},
       {good + " ", "damaged"},
   };

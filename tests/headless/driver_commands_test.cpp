@@ -105,7 +105,8 @@ TEST(DriverCommandsTest, PressAndReleaseAreOnePointerUnderTheRulesOfATouch) {
       {"a press that began on an earlier screen", "wait 0.3\npress 100 340\ntap Go\nwait 1\nrelease 100 340\n",
        "scene Away\n"},
       {"a double touch on Go", "wait 0.3\ntouch 100 1140\nwait 0.1\ntouch 100 340\n", "scene Away\n"},
-      {"the second touch later on", "wait 0.3\ntouch 100 1140\nwait 0.3\ntouch 100 340\n", "scene Away\nscene Home\nlog visits 2 marked 0\n"},
+      {"the second touch later on", "wait 0.3\ntouch 100 1140\nwait 0.3\ntouch 100 340\n",
+       "scene Away\nscene Home\nlog visits 2 marked 0\n"},
       {"touch is one press", "wait 0.3\ntouch 100 340\ntouch 100 340\n", "log hello log\nlog hello log\n"},
   };
   for (const auto& c : cases) {

@@ -32,17 +32,18 @@ TEST(DriverEventsTest, EveryKindOfEventIsPrintedAsItHappens) {
       "back\n"
       "tap Go\n");
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(run.out.str(), std::string(kLaunch) +
-                               "log hello log\n"
-                               "error bad thing\n"
-                               "sound beep play\n"
-                               "sound beep stop\n"
-                               "volume 0\n"
-                               "open https://example.org/rules\n"
-                               "intent android.intent.action.SEND text/plain \"Join \\\"us\\\"\\n\\u200B\u0418\u0433\u0440\u0430\"\n"
-                               "vibrate 250\n"
-                               "log back\n"
-                               "scene Away\n");
+  EXPECT_EQ(run.out.str(),
+            std::string(kLaunch) +
+                "log hello log\n"
+                "error bad thing\n"
+                "sound beep play\n"
+                "sound beep stop\n"
+                "volume 0\n"
+                "open https://example.org/rules\n"
+                "intent android.intent.action.SEND text/plain \"Join \\\"us\\\"\\n\\u200B\u0418\u0433\u0440\u0430\"\n"
+                "vibrate 250\n"
+                "log back\n"
+                "scene Away\n");
   EXPECT_EQ(run.err.str(), "");
 }
 
@@ -62,7 +63,7 @@ TEST(DriverEventsTest, QueriesPrintTheSceneAndItsObjects) {
                     "text secret\n"  // a hidden label can still be read
                     "slide count 7.6\n"
                     "slide count 8\n"  // unchanged
-                    "wait 0.3\n"       // a pointer press right after a screen appears is not taken
+                    "wait 0.3\n"  // a pointer press right after a screen appears is not taken
                     "touch 100 340\n"  // the Log button
                     "touch 1000 1900\n"),  // nothing there
             0);

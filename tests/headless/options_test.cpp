@@ -39,9 +39,9 @@ TEST(OptionsTest, NoArgumentsGiveTheDefaults) {
 }
 
 TEST(OptionsTest, EveryOptionIsTaken) {
-  const auto line = parse({"--lang", "pt-BR", "--seed", "42", "--settings", "/tmp/s.txt", "--version", "1.2",
-                           "--scene", "Word", "--version-url", "http://127.0.0.1:9/v", "--probe-url",
-                           "http://127.0.0.1:9/p", "--list-words", "es", "game.txt"});
+  const auto line = parse({"--lang", "pt-BR", "--seed", "42", "--settings", "/tmp/s.txt", "--version", "1.2", "--scene",
+                           "Word", "--version-url", "http://127.0.0.1:9/v", "--probe-url", "http://127.0.0.1:9/p",
+                           "--list-words", "es", "game.txt"});
   ASSERT_TRUE(line);
   EXPECT_EQ(line->driver.lang, "pt-BR");
   EXPECT_TRUE(line->seed_given);
@@ -129,7 +129,8 @@ TEST(OptionsTest, HelpListsEveryCommandTheScriptParserKnows) {
     kinds.insert(form.kind);
   }
   EXPECT_EQ(kinds.size(), frontends::command_forms().size()) << "two forms of one command";
-  for (const char* word : {"press", "release", "type", "touch", "dump"}) EXPECT_THAT(help, HasSubstr("\n  " + std::string(word)));
+  for (const char* word : {"press", "release", "type", "touch", "dump"})
+    EXPECT_THAT(help, HasSubstr("\n  " + std::string(word)));
 }
 
 std::string readme() {

@@ -42,7 +42,8 @@ class Console final : public platform::Component {
     platform::JavaObject intent(platform::kIntentClass);
     intent.call("setAction", Strings{intent_class.get_static_string("ACTION_SEND")});
     intent.call("setType", Strings{"text/plain"});
-    intent.call("putExtra", Strings{intent_class.get_static_string("EXTRA_TEXT"), "Join \"us\"\n\u200B\u0418\u0433\u0440\u0430"});
+    intent.call("putExtra",
+                Strings{intent_class.get_static_string("EXTRA_TEXT"), "Join \"us\"\n\u200B\u0418\u0433\u0440\u0430"});
     platform::JavaObject::current_activity(services().activity).call("startActivity", intent);
   }
   void Quit() { services().os.quit(); }
@@ -96,14 +97,14 @@ platform::HttpClient& offline() {
 
 frontends::App test_app() {
   return frontends::App{"Home",
-                       [](Engine& e) {
-                         e.register_scene("Home", build_home);
-                         e.register_scene("Away", build_away);
-                       },
-                       [] {
-                         ProcessState::marked = 0;
-                         ++ProcessState::resets;
-                       }};
+                        [](Engine& e) {
+                          e.register_scene("Home", build_home);
+                          e.register_scene("Away", build_away);
+                        },
+                        [] {
+                          ProcessState::marked = 0;
+                          ++ProcessState::resets;
+                        }};
 }
 
 DriverRun::DriverRun(const headless::DriverOptions& options)

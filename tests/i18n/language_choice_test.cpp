@@ -18,15 +18,24 @@ namespace {
 
 using words::ListLanguage;
 
-constexpr std::string_view kButtons[] = {"Lang_en", "Lang_es", "Lang_de", "Lang_it", "Lang_fr", "Lang_ru",
-                                         "Lang_ro", "Lang_tr", "Lang_uk", "Lang_pt", "Lang_zh", "Lang_ca", "Lang_zh_hans"};
-constexpr ListLanguage kLists[] = {ListLanguage::English,  ListLanguage::Spanish,   ListLanguage::German,
-                                   ListLanguage::Italian,  ListLanguage::French,    ListLanguage::Russian,
-                                   ListLanguage::Romanian, ListLanguage::Turkish,   ListLanguage::Ukrainian,
-                                   ListLanguage::Portuguese, ListLanguage::ChineseTraditional, ListLanguage::Catalan,
+constexpr std::string_view kButtons[] = {"Lang_en", "Lang_es", "Lang_de",     "Lang_it", "Lang_fr",
+                                         "Lang_ru", "Lang_ro", "Lang_tr",     "Lang_uk", "Lang_pt",
+                                         "Lang_zh", "Lang_ca", "Lang_zh_hans"};
+constexpr ListLanguage kLists[] = {ListLanguage::English,
+                                   ListLanguage::Spanish,
+                                   ListLanguage::German,
+                                   ListLanguage::Italian,
+                                   ListLanguage::French,
+                                   ListLanguage::Russian,
+                                   ListLanguage::Romanian,
+                                   ListLanguage::Turkish,
+                                   ListLanguage::Ukrainian,
+                                   ListLanguage::Portuguese,
+                                   ListLanguage::ChineseTraditional,
+                                   ListLanguage::Catalan,
                                    ListLanguage::ChineseSimplified};
-constexpr std::string_view kPlayerWords[] = {"Player", "Jugador", "Spieler", "Giocatore", "Joueur", "игрок",
-                                             "Jucător", "oyuncu", "Гравець", "Jogador", "玩家", "Jugador", "玩家"};
+constexpr std::string_view kPlayerWords[] = {"Player", "Jugador", "Spieler", "Giocatore", "Joueur",  "игрок", "Jucător",
+                                             "oyuncu", "Гравець", "Jogador", "玩家",      "Jugador", "玩家"};
 
 class LanguageChoiceTest : public ::testing::Test {
  protected:
@@ -43,8 +52,8 @@ class LanguageChoiceTest : public ::testing::Test {
   }
   std::vector<std::string> marked() {
     std::vector<std::string> out;
-    for (std::string_view b : {"Lang_device", "Lang_en", "Lang_es", "Lang_de", "Lang_it", "Lang_fr", "Lang_ru", "Lang_ro",
-                               "Lang_tr", "Lang_uk", "Lang_pt", "Lang_zh", "Lang_ca", "Lang_zh_hans"}) {
+    for (std::string_view b : {"Lang_device", "Lang_en", "Lang_es", "Lang_de", "Lang_it", "Lang_fr", "Lang_ru",
+                               "Lang_ro", "Lang_tr", "Lang_uk", "Lang_pt", "Lang_zh", "Lang_ca", "Lang_zh_hans"}) {
       if (app.shown(std::string(b) + "_mark")) out.emplace_back(b);
     }
     return out;
@@ -66,7 +75,8 @@ TEST_F(LanguageChoiceTest, EachChoiceDecidesEveryScreenTextTheDealAndTheInvitati
     }
     app.launch("Word");
     const auto list = words::build_list(kLists[row]);
-    EXPECT_NE(std::find(list->begin(), list->end(), app.text("texto_palabra")), list->end()) << app.text("texto_palabra");
+    EXPECT_NE(std::find(list->begin(), list->end(), app.text("texto_palabra")), list->end())
+        << app.text("texto_palabra");
     EXPECT_EQ(app.text("number_player"), std::string(kPlayerWords[row]) + "  1");
 
     app.launch("Main");
@@ -75,7 +85,8 @@ TEST_F(LanguageChoiceTest, EachChoiceDecidesEveryScreenTextTheDealAndTheInvitati
     ASSERT_TRUE(app.tap("shareText"));
     ASSERT_EQ(app.activity.intents.size(), 1u);
     EXPECT_EQ(app.activity.intents[0].extras.at("android.intent.extra.TEXT"),
-              std::string(kExpectedInvitations[row].before) + "https://store.test/x" + std::string(kExpectedInvitations[row].after));
+              std::string(kExpectedInvitations[row].before) + "https://store.test/x" +
+                  std::string(kExpectedInvitations[row].after));
   }
 }
 

@@ -22,12 +22,29 @@ struct LanguageCase {
 };
 
 constexpr LanguageCase kLanguages[] = {
-    {"en", 0}, {"es", 1}, {"de", 2}, {"it", 3}, {"fr", 4}, {"ru", 5},
-    {"ro", 6}, {"tr", 7}, {"uk", 8}, {"pt", 9}, {"zh", 10}, {"ca", 11},
+    {"en", 0},
+    {"es", 1},
+    {"de", 2},
+    {"it", 3},
+    {"fr", 4},
+    {"ru", 5},
+    {"ro", 6},
+    {"tr", 7},
+    {"uk", 8},
+    {"pt", 9},
+    {"zh", 10},
+    {"ca", 11},
     // Chinese as devices report it: the Simplified script and the regions that write it read the
     // Simplified texts, the Traditional ones the Chinese texts.
-    {"zh-Hans", 12}, {"zh-Hant", 10}, {"zh-CN", 12}, {"zh-TW", 10}, {"zh-HK", 10}, {"zh-SG", 12},
-    {"pl", -1}, {"ja", -1}, {"und", -1},
+    {"zh-Hans", 12},
+    {"zh-Hant", 10},
+    {"zh-CN", 12},
+    {"zh-TW", 10},
+    {"zh-HK", 10},
+    {"zh-SG", 12},
+    {"pl", -1},
+    {"ja", -1},
+    {"und", -1},
 };
 
 constexpr std::string_view kScenes[] = {"Main", "Play", "Word", "Information", "Update_App"};
@@ -71,8 +88,8 @@ TEST(ScreenTexts, EveryLabelInEveryLanguageAndSceneTextsOutsideTheTable) {
         if (label.scene != scene) continue;
         const std::string key = std::string(scene) + "/" + std::string(label.label);
         ASSERT_TRUE(app.scene_texts.count(key)) << "the scene has no label " << key;
-        const std::string expected = language.row >= 0 ? std::string(label.texts[static_cast<std::size_t>(language.row)])
-                                                        : app.scene_texts[key];
+        const std::string expected =
+            language.row >= 0 ? std::string(label.texts[static_cast<std::size_t>(language.row)]) : app.scene_texts[key];
         EXPECT_EQ(app.text(label.label), expected)
             << label.component << " on \"" << scene << "\", label " << label.label << ", language " << language.tag;
       }
@@ -128,7 +145,7 @@ TEST(ScreenTexts, MarkedLabelsShowTheirRowsOrKeepTheirSceneTexts) {
     app.launch("Marked");
     for (const ExpectedLabel& label : kExpectedLabels) {
       const std::string expected = language.row >= 0 ? std::string(label.texts[static_cast<std::size_t>(language.row)])
-                                                      : "scene text of " + std::string(label.label);
+                                                     : "scene text of " + std::string(label.label);
       EXPECT_EQ(app.text(label.label), expected) << label.component << ", language " << language.tag;
     }
   }
@@ -169,7 +186,8 @@ TEST(ScreenTexts, UpdateScreenStopsTheMusicWithoutTouchingTheSetting) {
     ASSERT_EQ(app.scene(), "Update_App");
     EXPECT_FALSE(app.music_playing());
     EXPECT_EQ(app.audio.stops("Musica"), stops + 1);
-    EXPECT_EQ(app.stored_values().count(std::string(platform::kAudioSourceAppKey)), 0u) << "the music setting was written";
+    EXPECT_EQ(app.stored_values().count(std::string(platform::kAudioSourceAppKey)), 0u)
+        << "the music setting was written";
     if (!c.headline.empty()) {
       EXPECT_EQ(app.text("text_translate_update"), c.headline);
     }

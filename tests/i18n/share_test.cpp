@@ -22,9 +22,7 @@ constexpr std::string_view kTraditionalTags[] = {"zh-TW", "zh-HK", "zh-Hant", "z
 constexpr std::string_view kSimplifiedTags[] = {"zh-CN", "zh-SG", "zh-Hans", "zh_CN.UTF-8"};
 constexpr std::string_view kStore = "https://store.test/apps/details?id=com.Brennavik.TheVantrel";
 
-std::map<std::string, std::string> text_extra(const std::string& text) {
-  return {{"android.intent.extra.TEXT", text}};
-}
+std::map<std::string, std::string> text_extra(const std::string& text) { return {{"android.intent.extra.TEXT", text}}; }
 
 class ShareTest : public ::testing::Test {
  protected:
@@ -61,8 +59,9 @@ TEST_F(ShareTest, TextsAfterTheAddress) {
     std::string_view tag;
     std::string expected_end;
   };
-  for (const Case& c : {Case{"de", store + "/ herunter."}, Case{"tr", store + " adresinden indirin"},
-                        Case{"zh", store + " 下載吧"}, Case{"zh-Hans", store + " 下载吧"}, Case{"en", store}, Case{"ca", store}}) {
+  for (const Case& c :
+       {Case{"de", store + "/ herunter."}, Case{"tr", store + " adresinden indirin"}, Case{"zh", store + " 下載吧"},
+        Case{"zh-Hans", store + " 下载吧"}, Case{"en", store}, Case{"ca", store}}) {
     SCOPED_TRACE(c.tag);
     open_home(c.tag);
     ASSERT_TRUE(app.tap("shareText"));
@@ -129,8 +128,10 @@ TEST_F(ShareTest, LanguageChangedBetweenPressesShowsOnTheSecond) {
   app.device.language_value = DeviceLanguage::Ukrainian;
   ASSERT_TRUE(app.tap("shareText"));
   ASSERT_EQ(app.activity.intents.size(), 2u);
-  EXPECT_EQ(app.activity.intents[0].extras, text_extra(std::string(kExpectedInvitations[4].before) + std::string(kStore)));
-  EXPECT_EQ(app.activity.intents[1].extras, text_extra(std::string(kExpectedInvitations[8].before) + std::string(kStore)));
+  EXPECT_EQ(app.activity.intents[0].extras,
+            text_extra(std::string(kExpectedInvitations[4].before) + std::string(kStore)));
+  EXPECT_EQ(app.activity.intents[1].extras,
+            text_extra(std::string(kExpectedInvitations[8].before) + std::string(kStore)));
 }
 
 TEST_F(ShareTest, EveryMatchingRowSendsWhenTheAnswerChangesDuringOnePress) {
@@ -140,8 +141,10 @@ TEST_F(ShareTest, EveryMatchingRowSendsWhenTheAnswerChangesDuringOnePress) {
   ASSERT_TRUE(app.tap("shareText"));
   EXPECT_EQ(app.device.language_queries, 13);
   ASSERT_EQ(app.activity.intents.size(), 2u);
-  EXPECT_EQ(app.activity.intents[0].extras, text_extra(std::string(kExpectedInvitations[0].before) + std::string(kStore)));
-  EXPECT_EQ(app.activity.intents[1].extras, text_extra(std::string(kExpectedInvitations[11].before) + std::string(kStore)));
+  EXPECT_EQ(app.activity.intents[0].extras,
+            text_extra(std::string(kExpectedInvitations[0].before) + std::string(kStore)));
+  EXPECT_EQ(app.activity.intents[1].extras,
+            text_extra(std::string(kExpectedInvitations[11].before) + std::string(kStore)));
 }
 
 TEST_F(ShareTest, AFailingBridgeEndsThePressAndTheNextPressWorks) {
@@ -154,7 +157,8 @@ TEST_F(ShareTest, AFailingBridgeEndsThePressAndTheNextPressWorks) {
   app.activity.fail = false;
   ASSERT_TRUE(app.tap("shareText"));
   ASSERT_EQ(app.activity.intents.size(), 1u);
-  EXPECT_EQ(app.activity.intents[0].extras, text_extra(std::string(kExpectedInvitations[3].before) + std::string(kStore)));
+  EXPECT_EQ(app.activity.intents[0].extras,
+            text_extra(std::string(kExpectedInvitations[3].before) + std::string(kStore)));
 }
 
 }  // namespace
@@ -175,8 +179,8 @@ TEST_F(ShareTest, ACopyToTheClipboardIsConfirmedInTheDeviceLanguage) {
       {platform::ShareDelivery::Clipboard, "de", "Einladung in die Zwischenablage kopiert"},
       {platform::ShareDelivery::Clipboard, "zh-TW", "邀請已複製到剪貼簿"},
       {platform::ShareDelivery::ShareSheet, "en", ""},  // the share sheet speaks for itself
-      {platform::ShareDelivery::Nothing, "en", ""},     // nothing was copied
-      {platform::ShareDelivery::Clipboard, "pl", ""},   // no invitation is sent at all
+      {platform::ShareDelivery::Nothing, "en", ""},  // nothing was copied
+      {platform::ShareDelivery::Clipboard, "pl", ""},  // no invitation is sent at all
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.tag) + (c.expected.empty() ? " without a notice" : " with a notice"));

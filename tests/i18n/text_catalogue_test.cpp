@@ -80,8 +80,8 @@ TEST(ThirteenLanguages, EveryColumnIsFoundByItsLanguage) {
                            thirteen::ca("Fet"), thirteen::zh_hans("完成了")),
   }};
   static_assert(kTexts.text(thirteen::Text::Play, 12) == "进入游戏");
-  const std::vector<std::string_view> play = {"Play", "Jugar", "Spielen", "Gioca",  "Jouer",    "Играть",  "Joacă",
-                                              "Oyna", "Грати", "Jogar",   "進入遊戲", "Juga", "进入游戏"};
+  const std::vector<std::string_view> play = {"Play", "Jugar", "Spielen", "Gioca",    "Jouer", "Играть",  "Joacă",
+                                              "Oyna", "Грати", "Jogar",   "進入遊戲", "Juga",  "进入游戏"};
   for (std::size_t row = 0; row < 13; ++row) EXPECT_EQ(kTexts.text(thirteen::Text::Play, row), play[row]);
   EXPECT_EQ(kTexts.text(thirteen::Text::Done, 12), "完成了");
   EXPECT_EQ(kTexts.text(thirteen::Text::Done, 10), "完成");
@@ -91,7 +91,7 @@ TEST(ThirteenLanguages, TheRuleAsksOncePerRowAndPicksTheNewRow) {
   struct Case {
     DeviceLanguage device;
     std::vector<std::size_t> thirteen_rows;  // with the new table
-    std::vector<std::size_t> game_rows;      // with the game's table, Simplified Chinese its last row
+    std::vector<std::size_t> game_rows;  // with the game's table, Simplified Chinese its last row
   };
   const Case cases[] = {
       {DeviceLanguage::ChineseSimplified, {12}, {12}},
@@ -104,7 +104,8 @@ TEST(ThirteenLanguages, TheRuleAsksOncePerRowAndPicksTheNewRow) {
     SCOPED_TRACE(std::string(platform::language_tag(c.device)));
     CountingDevice device(c.device);
     std::vector<std::size_t> rows;
-    i18n::apply_language_rows(device, [&](std::size_t row) { rows.push_back(row); }, thirteen::kLanguages);
+    i18n::apply_language_rows(
+        device, [&](std::size_t row) { rows.push_back(row); }, thirteen::kLanguages);
     EXPECT_EQ(rows, c.thirteen_rows);
     EXPECT_EQ(device.queries, 13);
 

@@ -71,9 +71,9 @@ bool poll_until(CurlHttpClient& client, Predicate finished, std::chrono::millise
   return finished();
 }
 
-bool poll_until_done(CurlHttpClient& client, const PendingRequest& request,
-                     std::chrono::milliseconds limit = 8s) {
-  return poll_until(client, [&] { return request.done(); }, limit);
+bool poll_until_done(CurlHttpClient& client, const PendingRequest& request, std::chrono::milliseconds limit = 8s) {
+  return poll_until(
+      client, [&] { return request.done(); }, limit);
 }
 
 class CurlHttpClientTest : public ::testing::Test {
@@ -124,14 +124,12 @@ TEST_F(CurlHttpClientTest, AcceptsAnUpperCaseScheme) {
 TEST_F(CurlHttpClientTest, ErrorStatusesFailWithTheStatusAndAddress) {
   server.set_route("/broken", {.status = 500, .body = "oops"});
   server.set_route("/forbidden", {.status = 403, .body = "no"});
-  for (const auto& [path, status] : {std::pair{"/missing", 404}, {"/broken", 500},
-                                     {"/forbidden", 403}}) {
+  for (const auto& [path, status] : {std::pair{"/missing", 404}, {"/broken", 500}, {"/forbidden", 403}}) {
     SCOPED_TRACE(path);
     const auto result = client.get_text(server.url(path));
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.body.empty());
-    EXPECT_NE(result.error.find("HTTP status " + std::to_string(status)), std::string::npos)
-        << result.error;
+    EXPECT_NE(result.error.find("HTTP status " + std::to_string(status)), std::string::npos) << result.error;
     EXPECT_NE(result.error.find(server.url(path)), std::string::npos) << result.error;
   }
 }
@@ -186,8 +184,7 @@ TEST_F(CurlHttpClientTest, RefusesBodiesOverTheLimitAnnouncedOrNot) {
     const auto result = client.get_text(server.url(path));
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.body.empty());
-    EXPECT_NE(result.error.find("body larger than 65536 bytes"), std::string::npos)
-        << result.error;
+    EXPECT_NE(result.error.find("body larger than 65536 bytes"), std::string::npos) << result.error;
   }
 
   CurlHttpOptions options = test_options();
@@ -196,8 +193,7 @@ TEST_F(CurlHttpClientTest, RefusesBodiesOverTheLimitAnnouncedOrNot) {
   server.set_route("/four", {.body = "1.10"});
   server.set_route("/five", {.body = "1.100"});
   EXPECT_TRUE(small.get_text(server.url("/four")).ok);
-  EXPECT_NE(small.get_text(server.url("/five")).error.find("body larger than 4 bytes"),
-            std::string::npos);
+  EXPECT_NE(small.get_text(server.url("/five")).error.find("body larger than 4 bytes"), std::string::npos);
 }
 
 TEST_F(CurlHttpClientTest, StallsEndAtTheTransferTimeLimit) {
@@ -222,9 +218,7 @@ TEST_F(CurlHttpClientTest, StallsEndAtTheTransferTimeLimit) {
 TEST_F(CurlHttpClientTest, RefusesOtherSchemesWithoutAnyTransfer) {
   const std::string port = std::to_string(server.port());
   const std::string addresses[] = {
-      "file:///etc/passwd",
-      "ftp://127.0.0.1:" + port + "/version",
-      "gopher://127.0.0.1:" + port + "/version",
+      "file:///etc/passwd", "ftp://127.0.0.1:" + port + "/version", "gopher://127.0.0.1:" + port + "/version",
       "127.0.0.1:" + port + "/version",  // curl would guess http for a bare host
   };
   for (const std::string& address : addresses) {

@@ -102,9 +102,9 @@ TEST(StuckResolver, NeitherAProbeNorADownloadWaitsForIt) {
   std::ofstream(resolv) << "nameserver 127.0.0.77\nnameserver 127.0.0.77\nnameserver 127.0.0.77\n"
                            "options timeout:5 attempts:3\n";
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  const std::string command = std::string(kInsideVariable) + "=1 unshare -m sh -c 'mount --bind \"$0\" /etc/resolv.conf && exec \"$@\"' " +
-                              resolv + " " + self +
-                              " --gtest_also_run_disabled_tests --gtest_filter=StuckResolverInside.* 2>&1";
+  const std::string command = std::string(kInsideVariable) +
+                              "=1 unshare -m sh -c 'mount --bind \"$0\" /etc/resolv.conf && exec \"$@\"' " + resolv +
+                              " " + self + " --gtest_also_run_disabled_tests --gtest_filter=StuckResolverInside.* 2>&1";
   std::string output;
   const auto started = Clock::now();
   if (FILE* child = ::popen(command.c_str(), "r")) {

@@ -17,11 +17,11 @@
 #include "game/VantrelVote.h"
 #include "game/scoreboard.h"
 #include "monkey/monkey.h"
+#include "platform/setting_keys.h"
 #include "scenes/app.h"
 #include "scenes/ui_kit.h"
 #include "shell/Check_Version.h"
 #include "shell/navigation.h"
-#include "platform/setting_keys.h"
 
 namespace vantrel::monkey {
 namespace {
@@ -118,9 +118,10 @@ TEST(Monkey, SameSeedReplaysTheSameRun) {
   const MonkeyResult b = run_monkey(short_run(5, 3000), real_app(), out);
   const MonkeyResult c = run_monkey(short_run(6, 3000), real_app(), out);
   auto key = [](const MonkeyResult& r) {
-    return std::vector<std::uint64_t>{r.games.started, r.games.finished, r.games.cards, r.counts.scene_changes,
-                                      r.counts.taps,   r.counts.frames,  r.counts.launches, r.counts.downloads,
-                                      static_cast<std::uint64_t>(r.counts.game_seconds * 1e6)};
+    return std::vector<std::uint64_t>{
+        r.games.started,        r.games.finished,   r.games.cards,
+        r.counts.scene_changes, r.counts.taps,      r.counts.frames,
+        r.counts.launches,      r.counts.downloads, static_cast<std::uint64_t>(r.counts.game_seconds * 1e6)};
   };
   EXPECT_EQ(key(a), key(b));
   EXPECT_NE(key(a), key(c));
@@ -147,7 +148,8 @@ TEST_P(MonkeyFindsFault, AndReportsItWithTheEventsThatLedToIt) {
   ASSERT_FALSE(r.ok) << fault.what << ": not found in 100000 events";
   EXPECT_NE(r.violation.find(fault.expected), std::string::npos) << r.violation;
   const std::string report = out.str();
-  EXPECT_NE(report.find("VIOLATION after " + std::to_string(r.events_done) + " events (seed 3)"), std::string::npos) << report;
+  EXPECT_NE(report.find("VIOLATION after " + std::to_string(r.events_done) + " events (seed 3)"), std::string::npos)
+      << report;
   EXPECT_NE(report.find("as a driver script:"), std::string::npos);
   EXPECT_NE(report.find("vantrel-monkey --seed 3 --events " + std::to_string(r.events_done)), std::string::npos);
 }
@@ -241,7 +243,8 @@ INSTANTIATE_TEST_SUITE_P(
                 scenes::build_word(e);
                 hook(e).on_update = [&e] {
                   const auto* timer = e.find_by_name("DiscussionTimer")->find_component<game::DiscussionTimer>();
-                  if (timer->state() == game::DiscussionTimer::State::Paused) e.find_by_name("Timer_running")->set_active(true);
+                  if (timer->state() == game::DiscussionTimer::State::Paused)
+                    e.find_by_name("Timer_running")->set_active(true);
                 };
               },
               "running look does not match"},

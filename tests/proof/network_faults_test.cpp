@@ -60,9 +60,9 @@ int count(const std::string& text, const std::string& part) {
 struct NetworkFault {
   const char* what;
   std::function<Route()> route;  // served at the version and the probe address; none: refused
-  const char* logged;            // part of the check's log line
+  const char* logged;  // part of the check's log line
   bool probe_fails = true;
-  const char* scene = "Main";    // where the launch ends
+  const char* scene = "Main";  // where the launch ends
   std::function<Route()> probe = nullptr;  // served at the probe address instead of `route`
 };
 
@@ -164,10 +164,12 @@ INSTANTIATE_TEST_SUITE_P(
                        return r;
                      },
                      "body larger than 65536 bytes", false},
-        NetworkFault{"answers 301 in a loop", [] { return Route{.status = 301, .redirect_to = "/version"}; }, "redirect"},
+        NetworkFault{"answers 301 in a loop", [] { return Route{.status = 301, .redirect_to = "/version"}; },
+                     "redirect"},
         NetworkFault{"answers 500", [] { return Route{.status = 500, .body = "1.1"}; }, "HTTP status 500"},
         NetworkFault{"answers 404", [] { return Route{.status = 404}; }, "HTTP status 404"},
-        NetworkFault{"sends a malformed status line", [] { return Route{.body = "1.1", .malformed_status_line = true}; },
+        NetworkFault{"sends a malformed status line",
+                     [] { return Route{.body = "1.1", .malformed_status_line = true}; },
                      "log version check failed: GET"},
         NetworkFault{"closes without answering", [] { return Route{.close_at_once = true}; },
                      "log version check failed: GET"},
@@ -191,8 +193,8 @@ TEST(VersionCheckDefaultLimit, TheShippedProgramGivesUpWithinElevenSeconds) {
   const std::filesystem::path output =
       std::filesystem::temp_directory_path() / ("vantrel-stall-" + std::to_string(::getpid()) + ".out");
   const std::string command = "printf 'frame\\ncurrent\\n' | timeout 30 " VANTREL_HEADLESS_PATH
-                              " --seed 1 --version 1.1 --version-url " + server.url("/stall") +
-                              " --probe-url " + server.url("/stall") + " > " + output.string();
+                              " --seed 1 --version 1.1 --version-url " +
+                              server.url("/stall") + " --probe-url " + server.url("/stall") + " > " + output.string();
   const auto started = Clock::now();
   const int status = std::system(command.c_str());
   const double elapsed = seconds_since(started);

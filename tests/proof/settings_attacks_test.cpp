@@ -82,10 +82,11 @@ TEST_F(SettingsAttacks, AFileItsUserCannotReadIsKeptWhole) {
   testing::LocalHttpServer server;  // the connection is there, so no overlay takes the presses
   server.set_route("/version", {.body = "1.1"});
   server.set_route("/probe", {.body = "ok"});
-  const std::string command = "setpriv --reuid 65534 --regid 65534 --clear-groups " + (dir / "vantrel-headless").string() +
-                              " --seed 1 --version 1.1 --settings " + path.string() + " --version-url " +
-                              server.url("/version") + " --probe-url " + server.url("/probe") + " " +
-                              (dir / "script").string() + " > " + (dir / "out").string() + " 2>&1";
+  const std::string command = "setpriv --reuid 65534 --regid 65534 --clear-groups " +
+                              (dir / "vantrel-headless").string() + " --seed 1 --version 1.1 --settings " +
+                              path.string() + " --version-url " + server.url("/version") + " --probe-url " +
+                              server.url("/probe") + " " + (dir / "script").string() + " > " + (dir / "out").string() +
+                              " 2>&1";
   const int status = std::system(command.c_str());
   const std::string printed = read(dir / "out");
   EXPECT_EQ(status, 0) << printed;
@@ -133,7 +134,8 @@ TEST_F(SettingsAttacks, TwoProcessesWritingAtOnceLoseNoUpdate) {
   std::string problem;
   const auto values = FileSettings::parse(text, problem);
   EXPECT_EQ(problem, "") << text;
-  EXPECT_EQ(values, (std::map<std::string, int, std::less<>>{{"shared", 7}, {"writer_0", 150}, {"writer_1", 150}})) << text;
+  EXPECT_EQ(values, (std::map<std::string, int, std::less<>>{{"shared", 7}, {"writer_0", 150}, {"writer_1", 150}}))
+      << text;
   EXPECT_EQ(text.size(), std::string("shared=7\nwriter_0=150\nwriter_1=150\n").size()) << text;
 }
 
@@ -156,13 +158,17 @@ TEST_F(SettingsAttacks, TwoProcessesOnOneKeyAndOneListLoseNothing) {
       char byte = 0;
       if (::read(go[0], &byte, 1) != 1) std::_Exit(3);
       for (int i = 1; i <= kWords; ++i) {
-        if (!game::add_own_word(settings, (w == 0 ? "a" : "b") + std::to_string(i), folding, platform::CaseRules::Usual)) std::_Exit(4);
+        if (!game::add_own_word(settings, (w == 0 ? "a" : "b") + std::to_string(i), folding,
+                                platform::CaseRules::Usual))
+          std::_Exit(4);
         if (i % 7 == 0 && !settings.flush()) std::_Exit(5);
         if (i == kWords / 3) {
           // The handshake: A's value first, then B's, each written before the other goes on.
-          if (w == 0 && (!settings.set_int("AudioSource_app", 1) || !settings.flush() || ::write(a_set[1], "a", 1) != 1)) std::_Exit(6);
-          if (w == 1 && (::read(a_set[0], &byte, 1) != 1 || !settings.set_int("AudioSource_app", 0) || !settings.flush() ||
-                         ::write(b_set[1], "b", 1) != 1)) {
+          if (w == 0 &&
+              (!settings.set_int("AudioSource_app", 1) || !settings.flush() || ::write(a_set[1], "a", 1) != 1))
+            std::_Exit(6);
+          if (w == 1 && (::read(a_set[0], &byte, 1) != 1 || !settings.set_int("AudioSource_app", 0) ||
+                         !settings.flush() || ::write(b_set[1], "b", 1) != 1)) {
             std::_Exit(7);
           }
           if (w == 0 && ::read(b_set[0], &byte, 1) != 1) std::_Exit(8);
@@ -237,7 +243,8 @@ TEST_F(SettingsAttacks, AFullDiskFailsTheWriteAndKeepsTheFile) {
     }
     return said.find("No space left on device") != std::string::npos ? 0 : 7;
   });
-  if (WIFEXITED(status) && WEXITSTATUS(status) >= 10) GTEST_SKIP() << "no mount namespace here (" << WEXITSTATUS(status) << ")";
+  if (WIFEXITED(status) && WEXITSTATUS(status) >= 10)
+    GTEST_SKIP() << "no mount namespace here (" << WEXITSTATUS(status) << ")";
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 

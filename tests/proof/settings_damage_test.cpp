@@ -46,7 +46,7 @@ std::string repeated(const std::string& line, std::size_t bytes) {
 struct Damage {
   const char* what;
   std::string content;
-  Values readable;   // what survives; every other key reads as its default, 0
+  Values readable;  // what survives; every other key reads as its default, 0
   const char* says;  // part of the one log line; empty: no line at all
 };
 
@@ -121,29 +121,49 @@ const std::string kNul("\0", 1);
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedSettings,
     ::testing::Values(
-        Damage{"cut in the middle of a key", "AudioSource_app=1\nnumber_pla", {{"AudioSource_app", 1}}, "line 2: no '='"},
-        Damage{"cut after the equals sign", "number_players=7\nAudioSource_app=", {{"number_players", 7}},
+        Damage{
+            "cut in the middle of a key", "AudioSource_app=1\nnumber_pla", {{"AudioSource_app", 1}}, "line 2: no '='"},
+        Damage{"cut after the equals sign",
+               "number_players=7\nAudioSource_app=",
+               {{"number_players", 7}},
                "line 2: the value of AudioSource_app is not an integer"},
         Damage{"binary garbage", garbage(3000), {}, "line 1"},
-        Damage{"garbage between good lines", "AudioSource_app=1\n" + garbage(500) + "\nnumber_players=4\n",
-               {{"AudioSource_app", 1}, {"number_players", 4}}, "line 2"},
-        Damage{"a NUL inside a value", "number_players=4" + kNul + "2\nAudioSource_app=1\n", {{"AudioSource_app", 1}},
+        Damage{"garbage between good lines",
+               "AudioSource_app=1\n" + garbage(500) + "\nnumber_players=4\n",
+               {{"AudioSource_app", 1}, {"number_players", 4}},
+               "line 2"},
+        Damage{"a NUL inside a value",
+               "number_players=4" + kNul + "2\nAudioSource_app=1\n",
+               {{"AudioSource_app", 1}},
                "line 1: the value of number_players is not an integer"},
         // Only the first 256 KiB count: what lies beyond is not read at all.
-        Damage{"huge", "number_players=9\n" + repeated(garbage(1000) + "\n", std::size_t{270} * 1024) + "AudioSource_app=1\n" +
-                           repeated("x", 1 << 20),
-               {{"number_players", 9}}, "is larger than 262144 bytes"},
-        Damage{"a line without '='", "number_players 6\nAudioSource_app=1\n", {{"AudioSource_app", 1}}, "line 1: no '='"},
-        Damage{"a value beyond the integers", "number_players=99999999999\nAudioSource_app=1\n", {{"AudioSource_app", 1}},
+        Damage{"huge",
+               "number_players=9\n" + repeated(garbage(1000) + "\n", std::size_t{270} * 1024) + "AudioSource_app=1\n" +
+                   repeated("x", 1 << 20),
+               {{"number_players", 9}},
+               "is larger than 262144 bytes"},
+        Damage{
+            "a line without '='", "number_players 6\nAudioSource_app=1\n", {{"AudioSource_app", 1}}, "line 1: no '='"},
+        Damage{"a value beyond the integers",
+               "number_players=99999999999\nAudioSource_app=1\n",
+               {{"AudioSource_app", 1}},
                "not an integer in range"},
-        Damage{"a value below the integers", "AudioSource_app=-2147483649\nnumber_players=3\n", {{"number_players", 3}},
+        Damage{"a value below the integers",
+               "AudioSource_app=-2147483649\nnumber_players=3\n",
+               {{"number_players", 3}},
                "not an integer in range"},
-        Damage{"a key that is no name", "number players=5\n=1\nAudioSource_app=1\n", {{"AudioSource_app", 1}},
+        Damage{"a key that is no name",
+               "number players=5\n=1\nAudioSource_app=1\n",
+               {{"AudioSource_app", 1}},
                "line 1: the key is not a valid name"},
-        Damage{"three bad lines, one log line", "x\ny\nnumber_players=z\nAudioSource_app=1\n", {{"AudioSource_app", 1}},
+        Damage{"three bad lines, one log line",
+               "x\ny\nnumber_players=z\nAudioSource_app=1\n",
+               {{"AudioSource_app", 1}},
                "line 1"},
-        Damage{"line ends of another system", "number_players=4\r\nAudioSource_app=1\r\n",
-               {{"number_players", 4}, {"AudioSource_app", 1}}, ""}),
+        Damage{"line ends of another system",
+               "number_players=4\r\nAudioSource_app=1\r\n",
+               {{"number_players", 4}, {"AudioSource_app", 1}},
+               ""}),
     [](const ::testing::TestParamInfo<Damage>& info) { return "File" + std::to_string(info.index); });
 
 // The whole game launched on a damaged file: one error line naming it, the defaults in play (the
@@ -158,9 +178,8 @@ TEST(DamagedSettingsInTheGame, LaunchesOnDefaultsAndKeepsWhatItCannotRead) {
   options.seed = 1;
   options.settings_path = path.string();
   options.version = "1.1";
-  const frontends::App app{scenes::kLaunchScene,
-                          [](Engine& e) { scenes::register_scenes(e, scenes::AppConfig{}); },
-                          scenes::reset_process_state};
+  const frontends::App app{scenes::kLaunchScene, [](Engine& e) { scenes::register_scenes(e, scenes::AppConfig{}); },
+                           scenes::reset_process_state};
   std::ostringstream out, err;
   headless::Driver driver(options, app, network, out, err);
   std::istringstream script("tap button_audio_on\n");

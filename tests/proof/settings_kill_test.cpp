@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Writes, SettingsKill,
                          ::testing::Values(FileSettings::Writes::InCall, FileSettings::Writes::InBackground),
                          [](const ::testing::TestParamInfo<FileSettings::Writes>& info) {
                            return info.param == FileSettings::Writes::InCall ? std::string("InCall")
-                                                                               : std::string("InBackground");
+                                                                             : std::string("InBackground");
                          });
 
 }  // namespace

@@ -14,8 +14,8 @@
 
 #include "app_fixture.h"
 #include "engine/draw_list.h"
-#include "scenes/contrast.h"
 #include "game/Off_word.h"
+#include "scenes/contrast.h"
 #include "scenes/theme.h"
 
 namespace vantrel::scenes {
@@ -95,7 +95,8 @@ class SceneContrast : public ::testing::Test {
     app.engine().for_each_object([&](GameObject& o) {
       if (!o.shown()) return;
       if (o.button() || o.slider()) check_control(o);
-      if (const engine::LabelWidget* l = o.label_widget(); l && l->drawing_enabled() && !l->text().empty()) check_text(o);
+      if (const engine::LabelWidget* l = o.label_widget(); l && l->drawing_enabled() && !l->text().empty())
+        check_text(o);
     });
   }
 
@@ -105,7 +106,8 @@ class SceneContrast : public ::testing::Test {
   Color backdrop_of(GameObject& o) {
     for (GameObject* p = &o; p; p = p->parent()) {
       const bool lies_on = p == &o || p->rect().contains(o.rect().center_x(), o.rect().center_y());
-      if (const engine::ShapeWidget* s = p->shape(); s && s->fill.a > 0 && lies_on) return over(s->fill, backdrop_below(*p));
+      if (const engine::ShapeWidget* s = p->shape(); s && s->fill.a > 0 && lies_on)
+        return over(s->fill, backdrop_below(*p));
       if (const engine::PictureWidget* pic = p->picture(); pic && p != &o) {
         const auto it = kPictureBackdrops.find(pic->name);
         if (it != kPictureBackdrops.end()) return it->second;
@@ -152,8 +154,8 @@ class SceneContrast : public ::testing::Test {
           const Color fill = backdrop_below(*child);
           const Color drawn = over(mark->fill, fill);
           EXPECT_GE(contrast_ratio(drawn, fill), kControlContrast)
-              << state << ": the mark " << child->name() << " (" << hex(drawn) << ") on the fill " << hex(fill) << " of "
-              << control.name();
+              << state << ": the mark " << child->name() << " (" << hex(drawn) << ") on the fill " << hex(fill)
+              << " of " << control.name();
         }
         if (const engine::PictureWidget* p = child->picture()) {
           const Color fill = backdrop_of(*child);
@@ -281,9 +283,9 @@ TEST_F(SceneContrast, EveryScreenInEveryState) {
 
   // The walk reached the controls that had the faintest glyphs.
   EXPECT_TRUE(checked_texts.count("checking_version")) << "the note while the check waits was never checked";
-  for (const char* name : {"NextScene_Play", "NextScene_word", "Retry", "PlayOffline", "replay", "button_left_card",
-                           "button_flip_card", "OnValueChanged", "RemoveWord_1", "UseOwnWords", "Timer", "TimerMinus",
-                           "TimerReset"}) {
+  for (const char* name :
+       {"NextScene_Play", "NextScene_word", "Retry", "PlayOffline", "replay", "button_left_card", "button_flip_card",
+        "OnValueChanged", "RemoveWord_1", "UseOwnWords", "Timer", "TimerMinus", "TimerReset"}) {
     EXPECT_TRUE(checked_controls.count(name)) << name << " was never checked";
   }
 }

@@ -69,9 +69,9 @@ TEST(SoundSynth, NamesTheSevenSoundsWithLengthsFitForTheirUse) {
   struct Range {
     double min_seconds, max_seconds;
   };
-  const std::map<std::string, Range> expected{
-      {"click", {0.03, 0.1}}, {"chime", {0.5, 1.0}}, {"flip", {0.2, 0.45}},
-      {"end", {1.0, 2.0}},    {"tick", {0.02, 0.06}}, {"music", {16.0, 32.0}}, {"alarm", {1.0, 2.0}}};
+  const std::map<std::string, Range> expected{{"click", {0.03, 0.1}}, {"chime", {0.5, 1.0}},  {"flip", {0.2, 0.45}},
+                                              {"end", {1.0, 2.0}},    {"tick", {0.02, 0.06}}, {"music", {16.0, 32.0}},
+                                              {"alarm", {1.0, 2.0}}};
   std::set<std::string> names;
   for (std::string_view name : sound_names()) {
     SCOPED_TRACE(std::string(name));

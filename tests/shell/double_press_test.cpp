@@ -53,8 +53,8 @@ Trace press(const std::string& scene, const std::string& button, bool twice, std
     app.frame();
   }
   app.frames(60);
-  return Trace{app.loads, app.os.opened, app.activity.intents.size(), app.audio.events, app.log.lines,
-               app.engine().draw_list()};
+  return Trace{app.loads,        app.os.opened, app.activity.intents.size(),
+               app.audio.events, app.log.lines, app.engine().draw_list()};
 }
 
 TEST(DoublePress, TheSecondPressOfADoubleClickDoesNothingOnTheNewScreen) {
@@ -62,9 +62,14 @@ TEST(DoublePress, TheSecondPressOfADoubleClickDoesNothingOnTheNewScreen) {
     const char* scene;
     const char* button;
   } cases[] = {
-      {"Main", "NextScene_Play"},    {"Main", "NextScene_credits"}, {"Main", "NextScene_info"},
-      {"Play", "NextScene_word"},    {"Credits", "NextScene_Home"}, {"Word", "replay"},
-      {"Word", "reset"},             {"Word", "home"},
+      {"Main", "NextScene_Play"},
+      {"Main", "NextScene_credits"},
+      {"Main", "NextScene_info"},
+      {"Play", "NextScene_word"},
+      {"Credits", "NextScene_Home"},
+      {"Word", "replay"},
+      {"Word", "reset"},
+      {"Word", "home"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.scene) + " " + c.button);

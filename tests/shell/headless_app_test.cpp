@@ -125,23 +125,23 @@ constexpr const char* kSettle = "wait 0.2\n";
 
 TEST_F(HeadlessApp, WalksThroughTheScenes) {
   const Output r = run(std::string(kSettle) +
-                    "tap NextScene_Play\n"
-                    "tap NextScene_word\n"
-                    "wait 1\n"
-                    "back\n"
-                    "back\n"
-                    "tap NextScene_info\n"
-                    "tap NextScene_credits\n"
-                    "back\n"
-                    "back\n"
-                    "tap NextScene_credits\n"
-                    "tap NextScene_Home\n"
-                    "back\n");
+                       "tap NextScene_Play\n"
+                       "tap NextScene_word\n"
+                       "wait 1\n"
+                       "back\n"
+                       "back\n"
+                       "tap NextScene_info\n"
+                       "tap NextScene_credits\n"
+                       "back\n"
+                       "back\n"
+                       "tap NextScene_credits\n"
+                       "tap NextScene_Home\n"
+                       "back\n");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.starting_with("scene "),
-            (std::vector<std::string>{"scene Main", "scene Play", "scene Word", "scene Main", "scene Information",
-                                      "scene Credits", "scene Information", "scene Main", "scene Credits",
-                                      "scene Main"}));
+  EXPECT_EQ(
+      r.starting_with("scene "),
+      (std::vector<std::string>{"scene Main", "scene Play", "scene Word", "scene Main", "scene Information",
+                                "scene Credits", "scene Information", "scene Main", "scene Credits", "scene Main"}));
   ASSERT_FALSE(r.lines.empty());
   EXPECT_EQ(r.lines.back(), "quit");
   EXPECT_TRUE(r.starting_with("error ").empty());
@@ -150,11 +150,11 @@ TEST_F(HeadlessApp, WalksThroughTheScenes) {
 TEST_F(HeadlessApp, TheMusicChoiceSurvivesRestartAndANewProcess) {
   const std::string settings = (dir / "settings.txt").string();
   const Output first = run(std::string(kSettle) +
-                        "tap button_audio_on\n"
-                        "restart\n"
-                        "visible button_audio_on\n"
-                        "visible button_audio_off\n",
-                        {"--settings", settings});
+                               "tap button_audio_on\n"
+                               "restart\n"
+                               "visible button_audio_on\n"
+                               "visible button_audio_off\n",
+                           {"--settings", settings});
   EXPECT_EQ(first.status, 0);
   EXPECT_EQ(first.starting_with("sound Musica"), (std::vector<std::string>{"sound Musica play", "sound Musica stop"}));
   EXPECT_TRUE(first.has("log STOP SOUND"));
@@ -193,7 +193,8 @@ TEST_F(HeadlessApp, TheAddressesCanComeFromTheEnvironment) {
   from_environment.send("current\n");
   EXPECT_TRUE(from_environment.finish().has("current Update_App"));
 
-  Session overridden = start({"--version-url", server.url("/version"), "--probe-url", server.url("/probe")}, environment);
+  Session overridden =
+      start({"--version-url", server.url("/version"), "--probe-url", server.url("/probe")}, environment);
   overridden.send("current\n");
   const Output r = overridden.finish();
   EXPECT_TRUE(r.has("current Main"));
@@ -235,7 +236,8 @@ TEST_F(HeadlessApp, TheShareIntentCarriesTheTextOfTheLanguage) {
   const Output german = run(std::string(kSettle) + "tap shareText\n", {"--lang", "de"});
   EXPECT_EQ(german.starting_with("intent "),
             (std::vector<std::string>{"intent android.intent.action.SEND text/plain \"Willst du den Vantrel spielen? "
-                                      "Laden Sie mich unter " + store + "/ herunter.\""}));
+                                      "Laden Sie mich unter " +
+                                      store + "/ herunter.\""}));
   const Output chinese = run(std::string(kSettle) + "tap shareText\n", {"--lang", "zh"});
   EXPECT_EQ(chinese.starting_with("intent "),
             (std::vector<std::string>{"intent android.intent.action.SEND text/plain \"想玩Vantrel嗎？從 " + store +
@@ -248,16 +250,16 @@ TEST_F(HeadlessApp, TheShareIntentCarriesTheTextOfTheLanguage) {
 TEST_F(HeadlessApp, EachLinkOpensItsAddress) {
   const shell::Addresses a;
   const Output r = run(std::string(kSettle) +
-                    "tap PuntuarApp\n"
-                    "tap NextScene_credits\n"
-                    "tap Link_brennavik\n"
-                    "tap Link_ulmar\n"
-                    "tap Link_kesto\n"
-                    "tap Link_flaticon\n"
-                    "current\n");
-  EXPECT_EQ(r.starting_with("open "), (std::vector<std::string>{"open " + a.store, "open " + a.developer,
-                                                                "open " + a.author_ulmar, "open " + a.author_kesto,
-                                                                "open " + a.icon_credit}));
+                       "tap PuntuarApp\n"
+                       "tap NextScene_credits\n"
+                       "tap Link_brennavik\n"
+                       "tap Link_ulmar\n"
+                       "tap Link_kesto\n"
+                       "tap Link_flaticon\n"
+                       "current\n");
+  EXPECT_EQ(r.starting_with("open "),
+            (std::vector<std::string>{"open " + a.store, "open " + a.developer, "open " + a.author_ulmar,
+                                      "open " + a.author_kesto, "open " + a.icon_credit}));
   EXPECT_TRUE(r.has("current Credits"));
   const Output update = run("tap PuntuarApp\ncurrent\n", {"--scene", "Update_App"});
   EXPECT_EQ(update.starting_with("open "), (std::vector<std::string>{"open " + a.store}));

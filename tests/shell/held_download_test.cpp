@@ -100,9 +100,8 @@ TEST_F(HeldDownload, ARestartDuringTheWaitLeavesNothingBehind) {
 }
 
 bool draws_text(const engine::DrawList& list, const std::string& text) {
-  return std::any_of(list.begin(), list.end(), [&](const engine::DrawCommand& c) {
-    return c.kind == engine::DrawKind::Text && c.text == text;
-  });
+  return std::any_of(list.begin(), list.end(),
+                     [&](const engine::DrawCommand& c) { return c.kind == engine::DrawKind::Text && c.text == text; });
 }
 
 // While the check waits, the home screen says so in the player's language, above the overlay too
@@ -126,8 +125,10 @@ TEST_F(HeldDownload, TheHomeScreenSaysThatItChecksForAsLongAsItWaits) {
   EXPECT_TRUE(app.shown("checking_version"));
   // Drawn after the overlay, so that the overlay does not cover it.
   const engine::DrawList& list = app.engine().draw_list();
-  const auto note = std::find_if(list.begin(), list.end(), [](const auto& c) { return c.text == "Suche nach Updates…"; });
-  const auto message = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.text == app.text("text_translate_internet"); });
+  const auto note =
+      std::find_if(list.begin(), list.end(), [](const auto& c) { return c.text == "Suche nach Updates…"; });
+  const auto message = std::find_if(list.begin(), list.end(),
+                                    [&](const auto& c) { return c.text == app.text("text_translate_internet"); });
   ASSERT_NE(note, list.end());
   ASSERT_NE(message, list.end());
   EXPECT_GT(note - list.begin(), message - list.begin());

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "app_fixture.h"
+#include "platform/setting_keys.h"
 #include "scenes/ui_kit.h"
 #include "shell/music.h"
-#include "platform/setting_keys.h"
 
 namespace vantrel::testing {
 namespace {

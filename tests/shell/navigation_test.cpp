@@ -17,7 +17,7 @@ constexpr std::string_view kStays = "<stays>";
 
 struct Move {
   std::string_view scene;
-  std::string_view press;   // a button's object name, or kBack
+  std::string_view press;  // a button's object name, or kBack
   std::string_view target;  // a scene name, kQuit or kStays
 };
 

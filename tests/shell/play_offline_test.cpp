@@ -131,7 +131,8 @@ TEST_F(PlayOffline, TheAnswerSpeaksEveryLanguage) {
     DeviceLanguage language;
     const char* text;
   };
-  for (const Case& c : {Case{DeviceLanguage::German, "Ohne Verbindung spielen"}, Case{DeviceLanguage::Russian, "Играть без подключения"},
+  for (const Case& c : {Case{DeviceLanguage::German, "Ohne Verbindung spielen"},
+                        Case{DeviceLanguage::Russian, "Играть без подключения"},
                         Case{DeviceLanguage::Chinese, "離線遊玩"}, Case{DeviceLanguage::ChineseSimplified, "离线游玩"},
                         Case{DeviceLanguage::Other, "Play without a connection"}}) {
     app.device.language_value = c.language;

@@ -53,8 +53,8 @@ TEST(Slideshow, StartShowsOnlyTheFirstSlide) {
 }
 
 struct Step {
-  float dt;       // the frame time
-  Screen after;   // the screen after that frame
+  float dt;  // the frame time
+  Screen after;  // the screen after that frame
 };
 
 // Whole frames that land exactly on each threshold, so the timer holds exact values.
@@ -64,12 +64,12 @@ TEST(Slideshow, EachThresholdCountsFromItsExactValue) {
   const Step steps[] = {
       {2.5f, {{1}, false}},  // 2.5
       {0.5f, {{2}, false}},  // 3: the extras stay as the start step left them
-      {3.0f, {{3}, true}},   // 6
-      {3.0f, {{4}, true}},   // 9
-      {3.0f, {{5}, true}},   // 12
-      {3.5f, {{5}, true}},   // 15.5
-      {0.5f, {{}, true}},    // 16: no slide, the timer starts again
-      {0.25f, kSlide1},      // 0.25
+      {3.0f, {{3}, true}},  // 6
+      {3.0f, {{4}, true}},  // 9
+      {3.0f, {{5}, true}},  // 12
+      {3.5f, {{5}, true}},  // 15.5
+      {0.5f, {{}, true}},  // 16: no slide, the timer starts again
+      {0.25f, kSlide1},  // 0.25
   };
   float t = 0;
   for (const Step& step : steps) {
@@ -155,8 +155,7 @@ TEST(Slideshow, SmallFramesRunTheWholeCycleInOrder) {
     app.frame(0.1f);
     if (!(screen(app) == seen.back())) seen.push_back(screen(app));
   }
-  const std::vector<Screen> expected{kSlide1,          {{2}, false}, {{3}, true}, {{4}, true},
-                                     {{5}, true},      {{}, true},   kSlide1};
+  const std::vector<Screen> expected{kSlide1, {{2}, false}, {{3}, true}, {{4}, true}, {{5}, true}, {{}, true}, kSlide1};
   EXPECT_EQ(seen, expected);
 }
 

@@ -105,7 +105,8 @@ TEST_F(VersionCheck, EqualVersionsStayWithTheOverlayHidden) {
   app.launch("Main");
   settle();
   EXPECT_EQ(app.scene(), "Main");
-  EXPECT_EQ(check_lines(), (std::vector<std::string>{"app_version_play_store: 1.1", "app_version_git: 1.1", "MISMA VERSION"}));
+  EXPECT_EQ(check_lines(),
+            (std::vector<std::string>{"app_version_play_store: 1.1", "app_version_git: 1.1", "MISMA VERSION"}));
   EXPECT_FALSE(overlay_shown());
   EXPECT_EQ(app.log.error_count(), 0);
 }
@@ -126,9 +127,9 @@ TEST_F(VersionCheck, DifferentVersionsLoadTheUpdateScreenWhateverTheProbeSays) {
 
 struct Failure {
   std::string_view name;
-  std::string_view body;      // served at /version unless the address is replaced
-  std::string_view address;   // "" for /version of the server
-  std::string_view mention;   // what the failure line names
+  std::string_view body;  // served at /version unless the address is replaced
+  std::string_view address;  // "" for /version of the server
+  std::string_view mention;  // what the failure line names
 };
 
 constexpr Failure kFailures[] = {
@@ -149,7 +150,7 @@ TEST(VersionCheckFailures, EndTheCheckWithOneLineAndNoValues) {
     App app;
     app.http = &http;
     app.config.addresses.probe = server.url("/probe");
-    app.config.addresses.version_file = f.address.empty() ? server.url("/version")
+    app.config.addresses.version_file = f.address.empty()            ? server.url("/version")
                                         : f.address.starts_with("/") ? server.url(f.address)
                                                                      : std::string(f.address);
     app.launch("Main");
@@ -217,8 +218,8 @@ TEST_F(VersionCheck, TheOverlayTakesEveryPressButRetrys) {
   settle();
   ASSERT_TRUE(overlay_shown());
   const auto events = app.audio.events;
-  for (const char* button : {"NextScene_info", "NextScene_credits", "shareText", "PuntuarApp", "button_audio_on",
-                             "Boton_Sound_Play"}) {
+  for (const char* button :
+       {"NextScene_info", "NextScene_credits", "shareText", "PuntuarApp", "button_audio_on", "Boton_Sound_Play"}) {
     SCOPED_TRACE(button);
     ASSERT_TRUE(app.tap(button));
     EXPECT_EQ(app.scene(), "Main");

@@ -20,16 +20,16 @@ struct Case {
 };
 
 constexpr Case kCases[] = {
-    {"1.1", "1.10\n", Outcome::Same},     // the same number written two ways
+    {"1.1", "1.10\n", Outcome::Same},  // the same number written two ways
     {"1.1", " 1.1 \r\n", Outcome::Same},
     {"1.10", "1.1", Outcome::Same},
     {"2", "2.0", Outcome::Same},
     {"1", "1e0", Outcome::Same},
     {"1.1", "1.2\n", Outcome::Update},
-    {"1.2", "1.1\n", Outcome::Update},    // newer than the published one is different too
+    {"1.2", "1.1\n", Outcome::Update},  // newer than the published one is different too
     {"1.1", "1.01", Outcome::Update},
-    {"1.1", "1,1", Outcome::Update},      // the comma groups digits: eleven
-    {"1.1.0", "1.1.0", Outcome::Fails},   // two points: never a number, never an update
+    {"1.1", "1,1", Outcome::Update},  // the comma groups digits: eleven
+    {"1.1.0", "1.1.0", Outcome::Fails},  // two points: never a number, never an update
     {"1.1.0", "2.0", Outcome::Fails},
     {"", "1.1", Outcome::Fails},
     {"1.1", "", Outcome::Fails},
@@ -78,7 +78,8 @@ TEST(VersionNumbers, TheValueLinesShowBothNumbersBeforeTheVerdict) {
   for (const LogLine& line : app.log.lines) {
     if (!line.text.starts_with("AudioSource_app")) check_lines.push_back(line.text);
   }
-  EXPECT_EQ(check_lines, (std::vector<std::string>{"app_version_play_store: 1.1", "app_version_git: 1.1", "MISMA VERSION"}));
+  EXPECT_EQ(check_lines,
+            (std::vector<std::string>{"app_version_play_store: 1.1", "app_version_git: 1.1", "MISMA VERSION"}));
 }
 
 TEST(VersionNumbers, TheProbeIsSentBeforeTheDownloadAndAppliedInALaterFrame) {
@@ -87,8 +88,8 @@ TEST(VersionNumbers, TheProbeIsSentBeforeTheDownloadAndAppliedInALaterFrame) {
   app.config.addresses.version_file = "https://versions.test/first_version";
   app.config.addresses.probe = "http://probe.test/";
   app.launch("Main");
-  EXPECT_EQ(app.fake_http.order, (std::vector<std::string>{"get_async http://probe.test/",
-                                                           "get_text https://versions.test/first_version"}));
+  EXPECT_EQ(app.fake_http.order,
+            (std::vector<std::string>{"get_async http://probe.test/", "get_text https://versions.test/first_version"}));
   // The check hid the overlay; the failed probe shows it once its task resumes.
   EXPECT_FALSE(app.shown("message_internet"));
   app.frame();
@@ -105,10 +106,10 @@ TEST(VersionNumbers, RetryPlaysTheClickAndRunsBothAgain) {
   ASSERT_TRUE(app.shown("Retry"));
   ASSERT_TRUE(app.tap("Retry"));
   EXPECT_EQ(app.audio.plays("next_audio"), 1);
-  EXPECT_EQ(app.fake_http.order, (std::vector<std::string>{"get_async " + shell::Addresses{}.probe,
-                                                           "get_text " + shell::Addresses{}.version_file,
-                                                           "get_async " + shell::Addresses{}.probe,
-                                                           "get_text " + shell::Addresses{}.version_file}));
+  EXPECT_EQ(app.fake_http.order,
+            (std::vector<std::string>{
+                "get_async " + shell::Addresses{}.probe, "get_text " + shell::Addresses{}.version_file,
+                "get_async " + shell::Addresses{}.probe, "get_text " + shell::Addresses{}.version_file}));
   app.frame();
   EXPECT_TRUE(app.shown("message_internet")) << "still offline";
 }

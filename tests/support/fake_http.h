@@ -24,8 +24,8 @@ class FakeHttp final : public platform::HttpClient {
   bool hold_probes = false;
   bool hold_downloads = false;
   std::vector<std::string> downloads;  // addresses of blocking downloads
-  std::vector<std::string> probes;     // addresses of background requests
-  std::vector<std::string> order;      // "get_text URL" and "get_async URL", as called
+  std::vector<std::string> probes;  // addresses of background requests
+  std::vector<std::string> order;  // "get_text URL" and "get_async URL", as called
   // Called inside a blocking download, as a window's client calls its waiting callback.
   std::function<void()> while_blocking;
 

@@ -114,8 +114,7 @@ LocalHttpServer::LocalHttpServer() {
     fail("bind");
   }
   socklen_t length = sizeof address;
-  if (::listen(listen_fd_, 64) != 0 ||
-      ::getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+  if (::listen(listen_fd_, 64) != 0 || ::getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
       ::pipe2(wake_fds_, O_CLOEXEC) != 0) {
     ::close(listen_fd_);
     fail("listen");

@@ -44,9 +44,7 @@ class RecordingAudio final : public engine::AudioOut {
   int stops(std::string_view object) const { return count({std::string(object), false}); }
 
  private:
-  int count(const SoundEvent& event) const {
-    return static_cast<int>(std::count(events.begin(), events.end(), event));
-  }
+  int count(const SoundEvent& event) const { return static_cast<int>(std::count(events.begin(), events.end(), event)); }
 };
 
 }  // namespace vantrel::testing

@@ -160,7 +160,8 @@ void TlsTestServer::serve(int fd) {
   if (SSL_accept(ssl) == 1) {
     const std::string target = read_target(ssl);
     const Answer answer = answer_for(target);
-    std::string response = "HTTP/1.1 " + std::to_string(answer.status) + (answer.status == 200 ? " OK" : " Other") + "\r\n";
+    std::string response =
+        "HTTP/1.1 " + std::to_string(answer.status) + (answer.status == 200 ? " OK" : " Other") + "\r\n";
     if (!answer.location.empty()) response += "Location: " + answer.location + "\r\n";
     response += "Content-Length: " + std::to_string(answer.body.size()) + "\r\nConnection: close\r\n\r\n" + answer.body;
     SSL_write(ssl, response.data(), static_cast<int>(response.size()));

@@ -23,7 +23,8 @@ using platform::DeviceLanguage;
 using testing::App;
 
 const MirroredControl* control(const std::vector<MirroredControl>& controls, const std::string& name) {
-  const auto it = std::find_if(controls.begin(), controls.end(), [&](const MirroredControl& c) { return c.name == name; });
+  const auto it =
+      std::find_if(controls.begin(), controls.end(), [&](const MirroredControl& c) { return c.name == name; });
   return it == controls.end() ? nullptr : &*it;
 }
 

@@ -4,12 +4,12 @@
 // word comes twice (ignoring case and the spaces around it) until every word of the list has
 // come, and a new round never begins with the word just dealt.
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
-#include <cstdint>
 
 #include "game/words/catalogue.h"
 

@@ -14,8 +14,8 @@ using Kind = Event::Kind;
 
 // The twelve languages, tags of other spellings, and languages the game does not know.
 constexpr std::array<const char*, 19> kLanguageTags = {
-    "en", "es", "de", "it", "fr", "ru", "ro", "tr", "uk", "pt", "zh", "ca",
-    "zh-Hant", "zh-Hans", "pt-BR", "de_DE.UTF-8", "und", "pl", "ja",
+    "en", "es", "de",      "it",      "fr",    "ru",          "ro",  "tr", "uk", "pt",
+    "zh", "ca", "zh-Hant", "zh-Hans", "pt-BR", "de_DE.UTF-8", "und", "pl", "ja",
 };
 
 struct Weights {
@@ -34,8 +34,22 @@ std::vector<std::string_view> favourites(const std::string& scene) {
 
 // What players type: ordinary words, words again in another case, spaces, long and odd ones.
 constexpr std::array<const char*, 16> kTyped = {
-    "apple", "Apple", "  ice cream ", "", "   ", "Überraschung", "駱駝", "дом", "ДОМ",
-    "a\tb", "line\nbreak", "\x7f", "abcdefghijabcdefghijabcdefghijabcdefghijk", "C#", "\xff", "42",
+    "apple",
+    "Apple",
+    "  ice cream ",
+    "",
+    "   ",
+    "Überraschung",
+    "駱駝",
+    "дом",
+    "ДОМ",
+    "a\tb",
+    "line\nbreak",
+    "\x7f",
+    "abcdefghijabcdefghijabcdefghijabcdefghijk",
+    "C#",
+    "\xff",
+    "42",
 };
 
 // Per mille. A game of twenty players takes over a thousand events, so on the game screen the
@@ -96,9 +110,7 @@ frontends::Command Event::command() const {
   return c;
 }
 
-float EventSource::uniform(float low, float high) {
-  return std::uniform_real_distribution<float>(low, high)(random_);
-}
+float EventSource::uniform(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
 
 // From 1 ms to 1 s, evenly on a logarithmic scale: as many very short frames as long stalls.
 float EventSource::frame_length() {
@@ -151,7 +163,8 @@ Event EventSource::next(engine::Engine& engine) {
   if (!engine.focused_field()) w.type = 0;
   const int release = pointer_down_ ? kReleaseWeight : 0;
   if (pointer_down_) w.touch = w.press = 0;
-  const int total = w.frame + w.tap + w.touch + w.press + release + w.slide + w.back + w.lang + w.restart + w.type + w.favourite;
+  const int total =
+      w.frame + w.tap + w.touch + w.press + release + w.slide + w.back + w.lang + w.restart + w.type + w.favourite;
   int roll = static_cast<int>(random_() % static_cast<std::uint64_t>(total));
 
   Event e;

@@ -16,8 +16,8 @@ struct Event {
   enum class Kind { Launch, Frame, Tap, Slide, Touch, Press, Release, Back, Lang, Restart, Type };
   Kind kind = Kind::Frame;
   std::string name;  // tap, slide: the object; lang: the tag; type: the text
-  float a = 0;       // frame: seconds; slide: value; touch, press, release: x
-  float b = 0;       // touch, press, release: y
+  float a = 0;  // frame: seconds; slide: value; touch, press, release: x
+  float b = 0;  // touch, press, release: y
 
   // The event as a line of a driver script ("frame 0.25", "tap NextScene_Play").
   std::string script_line() const;

@@ -89,7 +89,8 @@ std::shared_ptr<platform::PendingRequest> FakeNetwork::get_async(std::string_vie
   const bool fails = random_() % 100 < 35;
   if (fails) ++failed_probes_;
   const int polls = static_cast<int>(random_() % 12);
-  auto request = std::make_shared<Request>(polls, fails ? "GET " + std::string(url) + " failed: timed out (fake network)" : "");
+  auto request =
+      std::make_shared<Request>(polls, fails ? "GET " + std::string(url) + " failed: timed out (fake network)" : "");
   // Some requests complete before the caller even waits, as a fast answer would.
   if (polls == 0) request->step();
   pending_.push_back(request);

@@ -1,8 +1,8 @@
 #include "monkey/game_watch.h"
 
 #include <array>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -24,13 +24,23 @@ using WordListField = std::shared_ptr<const words::WordList> game::Off_word::*;
 WordListField expected_list(std::string_view tag) {
   using G = game::Off_word;
   static const std::array<std::pair<std::string_view, WordListField>, 17> kLists = {{
-      {"en", &G::words_english}, {"zh", &G::words_chinese_traditional},
-      {"zh-Hans", &G::words_chinese_simplified}, {"zh-Hant", &G::words_chinese_traditional},
+      {"en", &G::words_english},
+      {"zh", &G::words_chinese_traditional},
+      {"zh-Hans", &G::words_chinese_simplified},
+      {"zh-Hant", &G::words_chinese_traditional},
       {"es", &G::words_spanish},
-      {"de", &G::words_german}, {"de_DE.UTF-8", &G::words_german}, {"it", &G::words_italian},
-      {"fr", &G::words_french}, {"ru", &G::words_russian}, {"ro", &G::words_romanian},
-      {"tr", &G::words_turkish}, {"uk", &G::words_ukranian}, {"pt", &G::words_portuguese},
-      {"pt-BR", &G::words_portuguese}, {"ca", &G::words_catalan}, {"", nullptr},
+      {"de", &G::words_german},
+      {"de_DE.UTF-8", &G::words_german},
+      {"it", &G::words_italian},
+      {"fr", &G::words_french},
+      {"ru", &G::words_russian},
+      {"ro", &G::words_romanian},
+      {"tr", &G::words_turkish},
+      {"uk", &G::words_ukranian},
+      {"pt", &G::words_portuguese},
+      {"pt-BR", &G::words_portuguese},
+      {"ca", &G::words_catalan},
+      {"", nullptr},
   }};
   for (const auto& [t, field] : kLists) {
     if (t == tag) return field;
@@ -48,11 +58,16 @@ std::string deck_of(const game::Off_word& g) {
   using G = game::Off_word;
   using words::ListLanguage;
   static const std::array<std::pair<WordListField, ListLanguage>, 11> kFields = {{
-      {&G::words_english, ListLanguage::English}, {&G::words_spanish, ListLanguage::Spanish},
-      {&G::words_german, ListLanguage::German}, {&G::words_italian, ListLanguage::Italian},
-      {&G::words_french, ListLanguage::French}, {&G::words_russian, ListLanguage::Russian},
-      {&G::words_romanian, ListLanguage::Romanian}, {&G::words_turkish, ListLanguage::Turkish},
-      {&G::words_ukranian, ListLanguage::Ukrainian}, {&G::words_portuguese, ListLanguage::Portuguese},
+      {&G::words_english, ListLanguage::English},
+      {&G::words_spanish, ListLanguage::Spanish},
+      {&G::words_german, ListLanguage::German},
+      {&G::words_italian, ListLanguage::Italian},
+      {&G::words_french, ListLanguage::French},
+      {&G::words_russian, ListLanguage::Russian},
+      {&G::words_romanian, ListLanguage::Romanian},
+      {&G::words_turkish, ListLanguage::Turkish},
+      {&G::words_ukranian, ListLanguage::Ukrainian},
+      {&G::words_portuguese, ListLanguage::Portuguese},
       {&G::words_catalan, ListLanguage::Catalan},
   }};
   for (const auto& [field, list] : kFields) {
@@ -82,9 +97,7 @@ GameCounts GameWatch::counts() const {
   return counts;
 }
 
-bool GameWatch::is_turn(int player) const {
-  return std::find(turns_.begin(), turns_.end(), player) != turns_.end();
-}
+bool GameWatch::is_turn(int player) const { return std::find(turns_.begin(), turns_.end(), player) != turns_.end(); }
 
 void GameWatch::begin() {
   if (watching()) leave();
@@ -125,8 +138,8 @@ std::string GameWatch::line(std::string_view text) {
     reveals_.back().vantrel = true;
     ++counts_.vantrel_cards;
     if (!is_turn(player)) {
-      return "player " + std::to_string(player) + " saw the Vantrel icon, but the Vantrel's turn is " + format_number(turn_) +
-             (turns_.size() > 1 ? " (one of " + std::to_string(turns_.size()) + ")" : "");
+      return "player " + std::to_string(player) + " saw the Vantrel icon, but the Vantrel's turn is " +
+             format_number(turn_) + (turns_.size() > 1 ? " (one of " + std::to_string(turns_.size()) + ")" : "");
     }
     return {};
   }
@@ -240,7 +253,7 @@ std::string GameWatch::read_start(engine::Engine& engine, const GameStart& start
   names_ = start.names;
 
   // Dealt by name, every name gets a card, whatever was chosen or stored.
-  const float expected = !start.names.empty()       ? static_cast<float>(start.names.size())
+  const float expected = !start.names.empty()        ? static_cast<float>(start.names.size())
                          : start.stored_players != 0 ? static_cast<float>(start.stored_players)
                          : start.slider_moved != 0   ? start.slider_value
                                                      : static_cast<float>(start.remembered_players);
@@ -251,7 +264,8 @@ std::string GameWatch::read_start(engine::Engine& engine, const GameStart& start
            ", last game's count " + format_number(start.remembered_players) + ")";
   }
   if (!start.shown_players.empty() && format_number(players_) != start.shown_players) {
-    return "the player-count screen showed " + start.shown_players + " players, but the game deals " + format_number(players_);
+    return "the player-count screen showed " + start.shown_players + " players, but the game deals " +
+           format_number(players_);
   }
   if (turn_ < 1 || turn_ > players_ || std::floor(turn_) != turn_) {
     return "the Vantrel's turn " + format_number(turn_) + " is not a whole number from 1 to " + format_number(players_);
@@ -259,21 +273,24 @@ std::string GameWatch::read_start(engine::Engine& engine, const GameStart& start
   // As many Vantrels as chosen, within one for every three players; one exactly as the game
   // always dealt.
   const int players = static_cast<int>(players_);
-  const int vantrels = std::min(start.vantrel_count >= 1 && start.vantrel_count <= game::kMostVantrels ? start.vantrel_count : 1,
-                                game::allowed_vantrels(players));
+  const int vantrels =
+      std::min(start.vantrel_count >= 1 && start.vantrel_count <= game::kMostVantrels ? start.vantrel_count : 1,
+               game::allowed_vantrels(players));
   if (static_cast<int>(turns_.size()) != vantrels) {
     return "the game of " + format_number(players_) + " players has " + std::to_string(turns_.size()) +
-           " Vantrel(s), expected " + std::to_string(vantrels) + " (chosen " + std::to_string(start.vantrel_count) + ")";
+           " Vantrel(s), expected " + std::to_string(vantrels) + " (chosen " + std::to_string(start.vantrel_count) +
+           ")";
   }
   std::vector<int> sorted = turns_;
   std::sort(sorted.begin(), sorted.end());
-  if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end() || sorted.front() < 1 || sorted.back() > players ||
-      !is_turn(static_cast<int>(turn_))) {
+  if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end() || sorted.front() < 1 ||
+      sorted.back() > players || !is_turn(static_cast<int>(turn_))) {
     return "the Vantrels' turns are not different turns from 1 to " + format_number(players_) + " among them " +
            format_number(turn_);
   }
   if (turn_lines_ != vantrels) {
-    return "the start logged " + std::to_string(turn_lines_) + " Vantrel turn(s) for " + std::to_string(vantrels) + " Vantrel(s)";
+    return "the start logged " + std::to_string(turn_lines_) + " Vantrel turn(s) for " + std::to_string(vantrels) +
+           " Vantrel(s)";
   }
   if (!game_->words || game_->words->empty()) return "the game has no words to deal";
   if (word_index_ < 0 || static_cast<std::size_t>(word_index_) >= game_->words->size()) {
@@ -303,7 +320,8 @@ std::string GameWatch::read_start(engine::Engine& engine, const GameStart& start
     return "the first card is labelled \"" + game_->number_player->text() + "\", not \"" + first_label + "\"";
   }
   if (announcements_ != 1) return "the start of the game announced " + std::to_string(announcements_) + " players";
-  for (const platform::Object* o : {game_->replay, game_->reset, game_->home, game_->glass, game_->note, game_->vantrel_icon}) {
+  for (const platform::Object* o :
+       {game_->replay, game_->reset, game_->home, game_->glass, game_->note, game_->vantrel_icon}) {
     if (shown(o)) return "\"" + o->name() + "\" shows at the start of the game";
   }
   return {};
@@ -319,7 +337,8 @@ std::string GameWatch::check_fields() const {
   const bool finished = state_ == State::Finished;
   const int count = finished ? static_cast<int>(players_) : done + 1;
   if (g.count_players != done + 1 || g.finish != done || g.count != count) {
-    return "after " + std::to_string(done) + " finished card(s) the controller counts count=" + std::to_string(g.count) +
+    return "after " + std::to_string(done) +
+           " finished card(s) the controller counts count=" + std::to_string(g.count) +
            " count_players=" + std::to_string(g.count_players) + " finish=" + std::to_string(g.finish);
   }
   return {};

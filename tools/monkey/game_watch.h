@@ -28,15 +28,15 @@ namespace vantrel::monkey {
 
 // What decides N, read around the event that loaded the game screen.
 struct GameStart {
-  int stored_players = 0;   // "number_players" once the screen has started
-  int slider_moved = 0;     // My_Slider::entrado before the event
-  float slider_value = 0;   // My_Slider::players before the event
-  std::string language;     // the device language tag
+  int stored_players = 0;  // "number_players" once the screen has started
+  int slider_moved = 0;  // My_Slider::entrado before the event
+  float slider_value = 0;  // My_Slider::players before the event
+  std::string language;  // the device language tag
   std::vector<std::string> own_words;  // the stored own words, when the switch is on
-  int remembered_players = 5;          // the last game's count, as stored before the event
-  std::string shown_players{};         // "Play" showed this count when the event started the game; else empty
-  int vantrel_count = 0;               // the stored choice of Vantrels
-  std::vector<std::string> names{};    // the names in play: the switch on and three or more names
+  int remembered_players = 5;  // the last game's count, as stored before the event
+  std::string shown_players{};  // "Play" showed this count when the event started the game; else empty
+  int vantrel_count = 0;  // the stored choice of Vantrels
+  std::vector<std::string> names{};  // the names in play: the switch on and three or more names
 };
 
 struct GameCounts {
@@ -46,12 +46,12 @@ struct GameCounts {
   std::uint64_t cards = 0;
   std::uint64_t vantrel_cards = 0;
   std::uint64_t several_vantrels = 0;  // finished games with more than one Vantrel
-  std::uint64_t decks_used_up = 0;     // decks dealt to the end and begun again
-  std::uint64_t named = 0;             // finished games dealt by name
-  std::uint64_t votes = 0;             // players voted out
-  std::uint64_t guesses = 0;           // last guesses, right or wrong
+  std::uint64_t decks_used_up = 0;  // decks dealt to the end and begun again
+  std::uint64_t named = 0;  // finished games dealt by name
+  std::uint64_t votes = 0;  // players voted out
+  std::uint64_t guesses = 0;  // last guesses, right or wrong
   std::uint64_t right_guesses = 0;
-  std::uint64_t rounds_scored = 0;     // votes to the end, their points added to the scores
+  std::uint64_t rounds_scored = 0;  // votes to the end, their points added to the scores
   int fewest_players = 0;  // among finished games
   int most_players = 0;
 };
@@ -104,10 +104,10 @@ class GameWatch {
   bool is_turn(int player) const;
 
   float players_ = 0;
-  float turn_ = 0;            // Random_vantrel
-  std::vector<int> turns_;    // every Vantrel's turn
+  float turn_ = 0;  // Random_vantrel
+  std::vector<int> turns_;  // every Vantrel's turn
   std::vector<std::string> names_;  // the names dealt to, card k + 1 to names_[k]
-  int turn_lines_ = 0;        // "Random_vantrel" lines of the start
+  int turn_lines_ = 0;  // "Random_vantrel" lines of the start
   int word_index_ = 0;
   int announcements_ = 0;
   std::vector<Reveal> reveals_;

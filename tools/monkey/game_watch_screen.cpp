@@ -46,7 +46,8 @@ std::string GameWatch::check_revealed(engine::Engine& engine) const {
   }
   const std::string_view secret = (*game_->words)[static_cast<std::size_t>(word_index_)];
   if (word->label_widget()->text() != secret) {
-    return "the reveal shows the word \"" + word->label_widget()->text() + "\" but the cards showed \"" + std::string(secret) + "\"";
+    return "the reveal shows the word \"" + word->label_widget()->text() + "\" but the cards showed \"" +
+           std::string(secret) + "\"";
   }
   return {};
 }
@@ -80,7 +81,8 @@ std::string GameWatch::check_first_speaker(engine::Engine& engine) const {
   const game::FirstSpeaker first = game_->first_speaker_choice;
   const int n = static_cast<int>(reveals_.size());
   if (first.player < 1 || first.player > n) {
-    return "the first speaker is player " + std::to_string(first.player) + " in a game of " + std::to_string(n) + " cards";
+    return "the first speaker is player " + std::to_string(first.player) + " in a game of " + std::to_string(n) +
+           " cards";
   }
   engine::GameObject* label = engine.find_by_name("first_speaker");
   if (!label || !label->shown() || !label->label_widget()) return "the end of the game does not say who starts";
@@ -88,7 +90,8 @@ std::string GameWatch::check_first_speaker(engine::Engine& engine) const {
   const int next = first.direction == game::SpeakingDirection::Onwards ? first.player % n + 1
                                                                        : (first.player == 1 ? n : first.player - 1);
   for (const int p : n > 1 ? std::vector<int>{first.player, next} : std::vector<int>{first.player}) {
-    const bool named = names_.empty() ? mentions_number(text, p) : text.find(names_[static_cast<std::size_t>(p - 1)]) != std::string::npos;
+    const bool named = names_.empty() ? mentions_number(text, p)
+                                      : text.find(names_[static_cast<std::size_t>(p - 1)]) != std::string::npos;
     if (!named) return "who starts reads \"" + text + "\", which does not name player " + std::to_string(p);
   }
   return {};

@@ -38,9 +38,11 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (i + 1 >= argc) {
-      std::cerr << "vantrel-monkey: " << (arg.rfind("--", 0) == 0 ? "option " + std::string(arg) + " needs a value"
-                                                                 : "unknown argument " + std::string(arg))
-                << "\n" << kUsage;
+      std::cerr << "vantrel-monkey: "
+                << (arg.rfind("--", 0) == 0 ? "option " + std::string(arg) + " needs a value"
+                                            : "unknown argument " + std::string(arg))
+                << "\n"
+                << kUsage;
       return 2;
     }
     const std::string_view value = argv[++i];

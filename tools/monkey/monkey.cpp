@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/My_Slider.h"
+#include "game/own_word_list.h"
 #include "game/player_count.h"
 #include "game/round_draws.h"
 #include "monkey/crash_context.h"
@@ -21,7 +22,6 @@
 #include "monkey/screen_checks.h"
 #include "monkey/vote_watch.h"
 #include "platform/language_choice.h"
-#include "game/own_word_list.h"
 #include "scenes/app.h"
 
 namespace vantrel::monkey {
@@ -39,13 +39,19 @@ std::string join(const std::vector<std::string>& items, const char* empty) {
 class Monkey {
  public:
   Monkey(const MonkeyOptions& options, const frontends::App& app, std::ostream& out)
-      : options_(options), app_(app), out_(out), printed_(&capture_), errors_(error_capture_),
-        network_(options.seed), events_(options.seed), language_(options.language) {
+      : options_(options),
+        app_(app),
+        out_(out),
+        printed_(&capture_),
+        errors_(error_capture_),
+        network_(options.seed),
+        events_(options.seed),
+        language_(options.language) {
     settings_path_ = options.settings_path;
     if (settings_path_.empty()) {
       temporary_ = true;
-      settings_path_ = (std::filesystem::temp_directory_path() /
-                        ("vantrel-monkey-" + std::to_string(::getpid()) + "-" + std::to_string(options.seed) + ".settings"))
+      settings_path_ = (std::filesystem::temp_directory_path() / ("vantrel-monkey-" + std::to_string(::getpid()) + "-" +
+                                                                  std::to_string(options.seed) + ".settings"))
                            .string();
       std::filesystem::remove(settings_path_);
     }
@@ -116,7 +122,8 @@ class Monkey {
     }
     EventCause cause;
     if (e.kind == Event::Kind::Press && !pressed_.empty()) {
-      return violate("the pointer going down ran the operation of \"" + pressed_.front() + "\": a button acts on release");
+      return violate("the pointer going down ran the operation of \"" + pressed_.front() +
+                     "\": a button acts on release");
     }
     if ((e.kind == Event::Kind::Touch || e.kind == Event::Kind::Release) && pressed_.size() > 1) {
       return violate("one pointer press ran the operations of " + join(pressed_, "none"));
@@ -210,12 +217,14 @@ class Monkey {
       if (std::string problem = check_back_hint(engine(), hint_); !problem.empty()) return violate(problem);
       if (std::string problem = check_timer(engine()); !problem.empty()) return violate(problem);
     }
-    if (std::string problem = vote_.settle(engine(), game_, last_lines_, pressed_, previous, stored); !problem.empty()) {
+    if (std::string problem = vote_.settle(engine(), game_, last_lines_, pressed_, previous, stored);
+        !problem.empty()) {
       return violate(problem);
     }
     if (scene == "Main" && !quit_) {
       if (std::string problem = check_sound_buttons(engine(), stored); !problem.empty()) return violate(problem);
-      if (std::string problem = check_offline_overlay(engine(), offline_chosen_); !problem.empty()) return violate(problem);
+      if (std::string problem = check_offline_overlay(engine(), offline_chosen_); !problem.empty())
+        return violate(problem);
     }
     if (changed || e.kind == Event::Kind::Launch || e.kind == Event::Kind::Restart) wrap_buttons();
   }
@@ -251,8 +260,9 @@ class Monkey {
     std::string answers_text;
     for (const VersionAnswer a : taken) answers_text += std::string(answers_text.empty() ? "" : ", ") + describe(a);
     return "on \"" + from + "\" the event loaded " + join(loads, "nothing") + (quit_ ? " and quit" : "") +
-           ", but the scene-change table requires " + join(expected.loads, "nothing") + (expected.quit ? " and quit" : "") +
-           " (pressed: " + join(cause.pressed, "none") + "; rows: " + join(expected.reasons, "none") +
+           ", but the scene-change table requires " + join(expected.loads, "nothing") +
+           (expected.quit ? " and quit" : "") + " (pressed: " + join(cause.pressed, "none") +
+           "; rows: " + join(expected.reasons, "none") +
            "; version downloads: " + (answers_text.empty() ? "none" : answers_text) + ")";
   }
 
@@ -299,7 +309,8 @@ class Monkey {
 
   void begin_event(const std::string& line) {
     std::string context = "monkey: seed " + std::to_string(options_.seed) + ", event " +
-                          std::to_string(result_.events_done + 1) + ": " + line + "\nmonkey: the last events, this one last:\n";
+                          std::to_string(result_.events_done + 1) + ": " + line +
+                          "\nmonkey: the last events, this one last:\n";
     for (const std::string& h : history_) context += "  " + h + "\n";
     crash_->event_begins(context);
   }
@@ -316,8 +327,8 @@ class Monkey {
     for (const std::string& h : history_) out_ << "  " << h << "\n";
     out_ << "monkey: what the last event printed:\n";
     for (const std::string& l : last_lines_) out_ << "  | " << l << "\n";
-    out_ << "monkey: run it again with: vantrel-monkey --seed " << options_.seed << " --events "
-         << result_.events_done << "\n";
+    out_ << "monkey: run it again with: vantrel-monkey --seed " << options_.seed << " --events " << result_.events_done
+         << "\n";
   }
 
   const MonkeyOptions& options_;

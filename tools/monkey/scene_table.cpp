@@ -13,7 +13,8 @@ namespace {
 
 class Expectation {
  public:
-  Expectation(std::string from, std::deque<VersionAnswer> answers) : scene_(std::move(from)), answers_(std::move(answers)) {}
+  Expectation(std::string from, std::deque<VersionAnswer> answers)
+      : scene_(std::move(from)), answers_(std::move(answers)) {}
 
   void apply(const SceneChange* row) {
     if (!row || row->to.empty()) return;
@@ -61,11 +62,8 @@ class Expectation {
 ExpectedChanges expected_changes(const std::string& from, const EventCause& cause, std::deque<VersionAnswer> answers) {
   Expectation expect(from, std::move(answers));
   switch (cause.kind) {
-    case EventCause::Kind::None:
-      break;
-    case EventCause::Kind::Launch:
-      expect.apply(find_change(from, Cause::Launch));
-      break;
+    case EventCause::Kind::None: break;
+    case EventCause::Kind::Launch: expect.apply(find_change(from, Cause::Launch)); break;
     case EventCause::Kind::Press:
       for (const std::string& name : cause.pressed) expect.apply(find_change(from, Cause::Press, name));
       break;

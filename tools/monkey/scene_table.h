@@ -15,11 +15,11 @@
 namespace vantrel::monkey {
 
 enum class Cause {
-  Launch,      // the application starts
-  Press,       // a button ran its operation; `source` is the button's object name
-  Back,        // the back key went down
+  Launch,  // the application starts
+  Press,  // a button ran its operation; `source` is the button's object name
+  Back,  // the back key went down
   SecondBack,  // the back key went down while the hint of an earlier press still showed
-  Checked,     // the version check found another published version
+  Checked,  // the version check found another published version
 };
 
 struct SceneChange {
@@ -100,14 +100,14 @@ const SceneChange* find_change(std::string_view from, Cause cause, std::string_v
 struct EventCause {
   enum class Kind { None, Launch, Press, Back } kind = Kind::None;
   std::vector<std::string> pressed;  // Press: buttons whose operation ran, in order
-  bool hint_shown = false;           // Back on "Word": the hint of an earlier press still showed
+  bool hint_shown = false;  // Back on "Word": the hint of an earlier press still showed
 };
 
 struct ExpectedChanges {
   std::vector<std::string> loads;  // scenes loaded, in order
   bool quit = false;
   std::vector<std::string> reasons;  // the rows used, for reports
-  std::string problem;               // a version download the table cannot account for
+  std::string problem;  // a version download the table cannot account for
 };
 
 // The changes the table requires of an event on scene `from`. Every version check that runs

@@ -7,15 +7,15 @@
 
 #include "engine/settings.h"
 #include "frontends/common/icu_case_folding.h"
+#include "game/DiscussionTimer.h"
 #include "game/own_word_list.h"
-#include "platform/language_choice.h"
-#include "platform/setting_keys.h"
 #include "game/player_count.h"
 #include "game/player_names.h"
 #include "game/round_draws.h"
 #include "game/scoreboard.h"
 #include "game/word_deck.h"
-#include "game/DiscussionTimer.h"
+#include "platform/language_choice.h"
+#include "platform/setting_keys.h"
 
 namespace vantrel::monkey {
 namespace {
@@ -178,8 +178,8 @@ std::string check_back_hint(engine::Engine& engine, const BackHint& hint) {
   const bool expected = hint.shown_at(engine.time(), sure);
   if (!sure) return {};
   if (shown_named(engine, "text_back_button") != expected) {
-    return std::string("the back-key hint is ") + (expected ? "hidden" : "shown") + " " +
-           (expected ? "less" : "more") + " than one second after the last back press";
+    return std::string("the back-key hint is ") + (expected ? "hidden" : "shown") + " " + (expected ? "less" : "more") +
+           " than one second after the last back press";
   }
   return {};
 }
@@ -201,7 +201,8 @@ std::string check_timer(engine::Engine& engine) {
   const State state = timer->state();
   const bool running = state == State::Running;
   if (shown_named(engine, "Timer_running") != running) return "the timer's running look does not match its state";
-  if (shown_named(engine, "Timer_alarm") != (state == State::TimeUp)) return "the timer's alarm does not match its state";
+  if (shown_named(engine, "Timer_alarm") != (state == State::TimeUp))
+    return "the timer's alarm does not match its state";
   if (running && !(shown_named(engine, "TimerMinus_off") && shown_named(engine, "TimerPlus_off"))) {
     return "the timer runs while its minus or plus looks on";
   }

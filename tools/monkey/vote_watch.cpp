@@ -20,7 +20,9 @@ constexpr std::string_view kWonLine = "log round won by the ";
 
 bool starts_with(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
-bool contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
+bool contains(const std::vector<int>& list, int value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
 
 bool pressed_one(const std::vector<std::string>& pressed, std::string_view name) {
   return std::find(pressed.begin(), pressed.end(), name) != pressed.end();
@@ -129,9 +131,11 @@ std::string VoteWatch::guessed(GameWatch& game, const std::vector<std::string>& 
 std::string VoteWatch::check_options(engine::Engine& engine, const GameWatch& game) {
   options_.clear();
   for (std::size_t k = 1; k <= game::kGuessOptionCount; ++k) {
-    if (shown_object(engine, "guess_option_" + std::to_string(k))) options_.push_back(text_of(engine, "guess_option_" + std::to_string(k) + "_text"));
+    if (shown_object(engine, "guess_option_" + std::to_string(k)))
+      options_.push_back(text_of(engine, "guess_option_" + std::to_string(k) + "_text"));
   }
-  if (options_.size() != game::kGuessOptionCount) return "the last guess offers " + std::to_string(options_.size()) + " words, not 6";
+  if (options_.size() != game::kGuessOptionCount)
+    return "the last guess offers " + std::to_string(options_.size()) + " words, not 6";
   std::set<std::string> keys;
   int secret = 0;
   for (const std::string& w : options_) {
@@ -163,17 +167,21 @@ std::string VoteWatch::check_screen(engine::Engine& engine, const GameWatch& gam
     const bool listed = shown_object(engine, "VoteFor_" + std::to_string(k)) != nullptr;
     const bool in = phase_ == Phase::Voting && contains(in_, k);
     if (listed != in) {
-      return "the vote " + std::string(listed ? "lists" : "does not list") + " player " + std::to_string(k) + ", who is " +
-             (contains(in_, k) ? "in" : "out") + (phase_ == Phase::Voting ? "" : " while nobody can be voted out");
+      return "the vote " + std::string(listed ? "lists" : "does not list") + " player " + std::to_string(k) +
+             ", who is " + (contains(in_, k) ? "in" : "out") +
+             (phase_ == Phase::Voting ? "" : " while nobody can be voted out");
     }
-    if (listed && !game.names().empty() && text_of(engine, "VoteFor_" + std::to_string(k) + "_text") != game.names()[static_cast<std::size_t>(k - 1)]) {
-      return "the vote lists player " + std::to_string(k) + " as \"" + text_of(engine, "VoteFor_" + std::to_string(k) + "_text") + "\"";
+    if (listed && !game.names().empty() &&
+        text_of(engine, "VoteFor_" + std::to_string(k) + "_text") != game.names()[static_cast<std::size_t>(k - 1)]) {
+      return "the vote lists player " + std::to_string(k) + " as \"" +
+             text_of(engine, "VoteFor_" + std::to_string(k) + "_text") + "\"";
     }
   }
   return {};
 }
 
-std::string VoteWatch::check_points(const GameWatch& game, const StoredSettings& before, const StoredSettings& after) const {
+std::string VoteWatch::check_points(const GameWatch& game, const StoredSettings& before,
+                                    const StoredSettings& after) const {
   const game::Scoreboard was = scores_of(before), now = scores_of(after);
   const std::vector<std::string>& names = game.names();
   long added = 0;
@@ -185,16 +193,19 @@ std::string VoteWatch::check_points(const GameWatch& game, const StoredSettings&
     if (guessed_right_ && k == guesser_) points = 1;
     added += points;
     const std::string who = names.empty() ? "seat " + std::to_string(k) : names[static_cast<std::size_t>(k - 1)];
-    const int old_points = names.empty() ? was.points_of_seat(k) : was.points_of_name(names[static_cast<std::size_t>(k - 1)]);
-    const int new_points = names.empty() ? now.points_of_seat(k) : now.points_of_name(names[static_cast<std::size_t>(k - 1)]);
+    const int old_points =
+        names.empty() ? was.points_of_seat(k) : was.points_of_name(names[static_cast<std::size_t>(k - 1)]);
+    const int new_points =
+        names.empty() ? now.points_of_seat(k) : now.points_of_name(names[static_cast<std::size_t>(k - 1)]);
     if (new_points != std::min(old_points + points, game::kMostPoints)) {
-      return who + " had " + std::to_string(old_points) + " points and won " + std::to_string(points) + " by the rules (" +
-             (players_won_ ? "the players won" : "the Vantrels won") + (guessed_right_ ? " by a guess" : "") + "), but has " +
-             std::to_string(new_points);
+      return who + " had " + std::to_string(old_points) + " points and won " + std::to_string(points) +
+             " by the rules (" + (players_won_ ? "the players won" : "the Vantrels won") +
+             (guessed_right_ ? " by a guess" : "") + "), but has " + std::to_string(new_points);
     }
   }
   if (now.entries().size() < game::kMostScoreEntries && total(now) != total(was) + added) {
-    return "the round added " + std::to_string(total(now) - total(was)) + " points to the scores, not " + std::to_string(added);
+    return "the round added " + std::to_string(total(now) - total(was)) + " points to the scores, not " +
+           std::to_string(added);
   }
   return {};
 }
@@ -209,15 +220,17 @@ std::string VoteWatch::check_scores_screen(engine::Engine& engine, const StoredS
     const int points = e.name.empty() ? board.points_of_seat(e.seat) : board.points_of_name(e.name);
     const std::string line = text_of(engine, "score_" + std::to_string(i + 1));
     if (e.points != points || line.find(std::to_string(points)) == std::string::npos) {
-      return "the scores screen shows \"" + line + "\" for " + (e.name.empty() ? "seat " + std::to_string(e.seat) : e.name) +
-             ", who has " + std::to_string(points) + " points";
+      return "the scores screen shows \"" + line + "\" for " +
+             (e.name.empty() ? "seat " + std::to_string(e.seat) : e.name) + ", who has " + std::to_string(points) +
+             " points";
     }
   }
   return {};
 }
 
 std::string VoteWatch::settle(engine::Engine& engine, GameWatch& game, const std::vector<std::string>& lines,
-                              const std::vector<std::string>& pressed, const StoredSettings& before, const StoredSettings& after) {
+                              const std::vector<std::string>& pressed, const StoredSettings& before,
+                              const StoredSettings& after) {
   bool won = false;
   const bool on_vote = engine.current_name() == "Word" && game.finished() && game.game();
   if (on_vote && !started_ && shown_object(engine, "vote_panel")) {
@@ -227,25 +240,31 @@ std::string VoteWatch::settle(engine::Engine& engine, GameWatch& game, const std
   }
   for (const std::string& l : lines) {
     if (starts_with(l, kVoteLine)) {
-      if (!on_vote || !started_ || !pressed_one(pressed, "VoteConfirm")) return "\"" + l + "\" without a confirmed vote";
+      if (!on_vote || !started_ || !pressed_one(pressed, "VoteConfirm"))
+        return "\"" + l + "\" without a confirmed vote";
       int player = 0;
       const std::string_view rest = std::string_view(l).substr(kVoteLine.size());
       const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), player);
       const std::string_view what(end, static_cast<std::size_t>(rest.data() + rest.size() - end));
-      if (error != std::errc() || (what != " Vantrel" && what != " not a Vantrel")) return "a vote line that says nothing: " + l;
+      if (error != std::errc() || (what != " Vantrel" && what != " not a Vantrel"))
+        return "a vote line that says nothing: " + l;
       if (std::string problem = eliminated(player, what == " Vantrel"); !problem.empty()) return problem;
       ++game.counts_to_add().votes;
       const std::string& said = text_of(engine, "vote_result");
-      const std::string who = game.names().empty() ? std::to_string(player) : game.names()[static_cast<std::size_t>(player - 1)];
-      if (said.find(who) == std::string::npos) return "the vote's result reads \"" + said + "\" for player " + std::to_string(player);
+      const std::string who =
+          game.names().empty() ? std::to_string(player) : game.names()[static_cast<std::size_t>(player - 1)];
+      if (said.find(who) == std::string::npos)
+        return "the vote's result reads \"" + said + "\" for player " + std::to_string(player);
     } else if (starts_with(l, kGuessLine)) {
       const std::string_view said = std::string_view(l).substr(kGuessLine.size());
       if (!on_vote || !started_) return "\"" + l + "\" outside a vote";
       if (std::string problem = guessed(game, pressed, said == "right"); !problem.empty()) return problem;
     } else if (starts_with(l, kWonLine)) {
-      if (!on_vote || !started_ || phase_ != Phase::Over || scored_) return "\"" + l + "\" while the round was not over";
+      if (!on_vote || !started_ || phase_ != Phase::Over || scored_)
+        return "\"" + l + "\" while the round was not over";
       const bool players = std::string_view(l).substr(kWonLine.size()) == "players";
-      if (players != players_won_) return "\"" + l + "\", but by the rules the " + (players_won_ ? "players" : "Vantrels") + " won";
+      if (players != players_won_)
+        return "\"" + l + "\", but by the rules the " + (players_won_ ? "players" : "Vantrels") + " won";
       scored_ = true;
       won = true;
       ++game.counts_to_add().rounds_scored;

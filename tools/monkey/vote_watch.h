@@ -27,7 +27,8 @@ class VoteWatch {
   // After an event, with the lines it printed and the buttons it pressed, and the stored
   // settings before and after it. Returns a violation, or an empty text.
   std::string settle(engine::Engine& engine, GameWatch& game, const std::vector<std::string>& lines,
-                     const std::vector<std::string>& pressed, const StoredSettings& before, const StoredSettings& after);
+                     const std::vector<std::string>& pressed, const StoredSettings& before,
+                     const StoredSettings& after);
 
  private:
   enum class Phase { Voting, Guess, Over };
@@ -42,7 +43,7 @@ class VoteWatch {
   int vantrels_in() const;
 
   bool started_ = false;
-  std::vector<int> in_;        // the players still in, ascending
+  std::vector<int> in_;  // the players still in, ascending
   std::vector<int> vantrels_;  // from the cards
   Phase phase_ = Phase::Voting;
   int guesser_ = 0;

@@ -16,11 +16,11 @@ EM_JS(void, floor_draw, (int taps), {
   const ratio = window.devicePixelRatio || 1;
   const w = Math.round(document.documentElement.clientWidth * ratio);
   const h = Math.round(document.documentElement.clientHeight * ratio);
-  if (canvas.width !== w || canvas.height !== h) {
+  if (canvas.width != = w || canvas.height != = h) {
     canvas.width = w;
     canvas.height = h;
   }
-  const ctx = canvas.getContext('2d', { alpha: false });
+  const ctx = canvas.getContext('2d', {alpha : false});
   ctx.fillStyle = taps % 2 ? '#2B1A48' : '#1B1030';
   ctx.fillRect(0, 0, w, h);
   ctx.fillStyle = '#F5A623';
@@ -38,9 +38,8 @@ EM_JS(void, floor_mark, (const char* name), { performance.mark(UTF8ToString(name
 
 // A tap is answered when the pointer goes up, as the game's buttons are.
 EM_JS(void, floor_listen, (), {
-  document.getElementById('screen').addEventListener('pointerup', (event) => {
-    Module['_floor_tap'](event.timeStamp);
-  });
+  document.getElementById('screen').addEventListener(
+      'pointerup', (event) = > { Module['_floor_tap'](event.timeStamp); });
 });
 
 EM_BOOL first_frame(double, void*) {

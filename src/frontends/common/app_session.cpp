@@ -5,9 +5,7 @@
 
 namespace vantrel::frontends {
 
-std::string unknown_scene_message(std::string_view name) {
-  return "no scene named \"" + std::string(name) + "\"";
-}
+std::string unknown_scene_message(std::string_view name) { return "no scene named \"" + std::string(name) + "\""; }
 
 AppSession::AppSession(App app, SessionOptions options, SessionServices services)
     : app_(std::move(app)),
@@ -29,15 +27,14 @@ bool AppSession::launch() {
   } else if (!settings) {
     // What the last launch changed is written before the file is read again.
     own_settings_.reset();
-    own_settings_ = open_settings_file(options_.settings_path, options_.create_settings_folder,
-                                       [this](const std::string& w) {
-                                         (services_.notices ? *services_.notices : services_.log).error(w);
-                                       });
+    own_settings_ = open_settings_file(
+        options_.settings_path, options_.create_settings_folder,
+        [this](const std::string& w) { (services_.notices ? *services_.notices : services_.log).error(w); });
     settings = own_settings_.get();
   }
-  engine_ = std::make_unique<engine::Engine>(engine::DeviceServices{
-      *settings, random_, services_.log, services_.device, services_.os, services_.activity, services_.http,
-      services_.audio, services_.folding, services_.coverage});
+  engine_ = std::make_unique<engine::Engine>(
+      engine::DeviceServices{*settings, random_, services_.log, services_.device, services_.os, services_.activity,
+                             services_.http, services_.audio, services_.folding, services_.coverage});
   // A new engine starts at full volume and tells the audio only of changes: after a relaunch the
   // audio (and the driver's output) is told what the new launch starts with, since the last
   // volume it was told may be another.

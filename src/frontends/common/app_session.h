@@ -33,7 +33,7 @@ struct App {
 struct SessionOptions {
   std::uint64_t seed = 0;
   std::string settings_path;  // empty: settings in memory (or the store the services give)
-  std::string scene;          // empty: the app's launch scene
+  std::string scene;  // empty: the app's launch scene
   // Creates the settings file's folder at launch (a first run of a window has none yet).
   bool create_settings_folder = false;
 };

@@ -40,9 +40,7 @@ bool CommandRunner::execute(const Command& command, int line_number) {
   using Kind = Command::Kind;
   engine::Engine& engine = host_.engine();
   switch (command.kind) {
-    case Kind::Frame:
-      run_frame(command.a);
-      return true;
+    case Kind::Frame: run_frame(command.a); return true;
     case Kind::Wait: {
       const auto frames = static_cast<long long>(std::ceil(command.a / kFrameSeconds - 1e-6));
       for (long long i = 0; i < frames && !host_.quit_requested(); ++i) run_frame(kFrameSeconds);
@@ -78,7 +76,8 @@ bool CommandRunner::execute(const Command& command, int line_number) {
       if (command.kind != Kind::Release && pointer_down_) {
         return fail(line_number, "the pointer is already down: release it first");
       }
-      if (command.kind == Kind::Release && !pointer_down_) return fail(line_number, "the pointer is not down: press first");
+      if (command.kind == Kind::Release && !pointer_down_)
+        return fail(line_number, "the pointer is not down: press first");
       if (command.kind != Kind::Release) input_.pointer.push_back({Pointer::Down, x, y});
       if (command.kind == Kind::Release) input_.pointer.push_back({Pointer::Move, x, y});  // dragged there
       if (command.kind != Kind::Press) input_.pointer.push_back({Pointer::Up, x, y});
@@ -86,16 +85,12 @@ bool CommandRunner::execute(const Command& command, int line_number) {
       run_frame(kFrameSeconds);
       return true;
     }
-    case Kind::Lang:
-      host_.set_language(platform::language_from_tag(command.name));
-      return true;
+    case Kind::Lang: host_.set_language(platform::language_from_tag(command.name)); return true;
     case Kind::Restart:
       pointer_down_ = false;  // the new launch knows of no pointer
       if (!host_.restart()) return fail(line_number, "the game cannot launch again");
       return true;
-    case Kind::Current:
-      print("current " + engine.current_name());
-      return true;
+    case Kind::Current: print("current " + engine.current_name()); return true;
     case Kind::Visible:
       if (!engine.find_by_name(command.name)) return fail(line_number, "no object named \"" + command.name + "\"");
       print("visible " + command.name + (shown_object(command.name) ? " yes" : " no"));

@@ -282,7 +282,8 @@ void CurlHttpClient::deliver() {
     outcomes.swap(worker_->outcomes);
   }
   for (CurlOutcome& outcome : outcomes) {
-    const auto it = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.id == outcome.id; });
+    const auto it =
+        std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.id == outcome.id; });
     if (it == pending_.end()) continue;
     if (auto owner = it->owner.lock()) owner->complete(outcome.ok ? std::string() : std::move(outcome.error));
     pending_.erase(it);

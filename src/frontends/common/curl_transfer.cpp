@@ -119,8 +119,8 @@ std::string curl_failure(std::string_view url, std::string_view cause) {
   return text;
 }
 
-std::unique_ptr<CurlTransfer> make_transfer(std::string_view url, const CurlHttpOptions& options,
-                                            bool keeps_body, std::string& error) {
+std::unique_ptr<CurlTransfer> make_transfer(std::string_view url, const CurlHttpOptions& options, bool keeps_body,
+                                            std::string& error) {
   if (url.empty()) {
     error = "no address is set";
     return nullptr;

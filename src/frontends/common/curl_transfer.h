@@ -44,8 +44,8 @@ bool curl_ready();
 std::string curl_failure(std::string_view url, std::string_view cause);
 
 // A transfer ready to be added to a multi handle, or nullptr with the reason in `error`.
-std::unique_ptr<CurlTransfer> make_transfer(std::string_view url, const CurlHttpOptions& options,
-                                            bool keeps_body, std::string& error);
+std::unique_ptr<CurlTransfer> make_transfer(std::string_view url, const CurlHttpOptions& options, bool keeps_body,
+                                            std::string& error);
 
 // The outcome of a transfer that ended with curl code `code`.
 CurlOutcome outcome_of(CurlTransfer& transfer, int code);

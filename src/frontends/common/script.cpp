@@ -85,7 +85,7 @@ std::variant<std::string, ParseError> parse_json_string(std::string_view literal
       rest = literal.substr(i + 1);
       return out;
     }
-    if (c < 0x20) return ParseError{"a JSON string cannot hold a raw control character; write it as \\u" };
+    if (c < 0x20) return ParseError{"a JSON string cannot hold a raw control character; write it as \\u"};
     if (c != '\\') {
       out += static_cast<char>(c);
       continue;
@@ -105,8 +105,11 @@ std::variant<std::string, ParseError> parse_json_string(std::string_view literal
         if (!cp) return ParseError{"\\u needs four hexadecimal digits"};
         i += 4;
         if (*cp >= 0xD800 && *cp <= 0xDBFF) {
-          const auto low = i + 2 < literal.size() && literal[i + 1] == '\\' && literal[i + 2] == 'u' ? hex4(literal, i + 3) : std::nullopt;
-          if (!low || *low < 0xDC00 || *low > 0xDFFF) return ParseError{"a high surrogate \\u escape needs a low one after it"};
+          const auto low = i + 2 < literal.size() && literal[i + 1] == '\\' && literal[i + 2] == 'u'
+                               ? hex4(literal, i + 3)
+                               : std::nullopt;
+          if (!low || *low < 0xDC00 || *low > 0xDFFF)
+            return ParseError{"a high surrogate \\u escape needs a low one after it"};
           cp = 0x10000 + ((*cp - 0xD800) << 10) + (*low - 0xDC00);
           i += 6;
         } else if (*cp >= 0xDC00 && *cp <= 0xDFFF) {

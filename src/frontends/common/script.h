@@ -11,11 +11,27 @@
 namespace vantrel::frontends {
 
 struct Command {
-  enum class Kind { Frame, Wait, Tap, Slide, Back, Touch, Press, Release, Lang, Restart, Current, Visible, Text, Dump, Type };
+  enum class Kind {
+    Frame,
+    Wait,
+    Tap,
+    Slide,
+    Back,
+    Touch,
+    Press,
+    Release,
+    Lang,
+    Restart,
+    Current,
+    Visible,
+    Text,
+    Dump,
+    Type
+  };
   Kind kind = Kind::Frame;
-  std::string name;    // tap, slide, visible, text: the object; lang: the tag; type: the text
+  std::string name;  // tap, slide, visible, text: the object; lang: the tag; type: the text
   double a = 1.0 / 60;  // frame: seconds; wait: seconds; slide: value; touch, press, release: x
-  double b = 0;         // touch, press, release: y
+  double b = 0;  // touch, press, release: y
 };
 
 // The longest time a `frame` or `wait` may run: a script that asks for more has a mistake in it,
@@ -31,12 +47,12 @@ struct ParseError {
 struct CommandForm {
   std::string_view word;
   Command::Kind kind;
-  int names;             // leading name arguments
-  int numbers;           // then number arguments
+  int names;  // leading name arguments
+  int numbers;  // then number arguments
   bool optional_number;  // the last number may be left out
-  bool json_text;        // the rest of the line is one JSON string (type)
+  bool json_text;  // the rest of the line is one JSON string (type)
   std::string_view arguments;  // as the help shows them
-  std::string_view meaning;    // one line of the help
+  std::string_view meaning;  // one line of the help
 };
 
 // Every command, in the order the help lists them.

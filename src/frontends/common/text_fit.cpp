@@ -22,12 +22,13 @@ bool is_combining_mark(char32_t c) {
          (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F) || (c >= 0x0591 && c <= 0x05C7) ||
          (c >= 0x0610 && c <= 0x061A) || (c >= 0x064B && c <= 0x065F) || c == 0x0670 || (c >= 0x06D6 && c <= 0x06ED) ||
          (c >= 0x0900 && c <= 0x0903) || (c >= 0x093A && c <= 0x094F) || (c >= 0x0951 && c <= 0x0957) ||
-         (c >= 0x0962 && c <= 0x0963) ||
-         c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E);
+         (c >= 0x0962 && c <= 0x0963) || c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E);
 }
 
 // An Indic virama joins the consonant after it to the one before.
-bool is_virama(char32_t c) { return c == 0x094D || c == 0x09CD || c == 0x0A4D || c == 0x0ACD || c == 0x0B4D || c == 0x0BCD; }
+bool is_virama(char32_t c) {
+  return c == 0x094D || c == 0x09CD || c == 0x0A4D || c == 0x0ACD || c == 0x0B4D || c == 0x0BCD;
+}
 
 // Whether a line may never break between the two characters: before a mark, a variation
 // selector, an emoji's skin tone or tag, after a virama, and on either side of a zero-width
@@ -58,7 +59,7 @@ struct Segment {
   std::string_view body;
   std::string_view trail;
   bool weak_after = false;  // the break after it lies between two ideographs
-  bool hyphen = false;      // a piece cut from a word between two letters: a hyphen ends its line
+  bool hyphen = false;  // a piece cut from a word between two letters: a hyphen ends its line
   float body_width = 0;
   float trail_width = 0;
 };
@@ -141,8 +142,8 @@ void cut_segment(const Segment& segment, float max_width, float size, const Text
     while (next + 1 < points.size() && held_together(points[next].code, points[next + 1].code)) ++next;
     const bool next_hyphen = hyphen_after(next);
     if (start < here.end &&
-        width_of(segment.body.substr(start, points[next].end - start), next_hyphen && next + 1 < points.size(), size, measurer) >
-            max_width + kTolerance) {
+        width_of(segment.body.substr(start, points[next].end - start), next_hyphen && next + 1 < points.size(), size,
+                 measurer) > max_width + kTolerance) {
       greedy.push_back(here);
       start = here.end;
     }
@@ -161,7 +162,8 @@ void cut_segment(const Segment& segment, float max_width, float size, const Text
   const float total = measurer.width(segment.body, size);
   const float hyphen_cost = total / static_cast<float>(pieces) / 3;
   const auto cost = [&](std::size_t c, float target) {
-    return std::abs(reach[c] - target) + (cuts[c].hyphen ? hyphen_cost : 0) + (cuts[c].before_mark ? 2 * hyphen_cost : 0);
+    return std::abs(reach[c] - target) + (cuts[c].hyphen ? hyphen_cost : 0) +
+           (cuts[c].before_mark ? 2 * hyphen_cost : 0);
   };
 
   std::vector<Cut> even;
@@ -180,7 +182,8 @@ void cut_segment(const Segment& segment, float max_width, float size, const Text
   bool even_fits = even.size() == greedy.size();
   for (std::size_t k = 0, begin = 0; even_fits && k <= even.size(); ++k) {
     const Cut end = k < even.size() ? even[k] : Cut{segment.body.size(), false};
-    even_fits = width_of(segment.body.substr(begin, end.end - begin), end.hyphen, size, measurer) <= max_width + kTolerance;
+    even_fits =
+        width_of(segment.body.substr(begin, end.end - begin), end.hyphen, size, measurer) <= max_width + kTolerance;
     begin = end.end;
   }
   const std::vector<Cut>& chosen = even_fits ? even : greedy;
@@ -195,7 +198,7 @@ void cut_segment(const Segment& segment, float max_width, float size, const Text
 struct Measured {
   std::vector<Segment> segments;
   std::vector<float> prefix;  // prefix[k]: width of segments 0..k-1 with their trailing spaces
-  bool overflow = false;      // a segment wider than the line
+  bool overflow = false;  // a segment wider than the line
 
   // Width of the line of segments a..b (inclusive), without the spaces after b.
   float line(std::size_t a, std::size_t b) const { return prefix[b + 1] - prefix[a] - segments[b].trail_width; }
@@ -344,14 +347,14 @@ FittedText attempt(const std::vector<Paragraph>& paragraphs, float box_width, fl
 }  // namespace
 
 bool is_ideograph(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x2FDF) ||   // radicals
-         (c >= 0x3005 && c <= 0x3007) ||   // iteration mark, closing mark, ideographic zero
-         (c >= 0x3041 && c <= 0x30FF) ||   // kana
-         (c >= 0x3400 && c <= 0x4DBF) ||   // extension A
-         (c >= 0x4E00 && c <= 0x9FFF) ||   // unified ideographs
-         (c >= 0xAC00 && c <= 0xD7AF) ||   // hangul syllables
-         (c >= 0xF900 && c <= 0xFAFF) ||   // compatibility ideographs
-         (c >= 0x20000 && c <= 0x3FFFF);   // supplementary ideographs
+  return (c >= 0x2E80 && c <= 0x2FDF) ||  // radicals
+         (c >= 0x3005 && c <= 0x3007) ||  // iteration mark, closing mark, ideographic zero
+         (c >= 0x3041 && c <= 0x30FF) ||  // kana
+         (c >= 0x3400 && c <= 0x4DBF) ||  // extension A
+         (c >= 0x4E00 && c <= 0x9FFF) ||  // unified ideographs
+         (c >= 0xAC00 && c <= 0xD7AF) ||  // hangul syllables
+         (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
+         (c >= 0x20000 && c <= 0x3FFFF);  // supplementary ideographs
 }
 
 FittedText fit_text(std::string_view text, float box_width, float box_height, float size, const TextMeasurer& measurer,

@@ -40,7 +40,7 @@ inline constexpr float kTextScaleStep = 0.025f;
 inline constexpr float kLineSpacing = 1.2f;
 
 struct FittedText {
-  float size = 0;         // the size the lines are laid out at
+  float size = 0;  // the size the lines are laid out at
   float line_height = 0;  // at that size
   std::vector<std::string> lines;
   std::vector<float> widths;  // of each line, as measured

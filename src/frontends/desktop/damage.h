@@ -15,7 +15,7 @@
 namespace vantrel::desktop {
 
 struct Damage {
-  bool full = false;           // redraw everything
+  bool full = false;  // redraw everything
   std::vector<SDL_Rect> rects;  // otherwise these, inside the reference area; none: nothing changed
 };
 

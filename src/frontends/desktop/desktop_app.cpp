@@ -25,9 +25,9 @@
 #include "frontends/desktop/frame_clock.h"
 #include "frontends/desktop/input_events.h"
 #include "frontends/desktop/quit_signals.h"
-#include "frontends/desktop/text_input.h"
 #include "frontends/desktop/script_runner.h"
 #include "frontends/desktop/sdl_audio.h"
+#include "frontends/desktop/text_input.h"
 #include "frontends/desktop/ttf_fonts.h"
 
 namespace vantrel::desktop {
@@ -112,8 +112,8 @@ class Program {
   std::future<LoadedFonts> loading_fonts_;
   std::ostream& out_;
   std::ostream& err_;
-  StreamLog log_;         // the game's diagnostic log, written only when asked for
-  ServiceLog notices_;    // the window's services: their errors always, the rest to log_
+  StreamLog log_;  // the game's diagnostic log, written only when asked for
+  ServiceLog notices_;  // the window's services: their errors always, the rest to log_
   DesktopWindow window_;
   std::unique_ptr<TtfFonts> fonts_;
   std::unique_ptr<FontCoverage> coverage_;
@@ -235,7 +235,8 @@ void Program::show(bool force, const std::string& screenshot) {
   const Viewport viewport = window_.viewport();
   // Chinese in simplified characters is drawn with mainland shapes, in traditional ones with
   // Taiwan's; a change redraws everything, since a text the same in both looks different.
-  const bool simplified = session_->engine().services().device.language() == platform::DeviceLanguage::ChineseSimplified;
+  const bool simplified =
+      session_->engine().services().device.language() == platform::DeviceLanguage::ChineseSimplified;
   if (simplified != fonts_->simplified_chinese()) {
     fonts_->set_simplified_chinese(simplified);
     redraw_all_ = true;
@@ -295,11 +296,8 @@ void Program::handle(const SDL_Event& event, bool take_input) {
       redraw_all_ = true;
       wants_frame_ = true;
       break;
-    case EventEffect::Input:
-      wants_frame_ = take_input;
-      break;
-    default:
-      break;
+    case EventEffect::Input: wants_frame_ = take_input; break;
+    default: break;
   }
 }
 

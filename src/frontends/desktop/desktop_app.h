@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "frontends/desktop/desktop_options.h"
 #include "frontends/desktop/desktop_environment.h"
+#include "frontends/desktop/desktop_options.h"
 
 namespace vantrel::desktop {
 

@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "frontends/desktop/desktop_environment.h"
 #include "frontends/common/script.h"
+#include "frontends/desktop/desktop_environment.h"
 
 extern char** environ;
 

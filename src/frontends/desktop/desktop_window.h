@@ -1,7 +1,7 @@
 #pragma once
 
-// The window: resizable, portrait at first and fitted to the screen, with the game's icon, drawn at the display's full pixel density, presented
-// in step with the display when the driver can.
+// The window: resizable, portrait at first and fitted to the screen, with the game's icon, drawn at the display's full
+// pixel density, presented in step with the display when the driver can.
 
 #include <SDL.h>
 

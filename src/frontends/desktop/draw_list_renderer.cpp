@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "frontends/desktop/perspective_quad.h"
-#include "frontends/desktop/damage.h"
 #include "frontends/common/fit_groups.h"
+#include "frontends/desktop/damage.h"
+#include "frontends/desktop/perspective_quad.h"
 
 namespace vantrel::desktop {
 

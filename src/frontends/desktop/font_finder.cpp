@@ -130,15 +130,17 @@ FontChoice find_fonts() {
   choice.chinese_regular = chinese_face(config, FC_WEIGHT_REGULAR, choice.regular.missing, "Noto Sans CJK TC", "zh-tw");
   // Only the simplified face of Noto Sans CJK itself: another family would draw simplified texts
   // in other shapes than the traditional ones.
-  for (auto [face, weight, missing] : {std::tuple{&choice.simplified_bold, FC_WEIGHT_BOLD, &choice.bold.missing},
-                                       std::tuple{&choice.simplified_regular, FC_WEIGHT_REGULAR, &choice.regular.missing}}) {
+  for (auto [face, weight, missing] :
+       {std::tuple{&choice.simplified_bold, FC_WEIGHT_BOLD, &choice.bold.missing},
+        std::tuple{&choice.simplified_regular, FC_WEIGHT_REGULAR, &choice.regular.missing}}) {
     *face = chinese_face(config, weight, *missing, "Noto Sans CJK SC", "zh-cn");
     if (face->family.find("CJK SC") == std::string::npos) *face = {};
   }
   FcConfigDestroy(config);
 
-  choice.missing = choice.chinese_bold.path.empty() ? choice.bold.missing
-                                                    : common_characters(choice.bold.missing, choice.chinese_bold.missing);
+  choice.missing = choice.chinese_bold.path.empty()
+                       ? choice.bold.missing
+                       : common_characters(choice.bold.missing, choice.chinese_bold.missing);
   const bool chinese_face_found = choice.chinese_bold.family.find("CJK") != std::string::npos;
   if (choice.bold.path.empty()) {
     choice.warning = "no font found, so no text is drawn; install the packages " + std::string(kFontPackage) + " and " +

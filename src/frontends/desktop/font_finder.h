@@ -25,7 +25,7 @@ inline constexpr const char* kEmojiFontPackage = "fonts-noto-color-emoji";
 
 struct FontFace {
   std::string path;  // empty: no face
-  int index = 0;     // the face inside a collection file
+  int index = 0;  // the face inside a collection file
   std::string family;
   std::string style;
   std::string missing;  // the characters of the coverage sample this face lacks (UTF-8)
@@ -33,16 +33,16 @@ struct FontFace {
 };
 
 struct FontChoice {
-  FontFace bold;             // Noto Sans, or the best substitute
-  FontFace regular;          // may be the bold face when there is no regular one
-  FontFace chinese_bold;     // for what `bold` lacks; empty path when nothing is missing
+  FontFace bold;  // Noto Sans, or the best substitute
+  FontFace regular;  // may be the bold face when there is no regular one
+  FontFace chinese_bold;  // for what `bold` lacks; empty path when nothing is missing
   FontFace chinese_regular;  // for what `regular` lacks
   // The same in simplified characters; empty paths when no such face is installed (the
   // traditional ones draw then).
   FontFace simplified_bold;
   FontFace simplified_regular;
-  std::string missing;       // sample characters no chosen face has
-  std::string warning;       // empty when every character is covered by the intended faces
+  std::string missing;  // sample characters no chosen face has
+  std::string warning;  // empty when every character is covered by the intended faces
 };
 
 // Characters the faces must have: every script and punctuation mark the game's texts use.

@@ -4,19 +4,18 @@ namespace vantrel::desktop {
 
 using Kind = engine::PointerEvent::Kind;
 
-void InputGatherer::pointer(Kind kind, float pixel_x, float pixel_y, const Viewport& viewport, engine::FrameInput& input) {
+void InputGatherer::pointer(Kind kind, float pixel_x, float pixel_y, const Viewport& viewport,
+                            engine::FrameInput& input) {
   input.pointer.push_back({kind, viewport.reference_x(pixel_x), viewport.reference_y(pixel_y)});
 }
 
 EventEffect InputGatherer::add(const SDL_Event& e, const Viewport& viewport, float pixels_per_point,
                                engine::FrameInput& input) {
   switch (e.type) {
-    case SDL_QUIT:
-      return EventEffect::Quit;
+    case SDL_QUIT: return EventEffect::Quit;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_CLOSE:
-          return EventEffect::Quit;
+        case SDL_WINDOWEVENT_CLOSE: return EventEffect::Quit;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           // Another window took the pointer: a press in progress ends without acting.
           if (!mouse_down_ && !finger_down_) return EventEffect::None;
@@ -28,18 +27,13 @@ EventEffect InputGatherer::add(const SDL_Event& e, const Viewport& viewport, flo
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-          return EventEffect::Redraw;
-        default:
-          return EventEffect::None;
+        case SDL_WINDOWEVENT_MAXIMIZED: return EventEffect::Redraw;
+        default: return EventEffect::None;
       }
     // The accelerated renderer lost its textures (the frame kept in one among them).
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-      return EventEffect::Redraw;
-    case SDL_TEXTINPUT:
-      input.text.push_back({engine::TextInput::Kind::Insert, e.text.text});
-      return EventEffect::Input;
+    case SDL_RENDER_DEVICE_RESET: return EventEffect::Redraw;
+    case SDL_TEXTINPUT: input.text.push_back({engine::TextInput::Kind::Insert, e.text.text}); return EventEffect::Input;
     case SDL_TEXTEDITING:
       // The input method's composition so far; SDL sends it again whole at every change.
       input.text.push_back({engine::TextInput::Kind::Compose, e.edit.text});
@@ -95,8 +89,7 @@ EventEffect InputGatherer::add(const SDL_Event& e, const Viewport& viewport, flo
       pointer(e.type == SDL_FINGERUP ? Kind::Up : Kind::Move, x, y, viewport, input);
       return EventEffect::Input;
     }
-    default:
-      return EventEffect::None;
+    default: return EventEffect::None;
   }
 }
 

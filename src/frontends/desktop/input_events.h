@@ -15,7 +15,7 @@ namespace vantrel::desktop {
 
 enum class EventEffect {
   None,
-  Input,   // the frame input changed
+  Input,  // the frame input changed
   Redraw,  // the window must be drawn again (resized, exposed)
   Quit,
 };

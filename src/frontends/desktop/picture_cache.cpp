@@ -25,7 +25,8 @@ std::string_view attribute(std::string_view svg, std::string_view name) {
   const std::string_view head = svg.substr(tag, end == std::string_view::npos ? std::string_view::npos : end - tag);
   std::size_t at = 0;
   while ((at = head.find(name, at)) != std::string_view::npos) {
-    const bool whole = at > 0 && (head[at - 1] == ' ' || head[at - 1] == '\n' || head[at - 1] == '\t' || head[at - 1] == '\r');
+    const bool whole =
+        at > 0 && (head[at - 1] == ' ' || head[at - 1] == '\n' || head[at - 1] == '\t' || head[at - 1] == '\r');
     std::size_t p = at + name.size();
     while (p < head.size() && head[p] == ' ') ++p;
     if (whole && p < head.size() && head[p] == '=') {
@@ -70,9 +71,11 @@ std::pair<int, int> raster_size(PictureSize natural, float w, float h, int step)
   if (natural.width <= 0 || natural.height <= 0) natural = {std::max(w, 1.0f), std::max(h, 1.0f)};
   const float scale = std::max(w / natural.width, h / natural.height);
   const float long_side = std::max(natural.width, natural.height) * scale;
-  const float rounded = std::max(static_cast<float>(step), std::ceil(long_side / static_cast<float>(step) - 1e-3f) * static_cast<float>(step));
+  const float rounded = std::max(static_cast<float>(step),
+                                 std::ceil(long_side / static_cast<float>(step) - 1e-3f) * static_cast<float>(step));
   const float s = rounded / std::max(natural.width, natural.height);
-  return {std::max(1, static_cast<int>(std::lround(natural.width * s))), std::max(1, static_cast<int>(std::lround(natural.height * s)))};
+  return {std::max(1, static_cast<int>(std::lround(natural.width * s))),
+          std::max(1, static_cast<int>(std::lround(natural.height * s)))};
 }
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::string folder, Log log)
@@ -123,7 +126,9 @@ PictureCache::Raster& PictureCache::raster(const std::string& name, const Source
       SDL_FreeSurface(surface);
     }
     if (in) SDL_RWclose(in);
-    if (!raster.texture) log_("picture \"" + name + "\" cannot be rasterized at " + std::to_string(w) + "x" + std::to_string(h) + ": " + SDL_GetError());
+    if (!raster.texture)
+      log_("picture \"" + name + "\" cannot be rasterized at " + std::to_string(w) + "x" + std::to_string(h) + ": " +
+           SDL_GetError());
     if (raster.texture) SDL_SetTextureBlendMode(raster.texture, SDL_BLENDMODE_BLEND);
     ++made_;
     it = rasters_.emplace(std::move(key), raster).first;
@@ -172,8 +177,10 @@ void PictureCache::draw(const std::string& name, const PixelRect& rect, engine::
   SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
   if (!squeeze) {
     // Whole pixels: the raster's own size where it came out as asked, centred on the rectangle.
-    const float rw = std::abs(static_cast<float>(raster.width - w)) <= 1 ? static_cast<float>(raster.width) : static_cast<float>(w);
-    const float rh = std::abs(static_cast<float>(raster.height - h)) <= 1 ? static_cast<float>(raster.height) : static_cast<float>(h);
+    const float rw =
+        std::abs(static_cast<float>(raster.width - w)) <= 1 ? static_cast<float>(raster.width) : static_cast<float>(w);
+    const float rh = std::abs(static_cast<float>(raster.height - h)) <= 1 ? static_cast<float>(raster.height)
+                                                                          : static_cast<float>(h);
     dst = {std::round(rect.x + (rect.w - rw) / 2), std::round(rect.y + (rect.h - rh) / 2), rw, rh};
   }
   draw_texture(renderer_, raster.texture, dst, perspective);

@@ -24,7 +24,9 @@ Sint64 SDLCALL buffer_size(SDL_RWops* stream) { return static_cast<Sint64>(buffe
 
 Sint64 SDLCALL buffer_seek(SDL_RWops* stream, Sint64 offset, int whence) {
   Buffer& b = buffer_of(stream);
-  const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(b.at) : static_cast<Sint64>(b.bytes.size());
+  const Sint64 base = whence == RW_SEEK_SET   ? 0
+                      : whence == RW_SEEK_CUR ? static_cast<Sint64>(b.at)
+                                              : static_cast<Sint64>(b.bytes.size());
   if (base + offset < 0) return SDL_SetError("seek before the start");
   b.at = static_cast<std::size_t>(base + offset);
   return static_cast<Sint64>(b.at);
@@ -65,7 +67,8 @@ bool encode(SDL_Surface* picture, std::string& bytes) {
 // Returns 0 or the errno of the step that failed.
 int write_whole(int fd, const std::string& bytes) {
   // Past a file-size limit the write fails instead of the signal ending the program.
-  struct sigaction ignore {}, previous {};
+  struct sigaction ignore {
+  }, previous{};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGXFSZ, &ignore, &previous);
   int error = 0;

@@ -152,7 +152,9 @@ double SdlAudio::idle_time() const {
   if (device_ == 0 || synthesis_.valid()) return synthesis_.valid() ? 0.05 : std::numeric_limits<double>::infinity();
   if (silent_since_ >= 0) return std::max(0.0, silent_since_ + linger_ - seconds_now());
   if (!audible()) return 0;  // the next poll starts counting the silence
-  const auto [loop, left] = locked([this] { return std::pair{mixer_.loop_sounding(), mixer_.longest_one_shot_left()}; });
+  const auto [loop, left] = locked([this] {
+    return std::pair{mixer_.loop_sounding(), mixer_.longest_one_shot_left()};
+  });
   if (loop) return std::numeric_limits<double>::infinity();
   return static_cast<double>(left) / spec_.freq;  // then a frame sees the silence and starts counting
 }
@@ -180,9 +182,7 @@ void SdlAudio::play(const void* source, const std::string&, const std::string& c
   }
 }
 
-bool SdlAudio::audible() const {
-  return !muted_ && sounding() > 0;
-}
+bool SdlAudio::audible() const { return !muted_ && sounding() > 0; }
 
 void SdlAudio::stop(const void* source, const std::string&) {
   wanted_.erase(source);

@@ -51,8 +51,8 @@ int corner_segments(float radius) {
   return std::clamp(static_cast<int>(std::ceil(0.5f * kPi / step)), 1, 48);
 }
 
-void append_rounded_rect(ShapeMesh& mesh, const PixelRect& rect, float radius, engine::Color fill,
-                         engine::Color border, float border_width, float softness) {
+void append_rounded_rect(ShapeMesh& mesh, const PixelRect& rect, float radius, engine::Color fill, engine::Color border,
+                         float border_width, float softness) {
   if (rect.w <= 0 || rect.h <= 0 || (fill.a == 0 && (border.a == 0 || border_width <= 0))) return;
   radius = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) / 2);
   std::vector<Stop> stops;
@@ -86,7 +86,8 @@ void append_rounded_rect(ShapeMesh& mesh, const PixelRect& rect, float radius, e
   }
   // The fill inside the last outline, as a fan around the middle.
   const int centre = static_cast<int>(mesh.vertices.size());
-  mesh.vertices.push_back(SDL_Vertex{SDL_FPoint{rect.x + rect.w / 2, rect.y + rect.h / 2}, sdl(stops.back().color), SDL_FPoint{0, 0}});
+  mesh.vertices.push_back(
+      SDL_Vertex{SDL_FPoint{rect.x + rect.w / 2, rect.y + rect.h / 2}, sdl(stops.back().color), SDL_FPoint{0, 0}});
   for (int i = 0; i < count; ++i) {
     mesh.indices.insert(mesh.indices.end(), {centre, outer_first + i, outer_first + (i + 1) % count});
   }

@@ -27,8 +27,8 @@ struct ShapeMesh {
 // Appends a rectangle with corners of the given radius (clamped to half the shorter side), filled
 // with `fill`, with a border of `border_width` pixels inside its edge when that is above zero. A
 // soft shape (a shadow) fades from clear to `fill` over `softness` pixels on each side of its edge.
-void append_rounded_rect(ShapeMesh& mesh, const PixelRect& rect, float radius, engine::Color fill,
-                         engine::Color border, float border_width, float softness = 0);
+void append_rounded_rect(ShapeMesh& mesh, const PixelRect& rect, float radius, engine::Color fill, engine::Color border,
+                         float border_width, float softness = 0);
 
 // Points of one corner arc, enough for a smooth curve at that radius in pixels.
 int corner_segments(float radius);

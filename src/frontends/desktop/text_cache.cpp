@@ -24,7 +24,8 @@ TextCache::~TextCache() {
   }
 }
 
-TextCache::Entry TextCache::render(const engine::DrawCommand& text, float box_w, float box_h, float size, SDL_Color ink) {
+TextCache::Entry TextCache::render(const engine::DrawCommand& text, float box_w, float box_h, float size,
+                                   SDL_Color ink) {
   TtfMeasurer measurer(fonts_, text.bold);
   const frontends::FittedText layout =
       frontends::fit_text(text.text, box_w, box_h, size, measurer, breaker_, frontends::min_text_scale(text.min_scale));
@@ -41,7 +42,8 @@ TextCache::Entry TextCache::render(const engine::DrawCommand& text, float box_w,
   SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, ink.r, ink.g, ink.b, 0));
   for (std::size_t i = 0; i < layout.lines.size(); ++i) {
     const float line_top = static_cast<float>(margin) + layout.line_height * static_cast<float>(i);
-    const int baseline = static_cast<int>(std::lround(line_top + layout.line_height / 2 + kInkMiddle * static_cast<float>(px)));
+    const int baseline =
+        static_cast<int>(std::lround(line_top + layout.line_height / 2 + kInkMiddle * static_cast<float>(px)));
     float x = 0;
     if (text.align == engine::TextAlign::Center) x = (static_cast<float>(entry.width) - layout.widths[i]) / 2;
     if (text.align == engine::TextAlign::Right) x = static_cast<float>(entry.width) - layout.widths[i];
@@ -62,8 +64,12 @@ bool TextCache::layout_key(const engine::DrawCommand& text, const Viewport& view
   box_h = std::round(drawn.h / text.scale_y);
   size = text.font_size * viewport.scale;
   if (box_w < 1 || box_h < 1 || size < 1) return false;
-  key = LayoutKey{text.text, text.bold, static_cast<int>(std::lround(size * 16)), static_cast<int>(box_w),
-                  static_cast<int>(box_h), static_cast<int>(text.align)};
+  key = LayoutKey{text.text,
+                  text.bold,
+                  static_cast<int>(std::lround(size * 16)),
+                  static_cast<int>(box_w),
+                  static_cast<int>(box_h),
+                  static_cast<int>(text.align)};
   return true;
 }
 
@@ -85,9 +91,15 @@ TextCache::Entry* TextCache::entry(const engine::DrawCommand& text, const Viewpo
   float box_w = 0, box_h = 0, size = 0;
   if (!layout_key(text, viewport, layout, box_w, box_h, size)) return nullptr;
   const bool coloured = fonts_.has_colour(text.text, text.bold);
-  const SDL_Color ink = coloured ? SDL_Color{text.color.r, text.color.g, text.color.b, 255} : SDL_Color{255, 255, 255, 255};
+  const SDL_Color ink =
+      coloured ? SDL_Color{text.color.r, text.color.g, text.color.b, 255} : SDL_Color{255, 255, 255, 255};
   const auto& [t, bold, size16, w, h, align] = layout;
-  Key key{t, bold, size16, w, h, align,
+  Key key{t,
+          bold,
+          size16,
+          w,
+          h,
+          align,
           static_cast<std::uint32_t>(ink.r) << 16 | static_cast<std::uint32_t>(ink.g) << 8 | ink.b,
           fonts_.simplified_chinese()};
   auto it = entries_.find(key);

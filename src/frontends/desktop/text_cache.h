@@ -43,7 +43,7 @@ class TextCache {
     int width = 0, height = 0;
     std::uint64_t last_used = 0;
     std::uint64_t held_until = 0;  // prepared: kept until this frame whether drawn or not
-    bool coloured = false;         // rendered in its own colours (emoji), not tinted
+    bool coloured = false;  // rendered in its own colours (emoji), not tinted
   };
   // text, bold, size*16, box w, box h, align: what the layout depends on
   using LayoutKey = std::tuple<std::string, bool, int, int, int, int>;
@@ -54,8 +54,8 @@ class TextCache {
   // The entry of the command as drawn over `drawn`, made if there is none yet; null when nothing is drawn.
   Entry* entry(const engine::DrawCommand& text, const Viewport& viewport);
   // The box and pixel size of a text as drawn; false when nothing of it would be drawn.
-  bool layout_key(const engine::DrawCommand& text, const Viewport& viewport, LayoutKey& key, float& box_w,
-                  float& box_h, float& size) const;
+  bool layout_key(const engine::DrawCommand& text, const Viewport& viewport, LayoutKey& key, float& box_w, float& box_h,
+                  float& size) const;
 
   SDL_Renderer* renderer_;
   TtfFonts& fonts_;

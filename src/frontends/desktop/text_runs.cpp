@@ -25,10 +25,8 @@ bool right_to_left_class(char32_t c) {
     case U_RIGHT_TO_LEFT_ARABIC:
     case U_RIGHT_TO_LEFT_EMBEDDING:
     case U_RIGHT_TO_LEFT_OVERRIDE:
-    case U_RIGHT_TO_LEFT_ISOLATE:
-      return true;
-    default:
-      return false;
+    case U_RIGHT_TO_LEFT_ISOLATE: return true;
+    default: return false;
   }
 }
 
@@ -38,11 +36,13 @@ bool right_to_left_class(char32_t c) {
 void resolve_scripts(std::vector<Character>& line) {
   for (std::size_t i = 1; i < line.size(); ++i) {
     Character& c = line[i];
-    if ((c.script == USCRIPT_COMMON || c.script == USCRIPT_INHERITED) && line[i - 1].face == c.face) c.script = line[i - 1].script;
+    if ((c.script == USCRIPT_COMMON || c.script == USCRIPT_INHERITED) && line[i - 1].face == c.face)
+      c.script = line[i - 1].script;
   }
   for (std::size_t i = line.size(); i-- > 1;) {
     Character& c = line[i - 1];
-    if ((c.script == USCRIPT_COMMON || c.script == USCRIPT_INHERITED) && line[i].face == c.face) c.script = line[i].script;
+    if ((c.script == USCRIPT_COMMON || c.script == USCRIPT_INHERITED) && line[i].face == c.face)
+      c.script = line[i].script;
   }
   for (Character& c : line) {
     if (c.script == USCRIPT_INHERITED) c.script = USCRIPT_COMMON;
@@ -67,7 +67,8 @@ void resolve_levels(std::vector<Character>& line) {
     }
   }
   UErrorCode error = U_ZERO_ERROR;
-  std::unique_ptr<UBiDi, void (*)(UBiDi*)> bidi(ubidi_openSized(static_cast<int32_t>(text.size()), 0, &error), ubidi_close);
+  std::unique_ptr<UBiDi, void (*)(UBiDi*)> bidi(ubidi_openSized(static_cast<int32_t>(text.size()), 0, &error),
+                                                ubidi_close);
   if (U_FAILURE(error)) return;
   ubidi_setPara(bidi.get(), text.data(), static_cast<int32_t>(text.size()), UBIDI_DEFAULT_LTR, nullptr, &error);
   if (U_FAILURE(error)) return;
@@ -121,7 +122,8 @@ std::vector<TextRun> visual_runs(std::string_view text, const FaceChooser& face_
   std::vector<UBiDiLevel> levels;
   for (std::size_t i = 0; i < line.size(); ++i) {
     const Character& c = line[i];
-    const bool same = i > 0 && line[i - 1].face == c.face && line[i - 1].level == c.level && line[i - 1].script == c.script;
+    const bool same =
+        i > 0 && line[i - 1].face == c.face && line[i - 1].level == c.level && line[i - 1].script == c.script;
     if (!same) {
       TextRun run;
       run.face = c.face;

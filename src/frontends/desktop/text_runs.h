@@ -17,7 +17,7 @@ namespace vantrel::desktop {
 
 struct TextRun {
   std::size_t face = 0;  // as chosen by the caller
-  std::string text;      // UTF-8, in logical order
+  std::string text;  // UTF-8, in logical order
   bool right_to_left = false;
   std::string script;  // ISO 15924 ("Latn", "Arab"); "Zyyy" for symbols, digits and emoji
 };

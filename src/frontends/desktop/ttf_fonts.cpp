@@ -23,7 +23,8 @@ TTF_Font* open_face(const FontFace& face, int size, std::string& problems) {
   if (face.path.empty()) return nullptr;
   TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), size, face.index);
   if (!font) {
-    problems += "cannot open the font " + face.path + " (face " + std::to_string(face.index) + "): " + TTF_GetError() + "\n";
+    problems +=
+        "cannot open the font " + face.path + " (face " + std::to_string(face.index) + "): " + TTF_GetError() + "\n";
     return nullptr;
   }
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
@@ -98,7 +99,8 @@ float TtfFonts::scale(const Face& face, int pixel_size) const {
 }
 
 bool TtfFonts::provides(std::size_t face, char32_t c) const {
-  return face < faces_.size() && faces_[face]->font && TTF_GlyphIsProvided32(faces_[face]->font, static_cast<Uint32>(c));
+  return face < faces_.size() && faces_[face]->font &&
+         TTF_GlyphIsProvided32(faces_[face]->font, static_cast<Uint32>(c));
 }
 
 std::size_t TtfFonts::chinese(bool bold) const {
@@ -159,9 +161,8 @@ std::vector<TextRun> TtfFonts::runs(std::string_view text, bool bold) {
     if (text.empty()) return {};
     return {TextRun{latin, std::string(text), false, "Latn"}};
   }
-  return visual_runs(text, [&](char32_t c, const std::size_t* previous, char32_t next) {
-    return face_of(c, previous, next, bold);
-  });
+  return visual_runs(
+      text, [&](char32_t c, const std::size_t* previous, char32_t next) { return face_of(c, previous, next, bold); });
 }
 
 bool TtfFonts::has_glyph(char32_t c, bool bold) {
@@ -229,7 +230,8 @@ void TtfFonts::draw_line(SDL_Surface* target, std::string_view text, int pixel_s
       SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
       SDL_Surface* source = SDL_ConvertSurfaceFormat(line, SDL_PIXELFORMAT_ARGB8888, 0);
       if (scaled && source && SDL_SoftStretchLinear(source, nullptr, scaled, nullptr) == 0) {
-        blend_over(scaled, target, x, baseline - static_cast<int>(std::lround(static_cast<float>(TTF_FontAscent(font)) * f)));
+        blend_over(scaled, target, x,
+                   baseline - static_cast<int>(std::lround(static_cast<float>(TTF_FontAscent(font)) * f)));
       }
       if (source) SDL_FreeSurface(source);
       if (scaled) SDL_FreeSurface(scaled);

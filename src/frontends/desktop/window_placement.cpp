@@ -6,7 +6,7 @@ namespace vantrel::desktop {
 namespace {
 
 // A window is 9 x 16 of these steps, so that it keeps the exact shape of the 1080 x 1920 layout.
-constexpr int kLargestStep = 60;   // 540 x 960
+constexpr int kLargestStep = 60;  // 540 x 960
 constexpr int kSmallestStep = 20;  // 180 x 320, the window's minimum size
 
 }  // namespace

@@ -29,7 +29,8 @@ struct DriverOptions {
 // The driver is the host its command runner plays the game through.
 class Driver final : private frontends::CommandHost {
  public:
-  Driver(const DriverOptions& options, frontends::App app, platform::HttpClient& http, std::ostream& out, std::ostream& err);
+  Driver(const DriverOptions& options, frontends::App app, platform::HttpClient& http, std::ostream& out,
+         std::ostream& err);
   ~Driver() override;
   // Whether the first scene was found and loaded.
   bool launched() const { return launched_; }

@@ -14,7 +14,7 @@ struct CommandLine {
   DriverOptions driver;
   bool seed_given = false;
   std::string script = "-";  // "-": standard input
-  std::string version_url;   // empty: the built-in or environment default
+  std::string version_url;  // empty: the built-in or environment default
   std::string probe_url;
   std::string list_words;  // a language tag: print that word list and exit
   bool help = false;

@@ -19,7 +19,9 @@ void PrintingAudio::play(const void*, const std::string& object_name, const std:
   printer_.line("sound " + object_name + " play");
 }
 
-void PrintingAudio::stop(const void*, const std::string& object_name) { printer_.line("sound " + object_name + " stop"); }
+void PrintingAudio::stop(const void*, const std::string& object_name) {
+  printer_.line("sound " + object_name + " stop");
+}
 
 void PrintingAudio::set_master_volume(float volume) { printer_.line("volume " + platform::format_number(volume)); }
 

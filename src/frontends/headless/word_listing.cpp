@@ -19,7 +19,8 @@ int print_word_list(std::string_view tag, std::ostream& out, std::ostream& err) 
     return 2;
   }
   std::size_t index = 0;
-  for (const std::string_view text : words::interned_texts(entry->list)) out << index++ << '\t' << frontends::json_string(text) << '\n';
+  for (const std::string_view text : words::interned_texts(entry->list))
+    out << index++ << '\t' << frontends::json_string(text) << '\n';
   out.flush();
   return 0;
 }

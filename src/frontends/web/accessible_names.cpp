@@ -11,7 +11,7 @@ using i18n::TextId;
 using platform::DeviceLanguage;
 
 struct NameRow {
-  std::string_view scene;   // empty: any scene
+  std::string_view scene;  // empty: any scene
   std::string_view object;  // a trailing '_' matches every name with that prefix
   TextId name;
 };
@@ -115,7 +115,8 @@ std::size_t text_row(DeviceLanguage language) {
 
 std::string_view document_language(DeviceLanguage language) { return platform::kLanguages[text_row(language)].tag; }
 
-std::string control_name(std::string_view scene, std::string_view object_name, const ShownWith& shown, DeviceLanguage language) {
+std::string control_name(std::string_view scene, std::string_view object_name, const ShownWith& shown,
+                         DeviceLanguage language) {
   for (const NameRow& row : kNames) {
     if (!matches(row.object, object_name) || !(row.scene.empty() || row.scene == scene)) continue;
     std::string name(i18n::text(row.name, text_row(language)));
@@ -146,6 +147,8 @@ std::string_view control_language(std::string_view object_name) {
   return {};
 }
 
-std::string_view turn_upright_text(DeviceLanguage language) { return i18n::text(TextId::TurnUpright, text_row(language)); }
+std::string_view turn_upright_text(DeviceLanguage language) {
+  return i18n::text(TextId::TurnUpright, text_row(language));
+}
 
 }  // namespace vantrel::web

@@ -62,7 +62,9 @@ class BrowserHttpClient::Download final : public platform::PendingDownload {
 };
 
 platform::HttpResult BrowserHttpClient::get_text(std::string_view url) {
-  return {false, {}, "cannot download " + std::string(url) + ": a page cannot block; the download goes through start_download"};
+  return {false,
+          {},
+          "cannot download " + std::string(url) + ": a page cannot block; the download goes through start_download"};
 }
 
 std::shared_ptr<platform::PendingDownload> BrowserHttpClient::start_download(std::string_view url) {

@@ -75,7 +75,8 @@ std::string fitted_json(const std::string& text, float box_w, float box_h, float
                                                            frontends::min_text_scale(min_scale));
   char number[32];
   std::snprintf(number, sizeof number, "%.4f", static_cast<double>(fitted.size));
-  std::string out = std::string("{\"size\":") + number + ",\"fits\":" + (fitted.fits ? "true" : "false") + ",\"lines\":[";
+  std::string out =
+      std::string("{\"size\":") + number + ",\"fits\":" + (fitted.fits ? "true" : "false") + ",\"lines\":[";
   for (std::size_t i = 0; i < fitted.lines.size(); ++i) {
     if (i > 0) out += ',';
     append_json_string(out, fitted.lines[i]);

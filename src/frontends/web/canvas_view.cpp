@@ -21,8 +21,8 @@ bool CanvasView::present(const engine::DrawList& given, bool list_changed) {
   if (groups) {
     grouped = given;
     frontends::share_group_sizes(grouped, [this](const engine::DrawCommand& c) {
-      const frontends::FittedText& fitted = text_.fit(c.text, std::round(c.rect.w / c.scale_x), std::round(c.rect.h / c.scale_y),
-                                                      c.font_size, c.bold, c.min_scale);
+      const frontends::FittedText& fitted = text_.fit(
+          c.text, std::round(c.rect.w / c.scale_x), std::round(c.rect.h / c.scale_y), c.font_size, c.bold, c.min_scale);
       return c.font_size > 0 ? fitted.size / c.font_size : 1.0f;
     });
   }
@@ -34,7 +34,8 @@ bool CanvasView::present(const engine::DrawList& given, bool list_changed) {
     const engine::Rect& r = c.rect;
     if (c.perspective != perspective) {
       perspective = c.perspective;
-      vantrel_host_perspective(perspective.left, perspective.width, perspective.centre_y, perspective.none() ? 0 : perspective.taper);
+      vantrel_host_perspective(perspective.left, perspective.width, perspective.centre_y,
+                               perspective.none() ? 0 : perspective.taper);
     }
     switch (c.kind) {
       case engine::DrawKind::Shape:
@@ -48,8 +49,8 @@ bool CanvasView::present(const engine::DrawList& given, bool list_changed) {
         if (c.text.empty() || c.color.a == 0 || c.scale_x < 0.01f || c.scale_y < 0.01f || r.w <= 0 || r.h <= 0) break;
         // Laid out in the label's own, unsqueezed box (on whole reference pixels, so a squeeze
         // that changes every frame keeps one layout); the page squeezes the drawn lines.
-        const frontends::FittedText& fitted = text_.fit(c.text, std::round(r.w / c.scale_x), std::round(r.h / c.scale_y),
-                                                        c.font_size, c.bold, c.min_scale);
+        const frontends::FittedText& fitted = text_.fit(c.text, std::round(r.w / c.scale_x),
+                                                        std::round(r.h / c.scale_y), c.font_size, c.bold, c.min_scale);
         if (fitted.lines.empty()) break;
         vantrel_host_text(joined_lines(fitted).c_str(), r.x, r.y, r.w, r.h, packed_color(c.color), fitted.size,
                           fitted.line_height, static_cast<int>(c.align), c.bold ? 1 : 0, c.scale_x, c.scale_y);

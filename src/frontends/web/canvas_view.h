@@ -13,7 +13,8 @@ namespace vantrel::web {
 
 // 0xRRGGBBAA, as the page's drawing functions take colours.
 constexpr unsigned packed_color(engine::Color c) {
-  return (static_cast<unsigned>(c.r) << 24) | (static_cast<unsigned>(c.g) << 16) | (static_cast<unsigned>(c.b) << 8) | c.a;
+  return (static_cast<unsigned>(c.r) << 24) | (static_cast<unsigned>(c.g) << 16) | (static_cast<unsigned>(c.b) << 8) |
+         c.a;
 }
 
 class CanvasView {

@@ -84,8 +84,8 @@ int vantrel_host_storage_changes();
 // Requests, all in the background; the page never blocks. download fetches a text whose body is
 // read once it has succeeded; start sends a request whose success alone counts.
 int vantrel_host_http_download(const char* url);  // an id
-int vantrel_host_http_start(const char* url);     // an id
-int vantrel_host_http_state(int id);              // 0 running, 1 succeeded, 2 failed
+int vantrel_host_http_start(const char* url);  // an id
+int vantrel_host_http_state(int id);  // 0 running, 1 succeeded, 2 failed
 int vantrel_host_http_error(int id, char* out, int size);
 int vantrel_host_http_body(int id, char* out, int size);
 void vantrel_host_http_forget(int id);

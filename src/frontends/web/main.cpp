@@ -102,7 +102,8 @@ int main() {
   // The page states the version of the build it belongs to; the module's own is the fallback.
   std::string version = page_setting("installed_version");
   if (version.empty()) version = VANTREL_VERSION;
-  app = std::make_unique<web::WebApp>(frontends::game_app(make_config()), static_cast<std::uint64_t>(std::fabs(seed)), version);
+  app = std::make_unique<web::WebApp>(frontends::game_app(make_config()), static_cast<std::uint64_t>(std::fabs(seed)),
+                                      version);
   vantrel_host_run_frames();
   return 0;
 }

@@ -65,7 +65,8 @@ void read_object(GameObject& o, platform::DeviceLanguage language, std::vector<P
   const float top = o.screen_rect().y;
   if (std::string text = shown_text(o); !text.empty()) out.push_back({top, std::move(text)});
   if (o.picture()) {
-    if (std::string_view name = picture_name(o.name(), language); !name.empty()) out.push_back({top, std::string(name)});
+    if (std::string_view name = picture_name(o.name(), language); !name.empty())
+      out.push_back({top, std::string(name)});
   }
 }
 
@@ -104,17 +105,18 @@ engine::Rect rounded(const engine::Rect& r) {
 
 // What the live region tells when it appears, in the order in which, appearing together, the
 // later one is told: the player's turn, the card's face, the request to pass the device, the end
-// of the game, the reveal's question and the reveal, time up, the back-key hint, the own words' notice and refusals, the
-// update screen's headline, the no-connection message, the share notice, the version check's note.
+// of the game, the reveal's question and the reveal, time up, the back-key hint, the own words' notice and refusals,
+// the update screen's headline, the no-connection message, the share notice, the version check's note.
 struct SpokenSource {
   std::string_view object;
   bool time_up_only = false;  // the timer's caption, which counts every second, only once it is up
 };
 
 constexpr SpokenSource kSpoken[] = {
-    {"number_player"}, {"card_face"}, {"pass_device"}, {"note"}, {"reveal_question"}, {"reveal_panel"}, {"timer_text", true},
-    {"text_back_button"}, {"words_notice"}, {"words_message"}, {"text_translate_update"}, {"message_internet"},
-    {"share_notice"}, {"checking_version"},
+    {"number_player"},   {"card_face"},        {"pass_device"},           {"note"},
+    {"reveal_question"}, {"reveal_panel"},     {"timer_text", true},      {"text_back_button"},
+    {"words_notice"},    {"words_message"},    {"text_translate_update"}, {"message_internet"},
+    {"share_notice"},    {"checking_version"},
 };
 
 }  // namespace

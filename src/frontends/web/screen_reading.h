@@ -15,15 +15,15 @@ namespace vantrel::web {
 
 struct MirroredControl {
   enum class Kind { Button = 0, Slider = 1, Text = 2 } kind = Kind::Button;
-  std::string name;      // the object's name, for data-name
-  std::string label;     // the accessible name
+  std::string name;  // the object's name, for data-name
+  std::string label;  // the accessible name
   std::string language;  // a BCP 47 tag when the name is in another language than the page's
-  int pressed = -1;      // a switch: 1 on, 0 off; -1 for a control without that state
+  int pressed = -1;  // a switch: 1 on, 0 off; -1 for a control without that state
   bool current = false;  // the ticked choice of a set (the language in use)
-  engine::Rect rect;     // reference coordinates, rounded to whole pixels
-  float radius = 0;      // of the corners the focus outline follows
+  engine::Rect rect;  // reference coordinates, rounded to whole pixels
+  float radius = 0;  // of the corners the focus outline follows
   float min = 0, max = 0, value = 0;
-  std::string text;      // a text field's text
+  std::string text;  // a text field's text
   bool focused = false;  // a text field with the game's focus
   bool operator==(const MirroredControl&) const = default;
 };
@@ -57,7 +57,7 @@ class Announcer {
 
  private:
   std::map<std::string, std::string> last_;  // each source's text at the last frame
-  std::string source_;                       // whose text the region holds
+  std::string source_;  // whose text the region holds
   std::string text_;
 };
 

@@ -82,8 +82,8 @@ double WebApp::frame(double now_ms) {
   // Input that wakes the page from a sleep comes after the time slept, not within it: the game's
   // clocks first catch up in a frame of their own (nothing was due meanwhile, so nothing else
   // changes), and what the input starts (a card's turn) starts from its beginning.
-  const bool has_input = input.back || !input.taps.empty() || !input.slides.empty() || !input.pointer.empty() ||
-                         !input.text.empty();
+  const bool has_input =
+      input.back || !input.taps.empty() || !input.slides.empty() || !input.pointer.empty() || !input.text.empty();
   if (has_input && dt > kInputFrameSeconds) {
     engine::FrameInput none;
     none.real_seconds = dt - kInputFrameSeconds;

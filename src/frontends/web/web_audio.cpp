@@ -31,7 +31,8 @@ double WebAudioOut::synthesize_next() {
   maker_->step();
   if (!maker_->done()) return emscripten_get_now() - start;
   const scenes::SoundBuffer sound = std::exchange(maker_, nullptr)->take();
-  vantrel_host_audio_buffer(clip.c_str(), sound.sample_rate, sound.samples.data(), static_cast<int>(sound.samples.size()));
+  vantrel_host_audio_buffer(clip.c_str(), sound.sample_rate, sound.samples.data(),
+                            static_cast<int>(sound.samples.size()));
   clips_.insert(clip);
   // A loop that waited for this sound plays now.
   for (auto it = waiting_loops_.begin(); it != waiting_loops_.end();) {
@@ -53,7 +54,8 @@ void WebAudioOut::play(const void* source, const std::string& object_name, const
     return;
   }
   if (!clips_.count(clip)) {
-    if (vantrel_host_audio_rate() > 0) log_.error("audio: " + object_name + " plays \"" + clip + "\", which is no sound of the game");
+    if (vantrel_host_audio_rate() > 0)
+      log_.error("audio: " + object_name + " plays \"" + clip + "\", which is no sound of the game");
     return;
   }
   vantrel_host_audio_play(id_of(source), clip.c_str(), loop ? 1 : 0);

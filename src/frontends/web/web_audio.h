@@ -12,8 +12,8 @@
 #include <string>
 
 #include "engine/front_end.h"
-#include "scenes/sounds/sound_synth.h"
 #include "platform/debug_log.h"
+#include "scenes/sounds/sound_synth.h"
 
 namespace vantrel::web {
 

@@ -31,7 +31,8 @@ void ConsoleLog::error(std::string_view line) { vantrel_host_log(1, std::string(
 
 LocalStorageSettings::LocalStorageSettings(platform::DebugLog& log)
     : log_(log), persistent_(vantrel_host_storage_available() == 1) {
-  if (!persistent_) log_.log("settings: localStorage is unavailable; settings are kept in memory until the page closes");
+  if (!persistent_)
+    log_.log("settings: localStorage is unavailable; settings are kept in memory until the page closes");
 }
 
 int LocalStorageSettings::get_int(std::string_view key) {
@@ -40,7 +41,8 @@ int LocalStorageSettings::get_int(std::string_view key) {
   if (!persistent_ || (write_failed_ && written_.count(std::string(key)))) return memory_.get_int(key);
   const std::string name = storage_key(key);
   bool found = false;
-  const std::string text = host_text([&](char* out, int size) { return vantrel_host_storage_get(name.c_str(), out, size); }, &found);
+  const std::string text =
+      host_text([&](char* out, int size) { return vantrel_host_storage_get(name.c_str(), out, size); }, &found);
   if (!found) return memory_.get_int(key);
   int value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -73,7 +75,8 @@ std::string LocalStorageSettings::get_text(std::string_view key) {
   if (!persistent_ || (write_failed_ && written_texts_.count(std::string(key)))) return memory_.get_text(key);
   const std::string name = storage_key("text." + std::string(key));
   bool found = false;
-  std::string text = host_text([&](char* out, int size) { return vantrel_host_storage_get(name.c_str(), out, size); }, &found);
+  std::string text =
+      host_text([&](char* out, int size) { return vantrel_host_storage_get(name.c_str(), out, size); }, &found);
   return found ? text : memory_.get_text(key);
 }
 
@@ -106,7 +109,8 @@ void BrowserActivity::start_activity(const platform::IntentData& intent) {
   const std::string* text = intent.text();
   delivery_ = platform::ShareDelivery::Nothing;
   if (intent.action != platform::kActionSend || intent.type != "text/plain" || !text) {
-    log_.error("intent " + intent.action + " of type " + intent.type + " has no counterpart on the web; nothing is shared");
+    log_.error("intent " + intent.action + " of type " + intent.type +
+               " has no counterpart on the web; nothing is shared");
     return;
   }
   switch (vantrel_host_share_text(text->c_str())) {

@@ -57,7 +57,7 @@ class LocalStorageSettings final : public platform::SettingsStore {
   void refused(const std::string& name);
 
   bool write_failed_ = false;
-  std::set<std::string> written_;        // the keys set during this visit
+  std::set<std::string> written_;  // the keys set during this visit
   std::set<std::string> written_texts_;
 };
 

@@ -12,9 +12,19 @@ namespace {
 using Source = JoinedList (*)();
 
 constexpr std::array<Source, kListCount> kSources = {
-    english_texts,  spanish_texts, german_texts,   italian_texts,    french_texts, russian_texts,
-    romanian_texts, turkish_texts, ukrainian_texts, portuguese_texts, catalan_texts,
-    chinese_traditional_texts, chinese_simplified_texts,
+    english_texts,
+    spanish_texts,
+    german_texts,
+    italian_texts,
+    french_texts,
+    russian_texts,
+    romanian_texts,
+    turkish_texts,
+    ukrainian_texts,
+    portuguese_texts,
+    catalan_texts,
+    chinese_traditional_texts,
+    chinese_simplified_texts,
 };
 
 struct Interned {

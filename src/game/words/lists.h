@@ -10,18 +10,18 @@
 
 namespace vantrel::words {
 
-JoinedList english_texts();     // 453 entries
-JoinedList spanish_texts();     // 453
-JoinedList german_texts();      // 453
-JoinedList italian_texts();     // 450
-JoinedList french_texts();      // 453
-JoinedList russian_texts();     // 445
-JoinedList romanian_texts();    // 453
-JoinedList turkish_texts();     // 453
-JoinedList ukrainian_texts();    // 453
+JoinedList english_texts();  // 453 entries
+JoinedList spanish_texts();  // 453
+JoinedList german_texts();  // 453
+JoinedList italian_texts();  // 450
+JoinedList french_texts();  // 453
+JoinedList russian_texts();  // 445
+JoinedList romanian_texts();  // 453
+JoinedList turkish_texts();  // 453
+JoinedList ukrainian_texts();  // 453
 JoinedList portuguese_texts();  // 452
-JoinedList catalan_texts();     // 453
+JoinedList catalan_texts();  // 453
 JoinedList chinese_traditional_texts();  // 409
-JoinedList chinese_simplified_texts();   // 409
+JoinedList chinese_simplified_texts();  // 409
 
 }  // namespace vantrel::words

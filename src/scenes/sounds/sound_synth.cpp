@@ -133,8 +133,7 @@ void play(Canvas& c, const Note& note) {
   const long attack_n = std::max(1L, std::lround(note.attack * c.rate));
   const long gate_n = std::lround(note.gate * c.rate);
   // Seven time constants bring the tail below -60 dB, where stopping it is inaudible.
-  const long end_n = std::min(gate_n + std::lround(7.0 * note.release_tau * c.rate),
-                              c.wrap ? size : size - start);
+  const long end_n = std::min(gate_n + std::lround(7.0 * note.release_tau * c.rate), c.wrap ? size : size - start);
   const float held = decay_factor(note.decay_tau / kBlock, c.rate);
   const float released = decay_factor(note.release_tau / kBlock, c.rate);
   Oscillator osc{note.table, static_cast<std::uint32_t>(note.hz / c.rate * 4294967296.0)};
@@ -156,11 +155,11 @@ void play(Canvas& c, const Note& note) {
 
 // A struck tone whose higher partials fade sooner, as a bell's do.
 void bell(Canvas& canvas, double start, double hz, float amp, double tau) {
-  constexpr std::array<std::array<double, 3>, 4> kPartials{  // frequency, level, decay
+  constexpr std::array<std::array<double, 3>, 4> kPartials{
+      // frequency, level, decay
       {{1.0, 1.0, 1.0}, {2.0, 0.35, 0.55}, {3.0, 0.12, 0.3}, {4.07, 0.05, 0.18}}};
   for (const auto& [ratio, level, decay] : kPartials) {
-    play(canvas, {start, hz * ratio, amp * static_cast<float>(level), &tables().sine, 0.003,
-                  tau * decay, 1e3, tau});
+    play(canvas, {start, hz * ratio, amp * static_cast<float>(level), &tables().sine, 0.003, tau * decay, 1e3, tau});
   }
 }
 
@@ -168,8 +167,7 @@ void bell(Canvas& canvas, double start, double hz, float amp, double tau) {
 // exponential fall; top(t) is the band's upper edge in Hz. A two-pole low-pass at the top, less
 // its own low-pass at the bottom, leaves little hiss above the band.
 template <class Top>
-void noise_burst(Canvas& c, std::uint32_t seed, float amp, double rise, double fall_tau,
-                 double bottom_ratio, Top top) {
+void noise_burst(Canvas& c, std::uint32_t seed, float amp, double rise, double fall_tau, double bottom_ratio, Top top) {
   const auto rise_n = static_cast<float>(rise * c.rate);
   const float fall = decay_factor(fall_tau, c.rate);
   float low = 0, high = 0, higher = 0, last = 0, a_low = 0, a_high = 0, level = amp;
@@ -206,23 +204,22 @@ void tick(Canvas& c) {
 
 // A card flip: a swish of noise whose band sweeps up and back down as the card turns.
 void flip(Canvas& c) {
-  noise_burst(c, 0x9E3779B9u, 1.0f, 0.08, 0.07, 0.35, [](double t) {
-    return t < 0.1 ? 1200 + 28000 * t : std::max(1800.0, 4000 - 11000 * (t - 0.1));
-  });
+  noise_burst(c, 0x9E3779B9u, 1.0f, 0.08, 0.07, 0.35,
+              [](double t) { return t < 0.1 ? 1200 + 28000 * t : std::max(1800.0, 4000 - 11000 * (t - 0.1)); });
 }
 
 // The next player's turn: a warm two-note bell, rising a fourth.
 void chime(Canvas& c) {
-  bell(c, 0.0, midi_hz(69), 1.0f, 0.26);   // A4
+  bell(c, 0.0, midi_hz(69), 1.0f, 0.26);  // A4
   bell(c, 0.16, midi_hz(74), 0.9f, 0.26);  // D5
 }
 
 // The end of the game: a rising arpeggio of A minor over a soft swell that is its tail.
 void end_of_game(Canvas& c) {
-  bell(c, 0.0, midi_hz(72), 0.8f, 0.45);   // C5
+  bell(c, 0.0, midi_hz(72), 0.8f, 0.45);  // C5
   bell(c, 0.15, midi_hz(76), 0.8f, 0.45);  // E5
-  bell(c, 0.30, midi_hz(81), 0.9f, 0.5);   // A5
-  for (double note : {57.0, 64.0}) {       // A3 and E4
+  bell(c, 0.30, midi_hz(81), 0.9f, 0.5);  // A5
+  for (double note : {57.0, 64.0}) {  // A3 and E4
     play(c, {0.05, midi_hz(note), 0.25f, &tables().warm, 0.35, 0.5, 10, 0.5});
   }
 }
@@ -231,7 +228,7 @@ void end_of_game(Canvas& c) {
 // an alarm and not a turn of the game.
 void alarm(Canvas& c) {
   for (int i = 0; i < 3; ++i) bell(c, 0.22 * i, midi_hz(84), 0.9f, 0.2);  // C6
-  bell(c, 0.66, midi_hz(88), 1.0f, 0.5);                                  // E6
+  bell(c, 0.66, midi_hz(88), 1.0f, 0.5);  // E6
 }
 
 // The music: 8 bars of 4/4 at 80 BPM over Am, Fmaj7, C, Em, two bars each.
@@ -245,15 +242,13 @@ struct Score {
 
 // Pads as held tones: a tone that two chords share is held through both, not struck again.
 // A3 sounds in Am and F, C4 in Am, F and C, E4 from C on into the Am of the next pass...
-constexpr std::array<Score, 6> kPads{
-    {{0, 57, 16}, {0, 60, 24}, {16, 64, 24}, {8, 65, 8}, {16, 55, 16}, {24, 59, 8}}};
+constexpr std::array<Score, 6> kPads{{{0, 57, 16}, {0, 60, 24}, {16, 64, 24}, {8, 65, 8}, {16, 55, 16}, {24, 59, 8}}};
 constexpr std::array<int, 4> kBassRoots{45, 41, 48, 40};  // A2 F2 C3 E2
 constexpr std::array<Score, 24> kMelody{{
-    {0, 76, 1.5},   {1.5, 74, 0.5}, {2, 72, 2},     {4, 69, 3},       {7, 71, 1},
-    {8, 72, 1.5},   {9.5, 69, 0.5}, {10, 76, 2},    {12, 74, 2},      {14, 72, 2},
-    {16, 67, 1.5},  {17.5, 72, 0.5}, {18, 76, 2},   {20, 74, 1},      {21, 72, 1},
-    {22, 67, 2},    {24, 71, 1.5},  {25.5, 67, 0.5}, {26, 71, 1},     {27, 74, 1},
-    {28, 71, 2},    {30, 74, 1.5},  {31.5, 72, 0.25}, {31.75, 74, 0.25},
+    {0, 76, 1.5},   {1.5, 74, 0.5}, {2, 72, 2},  {4, 69, 3},    {7, 71, 1},       {8, 72, 1.5},
+    {9.5, 69, 0.5}, {10, 76, 2},    {12, 74, 2}, {14, 72, 2},   {16, 67, 1.5},    {17.5, 72, 0.5},
+    {18, 76, 2},    {20, 74, 1},    {21, 72, 1}, {22, 67, 2},   {24, 71, 1.5},    {25.5, 67, 0.5},
+    {26, 71, 1},    {27, 74, 1},    {28, 71, 2}, {30, 74, 1.5}, {31.5, 72, 0.25}, {31.75, 74, 0.25},
 }};
 
 void music(Canvas& c) {
@@ -261,8 +256,7 @@ void music(Canvas& c) {
   for (const Score& p : kPads) {
     // Two voices a few cents apart beat slowly against each other: the pad breathes.
     for (double cents : {-4.5, 4.5}) {
-      play(c, {p.beat * kBeat, midi_hz(p.note + cents / 100), 0.11f, &t.warm, 1.6, 0,
-               p.beats * kBeat, 0.6});
+      play(c, {p.beat * kBeat, midi_hz(p.note + cents / 100), 0.11f, &t.warm, 1.6, 0, p.beats * kBeat, 0.6});
     }
   }
   for (int bar = 0; bar < 8; ++bar) {
@@ -293,8 +287,7 @@ constexpr std::array<SoundInfo, kNames.size()> kSounds{{
 }};
 
 const SoundInfo* find_sound(std::string_view name) {
-  const auto found = static_cast<std::size_t>(std::find(kNames.begin(), kNames.end(), name) -
-                                              kNames.begin());
+  const auto found = static_cast<std::size_t>(std::find(kNames.begin(), kNames.end(), name) - kNames.begin());
   return found < kNames.size() ? &kSounds[found] : nullptr;
 }
 
@@ -397,8 +390,7 @@ SoundBuffer synthesize_sound(std::string_view name, int sample_rate) {
   // twice, for a quarter of the start-up cost. Its length, 24 s times the rate, divides by 4.
   const int factor = info->loop ? 4 : 1;
   const auto size = static_cast<std::size_t>(std::lround(info->seconds * sample_rate));
-  Canvas canvas{static_cast<double>(sample_rate) / factor, info->loop,
-                std::vector<float>(size / factor)};
+  Canvas canvas{static_cast<double>(sample_rate) / factor, info->loop, std::vector<float>(size / factor)};
   info->synthesize(canvas);
   for (int f = factor; f > 1; f /= 2) {
     Doubler doubler(std::move(canvas.samples));

@@ -16,7 +16,7 @@ namespace vantrel::scenes {
 struct SoundBuffer {
   int sample_rate = 0;
   std::vector<std::int16_t> samples;  // mono
-  bool loop = false;                  // the end joins the start seamlessly (music)
+  bool loop = false;  // the end joins the start seamlessly (music)
 
   double duration_seconds() const;
 };

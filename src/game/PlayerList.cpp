@@ -19,6 +19,7 @@ std::string_view refusal_text(std::size_t row, WordRefusal refusal) {
     case WordRefusal::Duplicate: return i18n::text(TextId::NameRefusedDuplicate, row);
     case WordRefusal::ControlCharacter: return i18n::text(TextId::NameRefusedControlCharacter, row);
     case WordRefusal::ListFull: return i18n::text(TextId::NameRefusedListFull, row);
+    case WordRefusal::CannotShow:  // names are not checked against the device's fonts
     case WordRefusal::None: break;
   }
   return {};

@@ -38,7 +38,7 @@ float first_slider_value(Engine& engine, std::size_t names) {
 }
 
 // A caption in the players' language.
-GameObject& caption_label(Engine& engine, Place at, std::string name, Rect rect, std::string text,
+GameObject& caption_label(Engine& engine, Place at, const std::string& name, Rect rect, std::string text,
                           engine::TextStyle style, i18n::TextId id) {
   GameObject& o = label(at, name, rect, std::move(text), style);
   auto& texts = holder(engine, "Translate_" + name).add<i18n::TranslateText>();

@@ -30,7 +30,8 @@ engine::Clip alarm_clip() {
 }
 
 // A look laid over a whole control: a fill of its own and a glyph in the glyph's place.
-GameObject& look(GameObject& control, std::string name, engine::Color fill, const Rect& glyph, std::string icon) {
+GameObject& look(GameObject& control, const std::string& name, engine::Color fill, const Rect& glyph,
+                 std::string icon) {
   GameObject& o = control.add_child(name, control.rect());
   o.add_shape({fill, control.shape()->radius});
   picture(o, name + "_icon", glyph, std::move(icon));
@@ -40,7 +41,7 @@ GameObject& look(GameObject& control, std::string name, engine::Color fill, cons
 
 // A round button that the timer switches off while pressing it would do nothing: then it is
 // darker, its glyph muted.
-GameObject& length_button(GameObject& end, std::string name, Rect rect, std::string icon, std::string off_icon,
+GameObject& length_button(GameObject& end, const std::string& name, Rect rect, std::string icon, std::string off_icon,
                           std::function<void()> on_press, platform::Object*& off_slot) {
   GameObject& o = icon_button(end, name, rect, std::move(icon), kLightPlum, std::move(on_press));
   const Rect glyph = o.children().front()->rect();

@@ -53,8 +53,8 @@ void box_pass(GreyImage& image, int r, bool rows) {
   for (int o = 0; o < outer; ++o) {
     auto at = [&](int i) -> float& {
       const int c = std::clamp(i, 0, inner - 1);
-      return rows ? image.pixels[static_cast<std::size_t>(o * image.width + c)]
-                  : image.pixels[static_cast<std::size_t>(c * image.width + o)];
+      return rows ? image.pixels[static_cast<std::size_t>(o) * image.width + c]
+                  : image.pixels[static_cast<std::size_t>(c) * image.width + o];
     };
     double sum = 0;
     for (int i = -r; i <= r; ++i) sum += at(i);
@@ -112,13 +112,14 @@ GreyImage glance_face(const std::string& tag, const std::string& word, std::stri
   }
   image.width = kWidth;
   image.height = kHeight;
-  image.pixels.resize(static_cast<std::size_t>(kWidth * kHeight));
+  image.pixels.resize(static_cast<std::size_t>(kWidth) * kHeight);
   for (int y = 0; y < kHeight; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * surface->pitch);
     for (int x = 0; x < kWidth; ++x) {
       Uint8 r = 0, g = 0, b = 0;
       SDL_GetRGB(row[x], surface->format, &r, &g, &b);
-      image.pixels[static_cast<std::size_t>(y * kWidth + x)] =
+      image.pixels[static_cast<std::size_t>(y) * kWidth + x] =
           0.2126f * linear(r) + 0.7152f * linear(g) + 0.0722f * linear(b);
     }
   }
@@ -150,10 +151,11 @@ bool save_grey_png(const GreyImage& image, const std::string& path) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return false;
   for (int y = 0; y < image.height; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
     for (int x = 0; x < image.width; ++x) {
       const auto v = static_cast<Uint8>(
-          std::lround(lightness(image.pixels[static_cast<std::size_t>(y * image.width + x)]) * 2.55));
+          std::lround(lightness(image.pixels[static_cast<std::size_t>(y) * image.width + x]) * 2.55));
       row[x] = SDL_MapRGB(surface->format, v, v, v);
     }
   }

@@ -78,7 +78,8 @@ class Scripts : public ::testing::Test {
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 40, 20, 60, 0));
     fonts_->draw_line(s, text, size, true, 10, size * 3 / 2, SDL_Color{40, 20, 60, 255});
     for (int y = 0; y < s->h; ++y) {
-      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                        static_cast<std::ptrdiff_t>(y) * s->pitch);
       for (int x = 0; x < s->w; ++x) {
         Uint8 r, g, b, a;
         SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);
@@ -173,7 +174,7 @@ TEST_F(Scripts, SimplifiedChineseIsDrawnWithTheMainlandFaceAndTraditionalWithTai
     SDL_FillRect(s, nullptr, 0);
     fonts_->draw_line(s, text, 100, true, 10, 100);
     std::vector<Uint8> out(static_cast<const Uint8*>(s->pixels),
-                           static_cast<const Uint8*>(s->pixels) + s->pitch * s->h);
+                           static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(s->pitch) * s->h);
     SDL_FreeSurface(s);
     return out;
   };

@@ -33,7 +33,8 @@ Image load(const fs::path& png) {
   out.w = image->w;
   out.h = image->h;
   for (int y = 0; y < image->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image->pixels) + y * image->pitch);
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image->pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * image->pitch);
     out.pixels.insert(out.pixels.end(), row, row + image->w);
   }
   SDL_FreeSurface(image);

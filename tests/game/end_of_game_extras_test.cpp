@@ -237,7 +237,9 @@ TEST_F(EndOfGameTest, EveryStateOfTheTimerHasItsLookAndTheResetEndsEachOne) {
   for (std::size_t i = 0; i < std::size(steps); ++i) {
     const Step& step = steps[i];
     SCOPED_TRACE(::testing::Message() << "step " << i << " " << (step.press ? step.press : "(time)"));
-    if (step.press) ASSERT_TRUE(app.tap(step.press));
+    if (step.press) {
+      ASSERT_TRUE(app.tap(step.press));
+    }
     app.frames(static_cast<int>(step.seconds * 60));
     EXPECT_EQ(app.text("timer_text"), step.shown);
     EXPECT_EQ(app.shown("Timer_running"), step.running);

@@ -105,7 +105,9 @@ TEST_F(VoteTest, AVoteAsksFirstThenSaysWhetherThePlayerWasAVantrelAndTheyLeaveTh
   app.frame();
   EXPECT_EQ(app.scene(), "Word") << "the vote takes the press";
   // Where the replay control lies, the vote may have a player of its list: that choice asks first.
-  if (app.shown("vote_confirm")) ASSERT_TRUE(app.tap("VoteCancel"));
+  if (app.shown("vote_confirm")) {
+    ASSERT_TRUE(app.tap("VoteCancel"));
+  }
 
   const int innocent = others(dealt, 5).front();
   ASSERT_TRUE(app.tap("VoteFor_" + std::to_string(innocent)));
@@ -223,7 +225,7 @@ TEST_F(VoteTest, ScoresFollowTheNames) {
   ASSERT_TRUE(game::store_player_names(app.settings(), {"Anna", "Ben", "Chen", "Dilara"}));
   Dealt dealt = deal(9, 1, 2);
   const std::vector<std::string> names{"Anna", "Ben", "Chen", "Dilara"};
-  const std::string vantrel = names.at(static_cast<std::size_t>(dealt.vantrels.at(0) - 1));
+  const std::string& vantrel = names.at(static_cast<std::size_t>(dealt.vantrels.at(0) - 1));
   ASSERT_TRUE(app.tap("Reveal"));
   ASSERT_TRUE(app.tap("RevealConfirm"));
   EXPECT_EQ(app.text("reveal_player"), vantrel + " was the Vantrel");

@@ -205,7 +205,7 @@ TEST_F(HeadlessApp, TheAddressesCanComeFromTheEnvironment) {
 // at once, as a failed download does (no value lines, no comparison), the probe alone decides the
 // overlay, and the game plays.
 TEST_F(HeadlessApp, WithNoVersionFileTheGamePlaysUnchecked) {
-  if (std::string(VANTREL_BUILD_VERSION_URL) != "") GTEST_SKIP() << "this build names a version file";
+  if (!std::string(VANTREL_BUILD_VERSION_URL).empty()) GTEST_SKIP() << "this build names a version file";
   Session session = start({"--probe-url", server.url("/probe")}, "env -u VANTREL_VERSION_URL ");
   session.send(std::string(kSettle) + "visible message_internet\ntap NextScene_Play\ncurrent\n");
   const Output r = session.finish();

@@ -157,6 +157,7 @@ void cut_segment(const Segment& segment, float max_width, float size, const Text
   // still fits the line; a place that needs a hyphen counts as a third of a piece further, one
   // before a mark of the word's own (a line starting with "." or "-") as two thirds.
   std::vector<float> reach;  // the width of the word up to each place
+  reach.reserve(reach.size() + cuts.size());
   for (const Cut& c : cuts) reach.push_back(measurer.width(segment.body.substr(0, c.end), size));
   const std::size_t pieces = greedy.size() + 1;
   const float total = measurer.width(segment.body, size);

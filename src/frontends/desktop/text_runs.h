@@ -36,6 +36,6 @@ bool needs_no_glyph(char32_t c);
 // and the character after it (0 at the end).
 using FaceChooser = std::function<std::size_t(char32_t c, const std::size_t* previous, char32_t next)>;
 
-std::vector<TextRun> visual_runs(std::string_view line, const FaceChooser& face_of);
+std::vector<TextRun> visual_runs(std::string_view text, const FaceChooser& face_of);
 
 }  // namespace vantrel::desktop

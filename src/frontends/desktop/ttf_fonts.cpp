@@ -37,8 +37,10 @@ void blend_over(SDL_Surface* source, SDL_Surface* target, int x, int y) {
   for (int sy = 0; sy < source->h; ++sy) {
     const int ty = y + sy;
     if (ty < 0 || ty >= target->h) continue;
-    const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + sy * source->pitch);
-    auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + ty * target->pitch);
+    const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) +
+                                                       static_cast<std::ptrdiff_t>(sy) * source->pitch);
+    auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
+                                         static_cast<std::ptrdiff_t>(ty) * target->pitch);
     for (int sx = 0; sx < source->w; ++sx) {
       const int tx = x + sx;
       if (tx < 0 || tx >= target->w) continue;

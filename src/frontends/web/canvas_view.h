@@ -20,7 +20,7 @@ constexpr unsigned packed_color(engine::Color c) {
 class CanvasView {
  public:
   // Draws the list when it changed or the page asks for it; true when it drew.
-  bool present(const engine::DrawList& list, bool list_changed);
+  bool present(const engine::DrawList& given, bool list_changed);
   // After a scene load: asks the page to prepare every picture of the new scene, shown or not.
   void prepare_scene(engine::Engine& engine);
 

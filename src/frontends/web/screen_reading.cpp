@@ -56,6 +56,7 @@ struct Placed {
 std::vector<std::string> top_down(std::vector<Placed> placed) {
   std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.top < b.top; });
   std::vector<std::string> out;
+  out.reserve(out.size() + placed.size());
   for (Placed& p : placed) out.push_back(std::move(p.text));
   return out;
 }

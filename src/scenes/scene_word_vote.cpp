@@ -70,7 +70,7 @@ game::VantrelVote& build_vote_controls(Engine& engine, game::Off_word& game) {
   starts.game = &game;
   engine::TextStyle style = text(46, kCream, false);
   style.min_scale = 0.5f;  // two names of 24 wide letters in the longest sentence
-  GameObject& first = label(end, "first_speaker", Rect{90, 1102, 900, 136}, "", style);
+  GameObject& first = label(end, "first_speaker", Rect{90, 1630, 900, 136}, "", style);
   starts.first_speaker = first.label();
   enter_when_shown(first, 0.3f, 0.9f, 20);
 

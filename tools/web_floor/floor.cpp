@@ -10,13 +10,15 @@ namespace {
 
 int taps = 0;
 
+// The scripts below are JavaScript: the formatter would split its operators (!==, =>).
+// clang-format off
 // The canvas at the window's size and the device's pixel ratio, filled, with a rounded button.
 EM_JS(void, floor_draw, (int taps), {
   const canvas = document.getElementById('screen');
   const ratio = window.devicePixelRatio || 1;
   const w = Math.round(document.documentElement.clientWidth * ratio);
   const h = Math.round(document.documentElement.clientHeight * ratio);
-  if (canvas.width != = w || canvas.height != = h) {
+  if (canvas.width !== w || canvas.height !== h) {
     canvas.width = w;
     canvas.height = h;
   }
@@ -39,8 +41,9 @@ EM_JS(void, floor_mark, (const char* name), { performance.mark(UTF8ToString(name
 // A tap is answered when the pointer goes up, as the game's buttons are.
 EM_JS(void, floor_listen, (), {
   document.getElementById('screen').addEventListener(
-      'pointerup', (event) = > { Module['_floor_tap'](event.timeStamp); });
+      'pointerup', (event) => { Module['_floor_tap'](event.timeStamp); });
 });
+// clang-format on
 
 EM_BOOL first_frame(double, void*) {
   floor_draw(taps);

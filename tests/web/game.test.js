@@ -91,7 +91,8 @@ test('four players play a whole game and a replay with the mirrored controls', {
   const told = await announced(page);
   const faceTold = told.filter((t) => t.startsWith('your word\n') || t.startsWith('The Vantrel\'s icon\n'));
   assert.equal(faceTold.length, 4, told.join(' | '));
-  assert.deepEqual(told.filter((t) => !faceTold.includes(t)), ['Player  1', 'Pass the device to the next player', 'Player  2',
+  // The version check's note may still be told as the game opens.
+  assert.deepEqual(told.filter((t) => !faceTold.includes(t) && t !== 'Checking for updates…'), ['Player  1', 'Pass the device to the next player', 'Player  2',
     'Pass the device to the next player', 'Player  3', 'Pass the device to the next player', 'Player  4',
     'Find the Vantrel!']);
   assert.equal(await page.evaluate(() => document.getElementById('announcer').textContent), 'Find the Vantrel!');

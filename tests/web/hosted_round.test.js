@@ -71,7 +71,8 @@ test('names typed in German deal a game by name, which the vote and the scores n
     await press(page, 'button_left_card');
   }
   await waitControl(page, 'Vote');
-  assert.deepEqual(await announced(page), ['Anna', 'Bernd', 'Clara']);
+  // Each turn is told by the player's name (the faces and the pass requests are told too).
+  assert.deepEqual((await announced(page)).filter((t) => ['Anna', 'Bernd', 'Clara'].includes(t)), ['Anna', 'Bernd', 'Clara']);
   assert.equal(await label(page, 'Vote'), 'Abstimmen');
   assert.equal(await label(page, 'Scores'), 'Punktestand');
   await waitText(page, /gibt den ersten Hinweis/);

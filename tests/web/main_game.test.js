@@ -77,7 +77,7 @@ engineTest('four players play a whole game and a replay with the keyboard', { ti
     await waitControl(page, 'replay');
     await waitControl(page, 'TimerPlus');
     await waitControl(page, 'TimerReset');
-    assert.deepEqual((await controlNames(page)).sort(), ['Reveal', 'Timer', 'TimerMinus', 'TimerPlus', 'TimerReset', 'home', 'replay', 'reset']);
+    assert.deepEqual((await controlNames(page)).sort(), ['Reveal', 'Scores', 'Timer', 'TimerMinus', 'TimerPlus', 'TimerReset', 'Vote', 'home', 'replay', 'reset']);
     // Each turn told (the live region also tells the faces and the pass requests: game.test.js).
     assert.deepEqual((await announced(page)).filter((t) => t.startsWith('Player')), ['Player  1', 'Player  2', 'Player  3', 'Player  4']);
     await assertSecretsHidden(t, engine, page, faces, word);

@@ -69,7 +69,7 @@ test('the built site publishes the version its page states, and the page checks 
     await page.reload();
     await waitScene(page, 'Main');
     await waitControl(page, 'Retry');
-    assert.deepEqual(await controlNames(page), ['Retry']);
+    assert.deepEqual(await controlNames(page), ['Retry', 'PlayOffline']);
   } finally {
     await browser.close();
     await server.close();

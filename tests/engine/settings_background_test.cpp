@@ -16,6 +16,7 @@
 
 #include "engine/settings.h"
 #include "engine/settings_file_io.h"
+#include "settings_folder.h"
 
 namespace vantrel::engine_test {
 namespace {
@@ -26,13 +27,6 @@ using ::testing::HasSubstr;
 
 class BackgroundSettings : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vantrel-background-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    path = (dir / "settings").string();
-  }
-  void TearDown() override { fs::remove_all(dir); }
   std::unique_ptr<engine::FileSettings> open() {
     return std::make_unique<engine::FileSettings>(
         path,
@@ -48,8 +42,9 @@ class BackgroundSettings : public ::testing::Test {
     text << in.rdbuf();
     return text.str();
   }
-  fs::path dir;
-  std::string path;
+  testing::SettingsFolder folder{"background"};
+  const fs::path& dir = folder.dir;
+  std::string path = folder.path;  // a test may point it elsewhere
   std::vector<std::string> warnings;
   std::vector<std::thread::id> warned_on;
 };

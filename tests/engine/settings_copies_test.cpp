@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/settings.h"
+#include "settings_folder.h"
 
 namespace vantrel::engine_test {
 namespace {
@@ -37,13 +38,6 @@ platform::SettingsStore::TextEdit remove_line(const std::string& line) {
 
 class TwoCopies : public ::testing::TestWithParam<Writes> {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vantrel-copies-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    path = (dir / "settings").string();
-  }
-  void TearDown() override { fs::remove_all(dir); }
   engine::FileSettings open() const { return engine::FileSettings(path, nullptr, GetParam()); }
   std::string read() const {
     std::ifstream in(path, std::ios::binary);
@@ -51,8 +45,9 @@ class TwoCopies : public ::testing::TestWithParam<Writes> {
     text << in.rdbuf();
     return text.str();
   }
-  fs::path dir;
-  std::string path;
+  testing::SettingsFolder folder{"copies"};
+  const fs::path& dir = folder.dir;
+  std::string path = folder.path;  // a test may point it elsewhere
 };
 
 // Copy A turns the music off, B turns it on, A picks a language: the music stays on. The same

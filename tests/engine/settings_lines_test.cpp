@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/settings.h"
+#include "settings_folder.h"
 
 namespace vantrel::engine_test {
 namespace {
@@ -19,13 +20,6 @@ using namespace std::string_literals;
 
 class SettingsLinesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vantrel-lines-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    path = (dir / "settings").string();
-  }
-  void TearDown() override { fs::remove_all(dir); }
   void write(const std::string& contents) const { std::ofstream(path, std::ios::binary) << contents; }
   std::string read() const {
     std::ifstream in(path, std::ios::binary);
@@ -33,8 +27,9 @@ class SettingsLinesTest : public ::testing::Test {
     text << in.rdbuf();
     return text.str();
   }
-  fs::path dir;
-  std::string path;
+  testing::SettingsFolder folder{"lines"};
+  const fs::path& dir = folder.dir;
+  std::string path = folder.path;  // a test may point it elsewhere
 };
 
 struct KeptCase {

@@ -122,8 +122,17 @@ VantrelHost.view = (() => {
   // for the compositor, what is drawn after it over its box (to the canvas above), and the rest.
   // Once a card has turned it stays on its layers at rest, as long as the commands in its place
   // look as the turn's did (a card face up, or back down): the next turn starts, and this one
-  // ends, without drawing the screen's canvas again.
+  // ends, without drawing the screen's canvas again. The box only grows while the card is on its
+  // layers: a control whose place the card's edge crosses back and forth as it turns and settles
+  // goes above once, rather than leaving and rejoining the screen's canvas at every crossing.
   let resting = new Set();  // the keys of the commands the last turn had on layers
+  let reach = null;  // the box the card has covered since it went to its layers
+  const union = (a, b) => {
+    if (!a) return b;
+    const x = Math.min(a.x, b.x);
+    const y = Math.min(a.y, b.y);
+    return { x, y, w: Math.max(a.x + a.w, b.x + b.w) - x, h: Math.max(a.y + a.h, b.y + b.h) - y };
+  };
   function split(list) {
     let start = layered ? list.findIndex((op) => op.p) : -1;
     let end = start + 1;
@@ -136,11 +145,13 @@ VantrelHost.view = (() => {
     }
     if (start < 0) {
       resting = new Set();
+      reach = null;
       return { below: list, turning: [], over: [] };
     }
     const turning = list.slice(start, end).filter((op) => op.scaleX >= 0.01 && op.scaleY >= 0.01);
     if (list[start].p) for (const op of turning) resting.add(op.key);
-    const box = VantrelHost.layers.bounds(turning);
+    reach = union(reach, VantrelHost.layers.bounds(turning));
+    const box = reach;
     const after = list.slice(end);
     const covers = (op) => op.x - op.margin < box.x + box.w && op.x + op.w + op.margin > box.x &&
       op.y - op.margin < box.y + box.h && op.y + op.h + op.margin > box.y;

@@ -226,7 +226,6 @@ TEST_F(CurlHttpClientTest, RefusesOtherSchemesWithoutAnyTransfer) {
       "ftp://127.0.0.1:" + port + "/version",
       "gopher://127.0.0.1:" + port + "/version",
       "127.0.0.1:" + port + "/version",  // curl would guess http for a bare host
-      "",
   };
   for (const std::string& address : addresses) {
     SCOPED_TRACE(address);
@@ -240,6 +239,9 @@ TEST_F(CurlHttpClientTest, RefusesOtherSchemesWithoutAnyTransfer) {
     EXPECT_TRUE(request->done());
     EXPECT_NE(request->error().find("address is not http or https"), std::string::npos);
   }
+  // No address at all (a build that names no version file) says so.
+  EXPECT_EQ(client.get_text("").error, "no address is set");
+  EXPECT_EQ(client.get_async("")->error(), "no address is set");
   EXPECT_EQ(client.active_transfers(), 0u);
   EXPECT_EQ(server.connection_count(), 0u);
 }

@@ -23,7 +23,7 @@ if (!version) {
 
 // The page's scripts, in the order they depend on one another; start.js runs before them, and
 // boot.js after the module.
-const PAGE_SCRIPTS = ['host.js', 'frames.js', 'line_breaks.js', 'pictures.js', 'paint.js', 'layers.js', 'view.js', 'text_entry.js', 'controls.js', 'audio.js', 'device.js', 'update.js', 'input.js'];
+const PAGE_SCRIPTS = ['host.js', 'frames.js', 'line_breaks.js', 'pictures.js', 'paint.js', 'layers.js', 'composition.js', 'view.js', 'text_entry.js', 'controls.js', 'audio.js', 'device.js', 'update.js', 'input.js'];
 const ICON_SIZES = [192, 512];
 
 function read(file) {

@@ -56,25 +56,25 @@ double WebApp::frame(double now_ms) {
   double dt = frame_seconds(last_ms_, now_ms, planned_sleep_);
   last_ms_ = now_ms;
 
-  engine::FrameInput input;
-  input.back = back_presses_ > 0;
-  if (input.back) --back_presses_;
-  input.taps = std::exchange(taps_, {});
-  input.slides = std::exchange(slides_, {});
-  input.pointer = std::exchange(pointer_, {});
-  input.text = std::exchange(text_, {});
+  std::vector<engine::FrameInput> batches = std::exchange(batches_, {});
+  last_kind_ = -1;
+  if (batches.empty()) batches.emplace_back();
 
   // Input that wakes the page from a sleep comes after the time slept, not within it: the game's
   // clocks first catch up in a frame of their own (nothing was due meanwhile, so nothing else
   // changes), and what the input starts (a card's turn) starts from its beginning.
-  const bool has_input = input.back || !input.taps.empty() || !input.slides.empty() || !input.pointer.empty() ||
-                         !input.text.empty();
+  const engine::FrameInput& first = batches.front();
+  const bool has_input = first.back || !first.taps.empty() || !first.slides.empty() || !first.pointer.empty() ||
+                         !first.text.empty();
   if (has_input && dt > kInputFrameSeconds) {
     engine::FrameInput none;
     session_.frame(dt - kInputFrameSeconds, none);
     dt = kInputFrameSeconds;
   }
-  session_.frame(dt, input);
+  // Batches that came within one display frame follow one another at once; the last one takes
+  // the frame's time.
+  for (std::size_t i = 0; i + 1 < batches.size(); ++i) session_.frame(0, batches[i]);
+  session_.frame(dt, batches.back());
   const bool drew = view_.present(engine().draw_list(), engine().draw_list_changed());
   view_.prepare_scene(engine());
   mirror_.update(engine());
@@ -98,19 +98,29 @@ double WebApp::frame(double now_ms) {
   return std::isinf(planned_sleep_) ? -1 : planned_sleep_;
 }
 
-void WebApp::queue_pointer(engine::PointerEvent::Kind kind, float x, float y) { pointer_.push_back({kind, x, y}); }
+engine::FrameInput& WebApp::batch_for(InputKind kind) {
+  if (batches_.empty() || kind < last_kind_ || (kind == kBack && batches_.back().back)) batches_.emplace_back();
+  last_kind_ = kind;
+  return batches_.back();
+}
+
+void WebApp::queue_back() { batch_for(kBack).back = true; }
+
+void WebApp::queue_pointer(engine::PointerEvent::Kind kind, float x, float y) {
+  batch_for(kPointer).pointer.push_back({kind, x, y});
+}
 
 bool WebApp::queue_tap(const std::string& name) {
   engine::GameObject* o = shown_object(name);
   if (!o || !o->button()) return false;
-  taps_.push_back(name);
+  batch_for(kTap).taps.push_back(name);
   return true;
 }
 
 bool WebApp::queue_slide(const std::string& name, float value) {
   engine::GameObject* o = shown_object(name);
   if (!o || !o->slider()) return false;
-  slides_.push_back({name, value});
+  batch_for(kSlide).slides.push_back({name, value});
   return true;
 }
 
@@ -118,9 +128,9 @@ bool WebApp::queue_text(const std::string& name, int what, const std::string& te
   engine::GameObject* o = shown_object(name);
   if (!o || !o->text_field()) return false;
   engine().focus_field(o);
-  if (what == 1) text_.push_back({engine::TextInput::Kind::Replace, text});
-  if (what == 2) text_.push_back({engine::TextInput::Kind::Submit, {}});
-  if (what == 3) text_.push_back({engine::TextInput::Kind::Insert, text});
+  if (what == 1) batch_for(kText).text.push_back({engine::TextInput::Kind::Replace, text});
+  if (what == 2) batch_for(kText).text.push_back({engine::TextInput::Kind::Submit, {}});
+  if (what == 3) batch_for(kText).text.push_back({engine::TextInput::Kind::Insert, text});
   return true;
 }
 

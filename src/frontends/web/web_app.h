@@ -45,7 +45,7 @@ class WebApp {
   // Input for the next frame, from the page's event handlers.
   void queue_pointer(engine::PointerEvent::Kind kind, float x, float y);
   // Each press is the back key of a frame of its own, as two presses are two frames apart.
-  void queue_back() { ++back_presses_; }
+  void queue_back();
   // A press of the named control, as by a finger at its centre; false when no shown object of
   // that name has a button (or a slider).
   bool queue_tap(const std::string& name);
@@ -73,11 +73,15 @@ class WebApp {
   CanvasView view_;
   MirroredControls mirror_;
 
-  int back_presses_ = 0;
-  std::vector<std::string> taps_;
-  std::vector<engine::SliderValue> slides_;
-  std::vector<engine::PointerEvent> pointer_;
-  std::vector<engine::TextInput> text_;
+  // Input in the order it came, in batches that frames carry out one after another: a frame
+  // takes its input kind by kind (the back key, taps, slider values, the pointer, typing), so an
+  // input of a kind it takes before the kind of the one before it (a tap after typing) starts a
+  // batch of its own. Without that, an addition tapped right after a word was typed would look
+  // at the field before the word.
+  enum InputKind { kBack, kTap, kSlide, kPointer, kText };
+  engine::FrameInput& batch_for(InputKind kind);
+  std::vector<engine::FrameInput> batches_;
+  int last_kind_ = -1;
   double last_ms_ = -1;
   double planned_sleep_ = 0;  // seconds; infinite: until input
   unsigned frames_since_whole_ = 0;

@@ -99,6 +99,23 @@ test('Enter during an input method\'s composition adds the word once the composi
   await page.close();
 });
 
+test('a word typed and added within one display frame is added', { timeout: 60000 }, async () => {
+  const { page } = await openGame(env.browser.context, env.server);
+  await openWords(page);
+  // Typed, then the add control pressed, in one task: both reach the game before its next frame,
+  // which takes them in the order they came.
+  await page.evaluate(() => {
+    const field = document.querySelector('[data-name="word_entry"]');
+    field.focus();
+    field.value = 'Komet';
+    field.dispatchEvent(new InputEvent('input', { bubbles: true }));
+    VantrelHost.input.tap('AddWord');
+  });
+  await waitControl(page, 'RemoveWord_1');
+  assert.equal(await page.evaluate(() => localStorage.getItem('vantrel.text.own_words')), 'Komet');
+  await page.close();
+});
+
 // Every screen of the game, and the smallest side of any control seen on them, in reference pixels.
 async function smallestControls(page) {
   const smallest = () => page.evaluate(() => Math.min(...[...document.querySelectorAll('#controls [data-name]')]

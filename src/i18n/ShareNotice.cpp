@@ -9,6 +9,11 @@
 namespace vantrel::i18n {
 
 void ShareNotice::update(float dt) {
+  if (waiting_ && services().activity.delivery() != platform::ShareDelivery::Pending) {
+    waiting_ = false;
+    show_if_copied();
+    return;
+  }
   if (!share_notice->active_self()) return;
   shown_for_ += dt;
   if (shown_for_ > kShownSeconds) share_notice->set_active(false);
@@ -20,6 +25,12 @@ double ShareNotice::frame_step_due_in() const {
 }
 
 void ShareNotice::Confirm() {
+  // A front end that learns later wakes the game when it does.
+  waiting_ = services().activity.delivery() == platform::ShareDelivery::Pending;
+  if (!waiting_) show_if_copied();
+}
+
+void ShareNotice::show_if_copied() {
   if (services().activity.delivery() != platform::ShareDelivery::Clipboard) return;
   // The invitation is sent in the same languages as this text: where no row matches, nothing was
   // copied and nothing is confirmed.

@@ -16,11 +16,15 @@ class ShareNotice final : public platform::Component {
 
   void update(float dt) override;
   double frame_step_due_in() const override;
-  // Called after the share press: shows the notice when the invitation was copied.
+  // Called after the share press: shows the notice once the invitation was copied, which a front
+  // end may learn only later.
   void Confirm();
 
  private:
+  void show_if_copied();
+
   float shown_for_ = 0;
+  bool waiting_ = false;  // for the front end to say where the invitation went
 };
 
 }  // namespace vantrel::i18n

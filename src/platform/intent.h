@@ -37,8 +37,9 @@ struct IntentData {
 };
 
 // How a front end hands a shared text on: to the system's share sheet, to the clipboard where
-// there is none, or nowhere at all.
-enum class ShareDelivery { ShareSheet, Clipboard, Nothing };
+// there is none, or nowhere at all; Pending while it waits to learn which (a browser's share
+// sheet and clipboard answer later).
+enum class ShareDelivery { ShareSheet, Clipboard, Nothing, Pending };
 
 class ActivityHost {
  public:

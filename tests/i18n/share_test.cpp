@@ -198,6 +198,23 @@ TEST_F(ShareTest, ACopyToTheClipboardIsConfirmedInTheDeviceLanguage) {
   }
 }
 
+// A front end that learns later where the invitation went (a browser's clipboard answers after
+// the press): the notice waits for the answer, and shows only for a copy.
+TEST_F(ShareTest, ACopyConfirmedLaterIsConfirmedThen) {
+  for (const platform::ShareDelivery answer :
+       {platform::ShareDelivery::Clipboard, platform::ShareDelivery::Nothing, platform::ShareDelivery::ShareSheet}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    app.activity.delivers_to = platform::ShareDelivery::Pending;
+    open_home("en");
+    ASSERT_TRUE(app.tap("shareText"));
+    app.frame(0.5f);
+    EXPECT_FALSE(app.shown("share_notice")) << "confirmed before the answer";
+    app.activity.delivers_to = answer;
+    app.frame(0.1f);
+    EXPECT_EQ(app.shown("share_notice"), answer == platform::ShareDelivery::Clipboard);
+  }
+}
+
 TEST_F(ShareTest, AFailedShareConfirmsNothing) {
   app.activity.delivers_to = platform::ShareDelivery::Clipboard;
   app.activity.fail = true;

@@ -182,6 +182,38 @@ test('sharing hands the English invitation to the Web Share API, else to the cli
   await copied.page.close();
 });
 
+// The home screen says the invitation was copied once, and only once, the clipboard took it.
+test('the copy notice waits for the clipboard\'s answer and stays away when it refuses', { timeout: 60000 }, async () => {
+  const shows = (page) => page.evaluate(() => document.getElementById('texts').textContent.includes('Invitation copied'));
+  for (const accepts of [true, false]) {
+    const { page } = await openGame(env.browser.context, env.server, { lang: 'en' }, {
+      initArg: accepts,
+      initScript: (ok) => {
+        Object.defineProperty(Navigator.prototype, 'share', { configurable: true, value: undefined });
+        Object.defineProperty(Navigator.prototype, 'clipboard', {
+          configurable: true,
+          // The answer comes when the test says.
+          get: () => ({ writeText: () => new Promise((resolve, reject) => {
+            window.__answer = () => (ok ? resolve() : reject(new Error('refused')));
+          }) }),
+        });
+      },
+    });
+    await press(page, 'shareText');
+    await page.waitForFunction(() => typeof window.__answer === 'function');
+    await page.waitForTimeout(300);
+    assert.equal(await shows(page), false, 'the notice came before the clipboard answered');
+    await page.evaluate(() => window.__answer());
+    if (accepts) {
+      await page.waitForFunction(() => document.getElementById('texts').textContent.includes('Invitation copied'), null, { timeout: 5000 });
+    } else {
+      await page.waitForTimeout(500);
+      assert.equal(await shows(page), false, 'a refused copy was confirmed');
+    }
+    await page.close();
+  }
+});
+
 // Without a connection the party plays anyway: the overlay goes, the game is dealt, and coming
 // back to the home screen (whose probe fails again) shows no overlay; a new visit asks again.
 test('playing without a connection hides the overlay for the rest of the visit', { timeout: 90000 }, async () => {

@@ -105,6 +105,8 @@
   };
 
   const requests = new Map();  // id -> { state, error, body }
+  let shares = 0;  // texts handed to share so far
+  let shareDelivery = 0;  // where the last one went (see shareText)
   let nextRequest = 1;
 
   function newRequest() {
@@ -242,25 +244,49 @@
       window.open(parsed.href, '_blank', 'noopener');
     },
 
-    // The Web Share API where the browser has it, else the clipboard. Returns where the text went:
-    // 2 the share sheet, 1 the clipboard, 0 nowhere.
+    // The Web Share API where the browser has it, else the clipboard. Both answer later:
+    // shareDelivery() says where the last text went, 3 until it is known, 2 the share sheet, 1 the
+    // clipboard, 0 nowhere; the game's loop is woken when it is known. A later share's answer is
+    // the one that counts.
     shareText(text) {
+      const share = ++shares;
+      shareDelivery = 3;
+      const settle = (where) => {
+        if (share !== shares) return;
+        shareDelivery = where;
+        VantrelHost.frames.wake();
+      };
       const copy = () => {
         if (!navigator.clipboard || !navigator.clipboard.writeText) {
           log(true, 'share: neither the Web Share API nor the clipboard is available');
-          return 0;
+          settle(0);
+          return;
         }
-        navigator.clipboard.writeText(text).then(() => log(false, 'share: the invitation is on the clipboard'),
-          (error) => log(true, `share: the clipboard refused the text: ${error}`));
-        return 1;
+        navigator.clipboard.writeText(text).then(() => {
+          log(false, 'share: the invitation is on the clipboard');
+          settle(1);
+        }, (error) => {
+          log(true, `share: the clipboard refused the text: ${error}`);
+          settle(0);
+        });
       };
-      if (!navigator.share) return copy();
-      navigator.share({ text }).then(() => log(false, 'share: shared'), (error) => {
-        if (error && error.name === 'AbortError') log(false, 'share: the player closed the share sheet');
-        else copy();
+      if (!navigator.share) {
+        copy();
+        return;
+      }
+      navigator.share({ text }).then(() => {
+        log(false, 'share: shared');
+        settle(2);
+      }, (error) => {
+        if (error && error.name === 'AbortError') {
+          log(false, 'share: the player closed the share sheet');
+          settle(0);
+        } else {
+          copy();
+        }
       });
-      return 2;
     },
+    shareDelivery: () => shareDelivery,
 
     // Where the device has a vibrator and the browser lets a page use it; elsewhere nothing.
     vibrate(milliseconds) {

@@ -95,8 +95,12 @@ int vantrel_host_config(const char* key, char* out, int size);  // a page settin
 int vantrel_host_language_tag(char* out, int size);
 void vantrel_host_log(int error, const char* line);
 void vantrel_host_open_url(const char* url);
-// 2: the share sheet opens; 1: the text goes to the clipboard; 0: neither is available.
-int vantrel_host_share_text(const char* text);
+// Hands a text to the share sheet, or to the clipboard without one. Both answer later:
+// vantrel_host_share_delivery() says where the last text went, 3 until it is known, 2 the share
+// sheet, 1 the clipboard, 0 nowhere (neither is there, the player closed the sheet, the clipboard
+// refused it). The page's loop is woken when it is known.
+void vantrel_host_share_text(const char* text);
+int vantrel_host_share_delivery();
 void vantrel_host_quit();
 // navigator.vibrate where the browser has it; nothing elsewhere.
 void vantrel_host_vibrate(int milliseconds);

@@ -107,16 +107,23 @@ void BrowserOs::vibrate(int milliseconds) { vantrel_host_vibrate(milliseconds); 
 
 void BrowserActivity::start_activity(const platform::IntentData& intent) {
   const std::string* text = intent.text();
-  delivery_ = platform::ShareDelivery::Nothing;
+  handed_on_ = false;
   if (intent.action != platform::kActionSend || intent.type != "text/plain" || !text) {
     log_.error("intent " + intent.action + " of type " + intent.type +
                " has no counterpart on the web; nothing is shared");
     return;
   }
-  switch (vantrel_host_share_text(text->c_str())) {
-    case 2: delivery_ = platform::ShareDelivery::ShareSheet; break;
-    case 1: delivery_ = platform::ShareDelivery::Clipboard; break;
-    default: break;
+  vantrel_host_share_text(text->c_str());
+  handed_on_ = true;
+}
+
+platform::ShareDelivery BrowserActivity::delivery() const {
+  if (!handed_on_) return platform::ShareDelivery::Nothing;
+  switch (vantrel_host_share_delivery()) {
+    case 3: return platform::ShareDelivery::Pending;
+    case 2: return platform::ShareDelivery::ShareSheet;
+    case 1: return platform::ShareDelivery::Clipboard;
+    default: return platform::ShareDelivery::Nothing;
   }
 }
 

@@ -85,11 +85,11 @@ class BrowserActivity final : public platform::ActivityHost {
  public:
   explicit BrowserActivity(platform::DebugLog& log) : log_(log) {}
   void start_activity(const platform::IntentData& intent) override;
-  platform::ShareDelivery delivery() const override { return delivery_; }
+  platform::ShareDelivery delivery() const override;
 
  private:
   platform::DebugLog& log_;
-  platform::ShareDelivery delivery_ = platform::ShareDelivery::Nothing;
+  bool handed_on_ = false;  // the last intent went to the browser, which says where it went
 };
 
 // Words compared by the browser's normalize() and case mappings (device.js), which the page has

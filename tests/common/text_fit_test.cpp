@@ -261,6 +261,57 @@ TEST(FitText, LinesMeasuredWholeFitWhenTheyComeOutWiderThanTheirPieces) {
   }
 }
 
+// A breaker that counts how often it is asked, breaking as FakeBreaker does.
+class CountingBreaker final : public LineBreaker {
+ public:
+  void breaks(std::string_view text, std::vector<LineBreak>& out) const override {
+    ++calls;
+    FakeBreaker{}.breaks(text, out);
+  }
+  mutable int calls = 0;
+};
+
+// A text whose every paragraph fits its line is laid out without asking where lines may break
+// (the page's breaker lays the text out in the document); one that needs a break still asks, and
+// a line wider as pieces than measured whole stays whole.
+TEST(FitText, TextThatFitsItsLinesIsNotBroken) {
+  struct Case {
+    const char* text;
+    float width;
+    float height;
+    Lines lines;
+    bool asks;
+  };
+  // At size 10 a letter is 5 wide, a space 2.5; a line is 12 high.
+  const Case cases[] = {
+      {"aa bb", 22.5f, 1000, {"aa bb"}, false},
+      {"  aa bb \n\ncc\t", 22.5f, 1000, {"aa bb", "", "cc"}, false},
+      {"aaaa bbbb", 20, 1000, {"aaaa", "bbbb"}, true},
+      {"aa\nbb\ncc", 50, 30, {"aa", "bb", "cc"}, true},  // three lines are taller than the box
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const CountingBreaker breaker;
+    const FittedText fitted = fit_text(c.text, c.width, c.height, 10, FakeMeasurer{}, breaker);
+    if (c.asks) {
+      EXPECT_GT(breaker.calls, 0);
+    } else {
+      EXPECT_EQ(breaker.calls, 0);
+      EXPECT_EQ(fitted.lines, c.lines);
+      EXPECT_TRUE(fitted.fits);
+      EXPECT_EQ(fitted.size, 10);
+      ASSERT_EQ(fitted.widths.size(), fitted.lines.size());
+      for (std::size_t i = 0; i < fitted.lines.size(); ++i) {
+        EXPECT_FLOAT_EQ(fitted.widths[i], FakeMeasurer{}.width(fitted.lines[i], 10));
+      }
+    }
+  }
+  // Measured whole, "aa bb" is 23.5 (a tenth of an em where a space meets two letters); a box of
+  // that width takes it on one line.
+  const FittedText kerned = fit_text("aa bb", 23.5f, 1000, 10, KerningMeasurer{}, FakeBreaker{});
+  EXPECT_EQ(kerned.lines, (Lines{"aa bb"}));
+}
+
 TEST(Utf8, MalformedBytesReadAsReplacementAndAdvance) {
   std::u32string out;
   for_each_code_point(std::string_view("a\xC3(\xE4\xBD\xA0\xF0\x9F", 8), [&](char32_t c) { out += c; });

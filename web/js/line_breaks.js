@@ -22,9 +22,16 @@ VantrelHost.lineBreaks = (() => {
   }
 
   // The UTF-16 offsets at which a new line may begin, the text's start excluded.
+  // Whether no line can break after the character before ch: between two letters of an
+  // alphabet (or a letter and its mark) no line ever breaks.
+  const inWord = (previous, ch) => ALPHABETIC.test(ch) && ALPHABETIC.test(previous);
+
   function starts(text) {
     const found = cache.get(text);
     if (found) return found;
+    // A word of one alphabet has no break at all: no need to lay it out.
+    const chars = [...text];
+    if (chars.every((ch, i) => i === 0 || inWord(chars[i - 1], ch))) return remember(text, []);
     const element = box();
     // CSS makes every space a break opportunity of its own, before a question mark too; an
     // ideographic space breaks by the Unicode rules alone, and as a space does in nearly every
@@ -37,11 +44,10 @@ VantrelHost.lineBreaks = (() => {
     let offset = 0;
     let previous = '';
     for (const ch of text) {
-      // Between two letters of an alphabet (or a letter and its mark) no line ever breaks: only
-      // the other places are looked at, which is a few a word instead of every character.
-      const inWord = ALPHABETIC.test(ch) && ALPHABETIC.test(previous);
+      // Only the places outside words are looked at: a few a word instead of every character.
+      const within = inWord(previous, ch);
       previous = ch;
-      if (inWord) {
+      if (within) {
         offset += ch.length;
         continue;
       }
@@ -56,6 +62,10 @@ VantrelHost.lineBreaks = (() => {
       offset += ch.length;
     }
     element.textContent = '';
+    return remember(text, out);
+  }
+
+  function remember(text, out) {
     if (cache.size >= CACHE_LIMIT) cache.delete(cache.keys().next().value);
     cache.set(text, out);
     return out;

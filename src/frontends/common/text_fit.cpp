@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/utf8.h"
 
@@ -345,6 +346,31 @@ FittedText attempt(const std::vector<Paragraph>& paragraphs, float box_width, fl
   return fitted;
 }
 
+// The text laid out as it stands, one line a paragraph, when each of them fits the width at the
+// given size and all of them the height: no line needs a break, so the breaker is not asked (on
+// the page it lays the text out in the document, the dearest step of fitting a short label).
+std::optional<FittedText> as_it_stands(std::string_view text, float box_width, float box_height, float size,
+                                       const TextMeasurer& measurer) {
+  FittedText fitted;
+  fitted.size = size;
+  fitted.line_height = kLineSpacing * size;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find('\n', start);
+    std::string_view p = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    const std::size_t first = p.find_first_not_of(" \t\r");
+    p = first == std::string_view::npos ? std::string_view{} : p.substr(first, p.find_last_not_of(" \t\r") + 1 - first);
+    const float width = p.empty() ? 0 : measurer.width(p, size);
+    if (width > box_width + kTolerance) return std::nullopt;
+    fitted.lines.emplace_back(p);
+    fitted.widths.push_back(width);
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  if (fitted.height() > box_height + kTolerance) return std::nullopt;
+  return fitted;
+}
+
 }  // namespace
 
 bool is_ideograph(char32_t c) {
@@ -366,6 +392,7 @@ FittedText fit_text(std::string_view text, float box_width, float box_height, fl
     empty.line_height = kLineSpacing * size;
     return empty;
   }
+  if (std::optional<FittedText> whole = as_it_stands(text, box_width, box_height, size, measurer)) return *whole;
   const std::vector<Paragraph> paragraphs = paragraphs_of(text, breaker);
   FittedText full = attempt(paragraphs, box_width, box_height, size, measurer, false);
   if (full.fits || size <= 0) return full;

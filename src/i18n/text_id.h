@@ -154,6 +154,7 @@ enum class TextId {
   CaptionPlayAgain,
   CaptionHome,
   CaptionReveal,
+  CaptionVote,
   TimerResetCaption,
   NameResetTimer,
   Count_  // not a text: the number of ids

@@ -132,7 +132,7 @@ void build_confirmation(Engine& engine, game::VantrelReveal& reveal) {
 }  // namespace
 
 void build_reveal_and_timer(Engine& engine, game::Off_word& game, i18n::TranslateCaptions& captions) {
-  game::VantrelVote& vote = build_vote_controls(engine, game);
+  game::VantrelVote& vote = build_vote_controls(engine, game, captions);
   GameObject& end = engine.create("end_extras", Rect{0, 0, 1080, 1920});
   end.set_active(false);
   game.more_end_controls.push_back(&end);

@@ -55,7 +55,7 @@ void build_vote_list(GameObject& panel, game::VantrelVote& vote) {
 
 }  // namespace
 
-game::VantrelVote& build_vote_controls(Engine& engine, game::Off_word& game) {
+game::VantrelVote& build_vote_controls(Engine& engine, game::Off_word& game, i18n::TranslateCaptions& captions) {
   // A card's label may be a name of 24 wide letters: it may shrink further than "Player  N" needs.
   if (GameObject* label = engine.find_by_name("number_player"); label && label->label_widget()) {
     label->label_widget()->style().min_scale = 0.36f;
@@ -74,12 +74,15 @@ game::VantrelVote& build_vote_controls(Engine& engine, game::Off_word& game) {
   starts.first_speaker = first.label();
   enter_when_shown(first, 0.3f, 0.9f, 20);
 
-  // Left of the glass, facing the reveal's eye on its right.
-  GameObject& open = icon_button(end, "Vote", Rect{100, 440, 180, 180}, "vote", kTeal, [&vote] { vote.Vote(); });
+  // Left of the glass, facing the reveal's eye on its right, at its height, its caption beside the
+  // reveal's.
+  GameObject& open = icon_button(end, "Vote", Rect{100, 410, 180, 180}, "vote", kTeal, [&vote] { vote.Vote(); });
+  captions.add(caption_under(open, "Vote", kEndCaptions, 260).label(), i18n::TextId::CaptionVote);
   enter_when_shown(open, 0.3f, 0, 0);
   vote.vote_button = &open;
   auto& to_scores = holder(end, "ChangeSceneToScores").add<shell::ChangeSceneToScores>();
-  GameObject& scores = icon_button(end, "Scores", Rect{910, 20, 136, 136}, "trophy", kLightPlum,
+  // Right of the timer's reset, clear of the title's banner.
+  GameObject& scores = icon_button(end, "Scores", Rect{880, 1467, 136, 136}, "trophy", kLightPlum,
                                    [&to_scores] { to_scores.NextScene_Scores(); });
   enter_when_shown(scores, 0.3f, 0, 0);
   return vote;

@@ -40,21 +40,25 @@
   // The page's own address, without its fragment: the update button's, on the web.
   const pageAddress = location.href.split('#')[0];
 
+  // An address setting, or null; one that is no web address is ignored, and said so unless quiet.
+  function address(key, quiet) {
+    const names = SETTINGS[key];
+    const given = [[`the query parameter ${names[0]}`, query.get(names[0])], [`config.js ${names[1]}`, pageConfig[names[1]]]];
+    for (const [where, value] of given) {
+      if (typeof value !== 'string' || value === '') continue;
+      if (webAddress(value)) return value;
+      if (!quiet) log(true, `settings: ${where} "${value}" is not an http or https address; ignored`);
+    }
+    return null;
+  }
+
   VantrelHost.config = (key) => {
     if (key === 'page_url') return pageAddress;
     if (key === 'installed_version') {
       const meta = document.querySelector('meta[name="application-version"]');
       return meta ? meta.content : null;
     }
-    const names = SETTINGS[key];
-    if (!names) return null;
-    const given = [[`the query parameter ${names[0]}`, query.get(names[0])], [`config.js ${names[1]}`, pageConfig[names[1]]]];
-    for (const [where, value] of given) {
-      if (typeof value !== 'string' || value === '') continue;
-      if (webAddress(value)) return value;
-      log(true, `settings: ${where} "${value}" is not an http or https address; ignored`);
-    }
-    return null;
+    return SETTINGS[key] ? address(key, false) : null;
   };
 
   // Another tab of the page changed the game's settings: what a screen shows of them is read again.
@@ -105,6 +109,7 @@
   };
 
   const requests = new Map();  // id -> { state, error, body }
+  const early = new Map();  // `${kind} ${url}` -> the id of a request sent before the game asked
   let shares = 0;  // texts handed to share so far
   let shareDelivery = 0;  // where the last one went (see shareText)
   let nextRequest = 1;
@@ -151,6 +156,8 @@
     // is made or how many redirects it followed; an answer that came back over plain http to a
     // request for https is refused.
     download(url) {
+      const sent = takeEarly('download', url);
+      if (sent) return sent;
       const [id, request] = newRequest();
       const abort = new AbortController();
       let expired = false;
@@ -185,6 +192,8 @@
     // An opaque answer (another origin's, whose status the page may not read) is an answer:
     // reaching the address is all the probe asks. A readable status of 400 or more is a failure.
     start(url) {
+      const sent = takeEarly('start', url);
+      if (sent) return sent;
       const [id, request] = newRequest();
       const abort = new AbortController();
       const timer = setTimeout(() => abort.abort(), TOTAL_TIMEOUT_MS);
@@ -211,6 +220,23 @@
     error: (id) => (requests.has(id) ? requests.get(id).error : 'unknown request'),
     forget: (id) => requests.delete(id),
   };
+
+  // The version check's download and probe go out as soon as the page's scripts run, where the
+  // game would send them only once its module is compiled and started; the game's first asks for
+  // the same addresses take them as they are by then, a round trip sooner on a phone's network.
+  // The addresses are those the game asks for: the settings, else the published version file
+  // beside the page (the module's own default).
+  const PUBLISHED_VERSION = 'version.txt';
+  function takeEarly(kind, url) {
+    const key = `${kind} ${url}`;
+    const id = early.get(key) || 0;
+    early.delete(key);
+    return id;
+  }
+  for (const [kind, key] of [['download', 'version_url'], ['start', 'probe_url']]) {
+    const url = address(key, true) || PUBLISHED_VERSION;
+    early.set(`${kind} ${url}`, VantrelHost.net[kind](url));
+  }
 
   function standalone() {
     return (window.matchMedia && window.matchMedia('(display-mode: standalone)').matches) || navigator.standalone === true;

@@ -20,7 +20,8 @@ using namespace vantrel;
 
 std::unique_ptr<web::WebApp> app;
 
-// Beside index.html, relative to the page (assemble_site.js writes it).
+// Beside index.html, relative to the page (assemble_site.js writes it). The page's device.js
+// sends the version check's requests before the module starts, to the same default.
 constexpr const char* kPublishedVersionFile = "version.txt";
 
 std::string page_setting(const char* key) {

@@ -14,8 +14,11 @@ const FILES = @CACHE_FILES@;
 const PATHS = FILES.map((f) => f.path);
 // A deployment may edit its settings without a new build: they come from the network when it
 // answers with them. An error answer (a 404 or a 500 of a server in trouble) would lose them: the
-// cached copy serves instead.
+// cached copy serves instead; so it does when the network has not answered within a moment (a
+// network that takes requests and never answers would hold the page's start), and a later answer
+// is kept for the next visit.
 const NETWORK_FIRST = new Set(['config.js']);
+const NETWORK_WAIT_MS = 1500;
 const UPDATE_MESSAGE = 'vantrel-update';
 
 const scope = new URL(self.registration.scope);
@@ -59,16 +62,15 @@ self.addEventListener('fetch', (event) => {
   if (!path) return;
   event.respondWith(caches.open(CACHE).then(async (cache) => {
     if (NETWORK_FIRST.has(path)) {
-      try {
-        const answer = await fetch(event.request, { cache: 'no-cache' });
-        if (answer.ok) {
-          await cache.put(path, answer.clone());
-          return answer;
-        }
-        return (await cache.match(path)) || answer;
-      } catch (error) {
-        return (await cache.match(path)) || Response.error();
-      }
+      const network = fetch(event.request, { cache: 'no-cache' }).then(async (answer) => {
+        if (answer.ok) await cache.put(path, answer.clone());
+        return answer;
+      });
+      event.waitUntil(network.catch(() => {}));
+      const late = new Promise((resolve) => { setTimeout(() => resolve(null), NETWORK_WAIT_MS); });
+      const first = await Promise.race([network.catch(() => null), late]);
+      if (first && first.ok) return first;
+      return (await cache.match(path)) || (first || network.catch(() => Response.error()));
     }
     return (await cache.match(path)) || fetch(event.request);
   }));

@@ -66,7 +66,8 @@ const COMPRESSIBLE = new Set(['.html', '.js', '.json', '.wasm', '.webmanifest', 
 const NOT_FOUND = new Set(['ENOENT', 'ENOTDIR', 'ELOOP', 'ENAMETOOLONG', 'EISDIR']);
 const OUT_OF_DESCRIPTORS = new Set(['EMFILE', 'ENFILE']);
 
-// Starts serving; resolves to { url, port, requests, setVersion, setProbe, setSite, close }. A
+// Starts serving; resolves to { url, port, requests, setVersion, setProbe, setStalled, setSite,
+// close }. A
 // version of null answers 404; a probe that is off (false) drops the connection, as an
 // unreachable host would, and a probe set to a number answers with that status.
 function serve(siteDir, { port = 0, version = '1.1', gzip = true } = {}) {
@@ -77,6 +78,7 @@ function serve(siteDir, { port = 0, version = '1.1', gzip = true } = {}) {
   let published = version;
   let probeAnswers = true;
   const silent = new Set();  // connections of the silent version host, closed with the server
+  const stalled = new Set();  // site paths that are accepted and never answered (a stalled network)
   // A file's validator, by what its status says of it (a changed file has another mtime).
   const validators = new Bounded(VALIDATORS);
   // Compressed once per content, as a production server serves precompressed files; the same
@@ -244,6 +246,11 @@ function serve(siteDir, { port = 0, version = '1.1', gzip = true } = {}) {
         answerPlain(res, 405, `method not allowed: ${req.method}\n`, { allow: 'GET, HEAD' });
         return;
       }
+      if (stalled.has(url.pathname)) {
+        silent.add(req.socket);
+        req.socket.on('close', () => silent.delete(req.socket));
+        return;
+      }
       if (!answerTest(url.pathname, req, res)) answerFile(url.pathname, req, res).catch(() => res.destroy());
     } catch (error) {
       if (!res.headersSent) res.writeHead(400, { 'content-type': TYPES['.txt'] });
@@ -270,6 +277,8 @@ function serve(siteDir, { port = 0, version = '1.1', gzip = true } = {}) {
         bytesSent,
         setVersion: (v) => { published = v; },
         setProbe: (answers) => { probeAnswers = answers; },
+        // A site path whose requests get no answer from now on (true), or answers again (false).
+        setStalled: (pathname, on) => { if (on) stalled.add(pathname); else stalled.delete(pathname); },
         // Serves another build from now on, as a new deployment does.
         setSite: (dir) => {
           root = path.resolve(dir);

@@ -155,3 +155,34 @@ test('the deployment\'s config.js, answered with an error, comes from the worker
     fs.rmSync(dir, { recursive: true, force: true });
   }
 });
+
+// A network that takes the request for config.js and never answers (a captive portal, a stalled
+// mobile connection) holds the page's start only a moment: the cached settings serve.
+test('a config.js the network never answers comes from the worker\'s cache after a moment', { timeout: 90000 }, async () => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vantrel-stalled-'));
+  fs.cpSync(SITE, dir, { recursive: true });
+  fs.writeFileSync(path.join(dir, 'config.js'), "globalThis.VANTREL_CONFIG = { versionUrl: 'test/slow', probeUrl: '' };\n");
+  writeWorker(dir, fs.readFileSync(path.join(__dirname, '../../web/sw.js'), 'utf8'));
+  const server = await serve(dir);
+  const browser = await launch();
+  const slow = () => server.requests.filter((r) => r.path === '/test/slow').length;
+  try {
+    const page = await browser.context.newPage();
+    await page.goto(gameUrl(server, { lang: 'en', 'version-url': undefined, 'probe-url': undefined }));
+    await waitControl(page, 'NextScene_Play');
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 15000 });
+    assert.equal(slow(), 1);
+    server.setStalled('/config.js', true);
+    const started = Date.now();
+    await page.reload({ waitUntil: 'commit' });
+    await waitControl(page, 'NextScene_Play');
+    assert.ok(Date.now() - started < 10000, `the start waited ${Date.now() - started} ms for config.js`);
+    assert.equal(slow(), 2, 'the cached settings were not used');
+    assert.ok(server.requests.filter((r) => r.path === '/config.js').length >= 2, 'the network was not asked');
+    await page.close();
+  } finally {
+    await browser.close();
+    await server.close();
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});

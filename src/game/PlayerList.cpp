@@ -19,7 +19,7 @@ std::string_view refusal_text(std::size_t row, WordRefusal refusal) {
     case WordRefusal::Duplicate: return i18n::text(TextId::NameRefusedDuplicate, row);
     case WordRefusal::ControlCharacter: return i18n::text(TextId::NameRefusedControlCharacter, row);
     case WordRefusal::ListFull: return i18n::text(TextId::NameRefusedListFull, row);
-    case WordRefusal::CannotShow:  // names are not checked against the device's fonts
+    case WordRefusal::CannotShow: return i18n::text(TextId::NameRefusedCannotShow, row);
     case WordRefusal::None: break;
   }
   return {};
@@ -48,7 +48,9 @@ void PlayerList::start() {
 
 void PlayerList::AddName() {
   const std::string name = trim_word(name_entry->text());
-  const WordRefusal refusal = check_new_name(list_, name);
+  WordRefusal refusal = check_new_name(list_, name);
+  // A name the device would draw as empty boxes labels no card a player could read.
+  if (refusal == WordRefusal::None && !services().coverage.can_show(name)) refusal = WordRefusal::CannotShow;
   name_entry->set_text("");
   if (refusal != WordRefusal::None) {
     // The field is emptied for the next name: the message says what was wrong with this one.

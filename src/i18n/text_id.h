@@ -69,6 +69,7 @@ enum class TextId {
   NameRefusedDuplicate,
   NameRefusedControlCharacter,
   NameRefusedListFull,
+  NameRefusedCannotShow,  // the device has no font for a character of the name
   NamesNotSaved,
   NamesNoneYet,  // the switch is off and the list is empty
   NamesTooFew,  // the switch is on and the list holds fewer than three names

@@ -11,6 +11,7 @@
 #include "game/Off_word.h"
 #include "game/player_names.h"
 #include "platform/setting_keys.h"
+#include "platform/text_coverage.h"
 
 namespace vantrel::testing {
 namespace {
@@ -66,6 +67,31 @@ TEST_F(PlayersScreenTest, NamesAreTrimmedStoredAndListedAndRefusalsSayWhy) {
   add("One too many");
   EXPECT_EQ(app.text("names_message"), "The list is full: 20 names at most.");
   EXPECT_EQ(stored().size(), 20u);
+}
+
+// A device with no font for the letter ʘ.
+class NoBullseye final : public platform::TextCoverage {
+ public:
+  bool can_show(std::string_view text) const override { return text.find("ʘ") == std::string_view::npos; }
+};
+
+TEST_F(PlayersScreenTest, ANameTheDeviceCannotShowIsRefusedAfterTheOtherRules) {
+  const NoBullseye coverage;
+  app.coverage = &coverage;  // read at the launch
+  open();
+  add("Anna");
+  const std::pair<std::string, std::string> refused[] = {
+      {"Anʘ", "That name has characters the game cannot show."},
+      {std::string(25, 'x') + "ʘ", "That name is too long: 24 characters at most."},
+      {"ANNA", "That name is already in the list."},
+  };
+  for (const auto& [name, message] : refused) {
+    add(name);
+    EXPECT_EQ(app.text("names_message"), message) << name;
+    EXPECT_EQ(stored(), (std::vector<std::string>{"Anna"})) << name;
+  }
+  add("Ben");
+  EXPECT_EQ(stored(), (std::vector<std::string>{"Anna", "Ben"}));
 }
 
 TEST_F(PlayersScreenTest, NamesMoveUpAndDownAcrossPagesAndLeave) {

@@ -36,6 +36,20 @@ test('the page fits every golden case as the desktop does', { timeout: 60000 }, 
   await page.close();
 });
 
+// Words of one alphabet between single spaces get their breaks without being laid out: they must
+// be the breaks the browser's own line breaker gives, in every script the page takes that way,
+// and texts of other kinds (punctuation, digits, full-width letters, ideographs) are laid out.
+test('the breaks of plain words are those the browser lays out', { timeout: 60000 }, async () => {
+  const texts = ['How to play', 'Play', 'Ещё раз', 'Ναι όχι', 'Dezvăluie açaí', 'Giocatore e\u0301 uno',
+    'Wer gibt den ersten Hinweis?', 'l’aube', 'Player  2', 'ＡＢＣ ＤＥＦ', '3:00', '你們要投票淘汰誰', 'x-ray vision'];
+  const { page, errors } = await openGame(env.browser.context, env.server);
+  const found = await page.evaluate((all) => all.map((t) => [VantrelHost.lineBreaks.starts(t), VantrelHost.lineBreaks.laidOut(t)]), texts);
+  texts.forEach((t, i) => assert.deepEqual(found[i][0], found[i][1], t));
+  assert.deepEqual(found[0][0], [4, 7], 'How to play');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test('the canvas draws letters with Noto Sans and Chinese with the traditional-Chinese face', { timeout: 60000 }, async () => {
   const { page } = await openGame(env.browser.context, env.server);
   const faces = await page.evaluate(() => {

@@ -8,7 +8,9 @@ VantrelHost.lineBreaks = (() => {
   let probe = null;
   const cache = new Map();
   const CACHE_LIMIT = 512;
-  const ALPHABETIC = /^[\p{Script=Latin}\p{Script=Cyrillic}\p{Script=Greek}\p{M}]$/u;
+  // A letter of an alphabet or a mark (full-width forms, which break as ideographs do, apart).
+  const LETTER = '(?:(?![\\uFF00-\\uFFEF])[\\p{Script=Latin}\\p{Script=Cyrillic}\\p{Script=Greek}\\p{M}])';
+  const ALPHABETIC = new RegExp(`^${LETTER}$`, 'u');
 
   function box() {
     if (probe) return probe;
@@ -21,17 +23,28 @@ VantrelHost.lineBreaks = (() => {
     return probe;
   }
 
-  // The UTF-16 offsets at which a new line may begin, the text's start excluded.
   // Whether no line can break after the character before ch: between two letters of an
   // alphabet (or a letter and its mark) no line ever breaks.
   const inWord = (previous, ch) => ALPHABETIC.test(ch) && ALPHABETIC.test(previous);
 
+  // Words of one alphabet with one space between each: a line may begin at each word but the
+  // first, as a space before a letter allows, and nowhere else; no need to lay such a text out.
+  const PLAIN = new RegExp(`^${LETTER}+( ${LETTER}+)*$`, 'u');
+  function plainStarts(text) {
+    const out = [];
+    for (let i = text.indexOf(' '); i >= 0; i = text.indexOf(' ', i + 1)) out.push(i + 1);
+    return out;
+  }
+
+  // The UTF-16 offsets at which a new line may begin, the text's start excluded.
   function starts(text) {
     const found = cache.get(text);
     if (found) return found;
-    // A word of one alphabet has no break at all: no need to lay it out.
-    const chars = [...text];
-    if (chars.every((ch, i) => i === 0 || inWord(chars[i - 1], ch))) return remember(text, []);
+    return remember(text, PLAIN.test(text) ? plainStarts(text) : laidOut(text));
+  }
+
+  // The same, as the browser lays the text out.
+  function laidOut(text) {
     const element = box();
     // CSS makes every space a break opportunity of its own, before a question mark too; an
     // ideographic space breaks by the Unicode rules alone, and as a space does in nearly every
@@ -62,7 +75,7 @@ VantrelHost.lineBreaks = (() => {
       offset += ch.length;
     }
     element.textContent = '';
-    return remember(text, out);
+    return out;
   }
 
   function remember(text, out) {
@@ -86,5 +99,5 @@ VantrelHost.lineBreaks = (() => {
     return bytes;
   }
 
-  return { starts, utf8Breaks };
+  return { starts, laidOut, utf8Breaks };
 })();

@@ -17,6 +17,7 @@
 #include "frontends/common/app_session.h"
 #include "frontends/common/fixed_device.h"
 #include "frontends/common/icu_case_folding.h"
+#include "frontends/common/input_queue.h"
 #include "frontends/common/network_client.h"
 #include "frontends/desktop/damage.h"
 #include "frontends/desktop/desktop_window.h"
@@ -36,11 +37,6 @@ namespace {
 constexpr double kFramePeriod = 1.0 / 60;
 // While an address opener runs, the loop looks this often whether it has ended.
 constexpr double kReapPeriod = 0.5;
-
-// Input from the window (scripts are not run by the loop).
-bool has_input(const engine::FrameInput& input) {
-  return input.back || !input.pointer.empty() || !input.text.empty() || !input.taps.empty() || !input.slides.empty();
-}
 
 double now_seconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -129,7 +125,7 @@ class Program {
   frontends::FileScriptSource script_file_;
   InputGatherer gather_;
   TextInputFocus text_input_;
-  engine::FrameInput input_;
+  frontends::InputQueue input_;  // from the window (scripts are not run by the loop)
   bool dirty_ = true;
   bool redraw_all_ = true;  // the window lost what it showed (resized, exposed)
   engine::DrawList drawn_;  // the list last drawn, and for which viewport
@@ -285,7 +281,7 @@ void Program::show(bool force, const std::string& screenshot) {
 }
 
 void Program::handle(const SDL_Event& event, bool take_input) {
-  engine::FrameInput ignored;
+  frontends::InputQueue ignored;
   switch (gather_.add(event, window_.viewport(), window_.pixels_per_point(), take_input ? input_ : ignored)) {
     case EventEffect::Quit:
       closed_ = true;
@@ -350,7 +346,7 @@ void Program::loop() {
     const double now = now_seconds();
     if (now < next_frame - 0.0005) continue;
     wants_frame_ = false;
-    const WakeFrames times = wake_frames(last_frame, next_frame, now, has_input(input_), kFramePeriod);
+    const WakeFrames times = wake_frames(last_frame, next_frame, now, !input_.empty(), kFramePeriod);
     // The pause in which a new screen takes no press goes by in real time, which the game time of
     // a frame after a still spell caps.
     double real = now - last_frame;
@@ -360,8 +356,15 @@ void Program::loop() {
       session_->frame(times.before, none);
       real = kFramePeriod;
     }
-    input_.real_seconds = real;
-    session_->frame(times.with_input, input_);
+    // Input that came in an order the engine would not keep within one frame (a click after
+    // typing) is carried out in several, at once: the frames after the first take no time.
+    double dt = times.with_input;
+    do {
+      engine::FrameInput input = input_.take();
+      input.real_seconds = real;
+      session_->frame(dt, input);
+      dt = real = 0;
+    } while (!input_.empty());
     os_->reap();
     last_frame = now;
     audio_->poll();

@@ -5,12 +5,12 @@ namespace vantrel::desktop {
 using Kind = engine::PointerEvent::Kind;
 
 void InputGatherer::pointer(Kind kind, float pixel_x, float pixel_y, const Viewport& viewport,
-                            engine::FrameInput& input) {
-  input.pointer.push_back({kind, viewport.reference_x(pixel_x), viewport.reference_y(pixel_y)});
+                            frontends::InputQueue& input) {
+  input.for_press().pointer.push_back({kind, viewport.reference_x(pixel_x), viewport.reference_y(pixel_y)});
 }
 
 EventEffect InputGatherer::add(const SDL_Event& e, const Viewport& viewport, float pixels_per_point,
-                               engine::FrameInput& input) {
+                               frontends::InputQueue& input) {
   switch (e.type) {
     case SDL_QUIT: return EventEffect::Quit;
     case SDL_WINDOWEVENT:
@@ -20,7 +20,7 @@ EventEffect InputGatherer::add(const SDL_Event& e, const Viewport& viewport, flo
           // Another window took the pointer: a press in progress ends without acting.
           if (!mouse_down_ && !finger_down_) return EventEffect::None;
           mouse_down_ = finger_down_ = false;
-          input.pointer.push_back({Kind::Cancel, 0, 0});
+          input.for_press().pointer.push_back({Kind::Cancel, 0, 0});
           return EventEffect::Input;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
@@ -33,25 +33,27 @@ EventEffect InputGatherer::add(const SDL_Event& e, const Viewport& viewport, flo
     // The accelerated renderer lost its textures (the frame kept in one among them).
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET: return EventEffect::Redraw;
-    case SDL_TEXTINPUT: input.text.push_back({engine::TextInput::Kind::Insert, e.text.text}); return EventEffect::Input;
+    case SDL_TEXTINPUT:
+      input.for_typing().text.push_back({engine::TextInput::Kind::Insert, e.text.text});
+      return EventEffect::Input;
     case SDL_TEXTEDITING:
       // The input method's composition so far; SDL sends it again whole at every change.
-      input.text.push_back({engine::TextInput::Kind::Compose, e.edit.text});
+      input.for_typing().text.push_back({engine::TextInput::Kind::Compose, e.edit.text});
       return EventEffect::Input;
     case SDL_KEYDOWN:
       // Editing keys repeat while held; they only matter while a text field takes the typing.
       if (SDL_IsTextInputActive() && e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) {
-        input.text.push_back({engine::TextInput::Kind::Backspace, {}});
+        input.for_typing().text.push_back({engine::TextInput::Kind::Backspace, {}});
         return EventEffect::Input;
       }
       if (e.key.repeat) return EventEffect::None;
       if (SDL_IsTextInputActive() &&
           (e.key.keysym.scancode == SDL_SCANCODE_RETURN || e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER)) {
-        input.text.push_back({engine::TextInput::Kind::Submit, {}});
+        input.for_typing().text.push_back({engine::TextInput::Kind::Submit, {}});
         return EventEffect::Input;
       }
       if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
-        input.back = true;
+        input.press_back();
         return EventEffect::Input;
       }
       return EventEffect::None;

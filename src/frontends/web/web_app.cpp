@@ -70,11 +70,7 @@ double WebApp::frame(double now_ms) {
   double dt = frame_seconds(last_ms_, now_ms, planned_sleep_);
   last_ms_ = now_ms;
 
-  engine::FrameInput input;
-  if (!queued_.empty()) {
-    input = std::move(queued_.front());
-    queued_.pop_front();
-  }
+  engine::FrameInput input = queued_.take();
   input.real_seconds = real;
   input.back = back_presses_ > 0;
   if (input.back) --back_presses_;
@@ -117,26 +113,21 @@ double WebApp::frame(double now_ms) {
   return std::isinf(planned_sleep_) ? -1 : planned_sleep_;
 }
 
-engine::FrameInput& WebApp::input_for(bool press) {
-  if (queued_.empty() || (press && !queued_.back().text.empty())) queued_.emplace_back();
-  return queued_.back();
-}
-
 void WebApp::queue_pointer(engine::PointerEvent::Kind kind, float x, float y) {
-  input_for(true).pointer.push_back({kind, x, y});
+  queued_.for_press().pointer.push_back({kind, x, y});
 }
 
 bool WebApp::queue_tap(const std::string& name) {
   engine::GameObject* o = shown_object(name);
   if (!o || !o->button()) return false;
-  input_for(true).taps.push_back(name);
+  queued_.for_press().taps.push_back(name);
   return true;
 }
 
 bool WebApp::queue_slide(const std::string& name, float value) {
   engine::GameObject* o = shown_object(name);
   if (!o || !o->slider()) return false;
-  input_for(true).slides.push_back({name, value});
+  queued_.for_press().slides.push_back({name, value});
   return true;
 }
 
@@ -144,7 +135,7 @@ bool WebApp::queue_text(const std::string& name, int what, const std::string& te
   engine::GameObject* o = shown_object(name);
   if (!o || !o->text_field()) return false;
   engine().focus_field(o);
-  std::vector<engine::TextInput>& typed = input_for(false).text;
+  std::vector<engine::TextInput>& typed = queued_.for_typing().text;
   if (what == 1) typed.push_back({engine::TextInput::Kind::Replace, text});
   if (what == 2) typed.push_back({engine::TextInput::Kind::Submit, {}});
   if (what == 3) typed.push_back({engine::TextInput::Kind::Insert, text});

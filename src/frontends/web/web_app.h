@@ -3,7 +3,6 @@
 // The game in the page: the engine with the real scenes and the browser's device services, one
 // frame per animation frame of the browser, and the input the page queues between frames.
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "frontends/common/app_session.h"
+#include "frontends/common/input_queue.h"
 #include "frontends/web/browser_http.h"
 #include "frontends/web/canvas_view.h"
 #include "frontends/web/mirrored_controls.h"
@@ -65,11 +65,6 @@ class WebApp {
 
  private:
   engine::GameObject* shown_object(const std::string& name);
-  // The input of the frame that a new event joins. The engine carries out a frame's presses
-  // before its typing; a press that comes after typing starts the input of a later frame, so
-  // that the add control takes every letter typed before it, however many frames late the
-  // browser runs.
-  engine::FrameInput& input_for(bool press);
   // Tells the page when the game begins or ends waiting for its version download.
   void show_busy();
 
@@ -86,7 +81,9 @@ class WebApp {
   MirroredControls mirror_;
 
   int back_presses_ = 0;
-  std::deque<engine::FrameInput> queued_;  // the next frames' input, the first one's at the front
+  // The next frames' input: a press that comes after typing starts a later frame's, so that the
+  // add control takes every letter typed before it, however many frames late the browser runs.
+  frontends::InputQueue queued_;
   double last_ms_ = -1;
   double planned_sleep_ = 0;  // seconds; infinite: until input
   unsigned frames_since_whole_ = 0;

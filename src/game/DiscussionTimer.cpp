@@ -15,10 +15,6 @@ bool valid_length(int seconds) {
          seconds % DiscussionTimer::kStep == 0;
 }
 
-void show_if(platform::Object* look, bool shown) {
-  if (look) look->set_active(shown);
-}
-
 }  // namespace
 
 std::string DiscussionTimer::clock_text(int seconds) {
@@ -46,6 +42,7 @@ void DiscussionTimer::show(int seconds) {
 
 // Every look at once, so that no state can leave one of another behind.
 void DiscussionTimer::show_state() {
+  using platform::show_if;
   show_if(running_look, state_ == State::Running);
   show_if(alarm_look, state_ == State::TimeUp);
   show_if(minus_off, state_ == State::Running || length_ <= kShortest);

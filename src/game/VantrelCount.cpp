@@ -41,6 +41,8 @@ void VantrelCount::show() {
   players_ = players();
   shown_ = vantrels_for(services().settings, players_);
   if (vantrels_text) vantrels_text->set_text(platform::format_number(shown_));
+  platform::show_if(minus_off, !can_lower());
+  platform::show_if(plus_off, !can_raise());
 }
 
 }  // namespace vantrel::game

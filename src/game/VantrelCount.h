@@ -4,7 +4,7 @@
 // at most one for every three players of the count the screen shows. The choice is stored as
 // made; the count shown (and dealt) is the choice within what the shown players allow, so that
 // moving the slider down and up again brings the choice back. A game dealt by name has as many
-// players as names.
+// players as names. The scene lays a look over the minus and the plus for where they do nothing.
 
 #include "game/round_draws.h"
 #include "platform/component.h"
@@ -14,6 +14,8 @@ namespace vantrel::game {
 class VantrelCount final : public platform::Component {
  public:
   platform::Label* vantrels_text = nullptr;  // the count, as digits
+  platform::Object* minus_off = nullptr;  // over VantrelsMinus while it does nothing (may be missing)
+  platform::Object* plus_off = nullptr;  // over VantrelsPlus while it does nothing (may be missing)
 
   void start() override;
   void VantrelsMinus();

@@ -56,4 +56,9 @@ class Object {
   virtual bool invoke(std::string_view operation) = 0;
 };
 
+// Shows or hides a look that a scene may leave out (nullptr).
+inline void show_if(Object* look, bool shown) {
+  if (look) look->set_active(shown);
+}
+
 }  // namespace vantrel::platform

@@ -48,14 +48,18 @@ GameObject& caption_label(Engine& engine, Place at, const std::string& name, Rec
 }
 
 // How many Vantrels, under the slider: the Vantrel's face (no text, so that the screen reads the
-// same in every language), fewer, the count, more.
+// same in every language), fewer, the count, more; fewer dimmed at one, more at the most that the
+// players allow.
 game::VantrelCount& build_vantrel_count(Engine& engine, GameObject& panel) {
   auto& count = holder(engine, "VantrelCount").add<game::VantrelCount>();
   picture(panel, "vantrels_picture", Rect{250, 1336, 144, 144}, "vantrel_icon");
-  icon_button(panel, "VantrelsMinus", Rect{420, 1340, 136, 136}, "minus", kLightPlum,
-              [&count] { count.VantrelsMinus(); });
+  icon_button_with_off(
+      panel, "VantrelsMinus", Rect{420, 1340, 136, 136}, "minus", "minus_off", [&count] { count.VantrelsMinus(); },
+      count.minus_off);
   count.vantrels_text = label(panel, "vantrels_text", Rect{566, 1340, 120, 136}, "1", text(84, kAmber)).label();
-  icon_button(panel, "VantrelsPlus", Rect{696, 1340, 136, 136}, "plus", kLightPlum, [&count] { count.VantrelsPlus(); });
+  icon_button_with_off(
+      panel, "VantrelsPlus", Rect{696, 1340, 136, 136}, "plus", "plus_off", [&count] { count.VantrelsPlus(); },
+      count.plus_off);
   return count;
 }
 

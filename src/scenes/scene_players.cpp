@@ -2,11 +2,9 @@
 // card per name, the text field with its add control, the reason of a refusal, the list in pages
 // with controls per name to move it up, down or out, and the back key to "Play".
 
-#include <string>
-#include <vector>
-
 #include "game/PlayerList.h"
 #include "scenes/app.h"
+#include "scenes/paged_list.h"
 #include "scenes/ui_kit.h"
 #include "shell/navigation.h"
 
@@ -15,12 +13,6 @@ namespace vantrel::scenes {
 using namespace theme;
 
 namespace {
-
-constexpr float kListTop = 850;
-constexpr float kRowHeight = 140;
-// The smallest controls: 44 CSS px on a phone 360 px wide, where the layout's 1080 px are 360.
-constexpr float kSmallControl = 136;
-constexpr float kRowGap = 12;
 
 // The switch: a pill whose two looks (off: knob left, plum; on: knob right, teal) are children.
 void build_switch(Engine& engine, game::PlayerList& names) {
@@ -38,59 +30,36 @@ void build_switch(Engine& engine, game::PlayerList& names) {
   names.use_on = &on;
 }
 
+// The names in pages, with controls each to move the name up, down or out.
 void build_list(Engine& engine, game::PlayerList& names) {
-  // The objects of each row that are named after the entry they show, kept for the renaming.
-  struct RowNames {
-    GameObject* name = nullptr;
-    GameObject* up = nullptr;
-    GameObject* down = nullptr;
-    GameObject* remove = nullptr;
-  };
-  std::vector<RowNames> rows(game::PlayerList::kPageSize);
+  // Twenty-four wide letters still fit on one line.
+  engine::TextStyle style = text(54, kCream, false, engine::TextAlign::Left);
+  style.min_scale = 0.3f;
+  PagedList list = build_paged_list(
+      engine,
+      {.rows = game::PlayerList::kPageSize,
+       .row = "player_name_row_",
+       .entry = "player_name_",
+       .entry_width = 410,
+       .entry_style = style,
+       .controls = {{"NameUp_", 556, "arrow_up", kLightPlum, [&names](std::size_t row) { names.NameUp(row); }},
+                    {"NameDown_", 700, "arrow_down", kLightPlum, [&names](std::size_t row) { names.NameDown(row); }},
+                    {"RemoveName_", 844, "cross_dark", kCoral, [&names](std::size_t row) { names.RemoveName(row); }}},
+       .pager = "names_pager",
+       .previous = "NamesPrevious",
+       .page = "names_page",
+       .next = "NamesNext",
+       .on_previous = [&names] { names.NamesPrevious(); },
+       .on_next = [&names] { names.NamesNext(); }});
   for (std::size_t i = 0; i < game::PlayerList::kPageSize; ++i) {
-    const float y = kListTop + static_cast<float>(i) * (kRowHeight + kRowGap);
-    const std::string n = std::to_string(i + 1);
-    GameObject& row = engine.create("player_name_row_" + n, Rect{90, y, 900, kRowHeight});
-    row.add_shape({kPlum, 30});
-    // Twenty-four wide letters still fit on one line.
-    engine::TextStyle style = text(54, kCream, false, engine::TextAlign::Left);
-    style.min_scale = 0.3f;
-    GameObject& name = label(row, "player_name_" + n, Rect{130, y, 410, kRowHeight}, "", style);
-    const float top = y + 2;
-    GameObject& up = icon_button(row, "NameUp_" + n, Rect{556, top, kSmallControl, kSmallControl}, "arrow_up",
-                                 kLightPlum, [&names, i] { names.NameUp(i); });
-    GameObject& down = icon_button(row, "NameDown_" + n, Rect{700, top, kSmallControl, kSmallControl}, "arrow_down",
-                                   kLightPlum, [&names, i] { names.NameDown(i); });
-    GameObject& remove = icon_button(row, "RemoveName_" + n, Rect{844, top, kSmallControl, kSmallControl}, "cross_dark",
-                                     kCoral, [&names, i] { names.RemoveName(i); });
-    rows[i] = {&name, &up, &down, &remove};
-    row.set_active(false);
-    names.rows[i] = &row;
-    names.row_names[i] = name.label();
-    names.row_up[i] = &up;
-    names.row_down[i] = &down;
+    names.rows[i] = list.rows[i];
+    names.row_names[i] = list.entries[i]->label();
+    names.row_up[i] = list.controls[i][0];
+    names.row_down[i] = list.controls[i][1];
   }
-  // Renames a row's objects after the entry they show.
-  names.number_row = [rows = std::move(rows)](std::size_t row, std::size_t number) {
-    if (row >= rows.size()) return;
-    const std::string n = std::to_string(number);
-    rows[row].name->set_name("player_name_" + n);
-    rows[row].up->set_name("NameUp_" + n);
-    rows[row].down->set_name("NameDown_" + n);
-    rows[row].remove->set_name("RemoveName_" + n);
-  };
-}
-
-void build_pager(Engine& engine, game::PlayerList& names) {
-  const float y = kListTop + static_cast<float>(game::PlayerList::kPageSize) * (kRowHeight + kRowGap) + 8;
-  GameObject& pager = engine.create("names_pager", Rect{90, y, 900, kSmallControl});
-  icon_button(pager, "NamesPrevious", Rect{90, y, kSmallControl, kSmallControl}, "arrow_left", kLightPlum,
-              [&names] { names.NamesPrevious(); });
-  names.names_page = label(pager, "names_page", Rect{240, y, 600, kSmallControl}, "1 / 1", text(56, kLilac)).label();
-  icon_button(pager, "NamesNext", Rect{990 - kSmallControl, y, kSmallControl, kSmallControl}, "arrow_right", kLightPlum,
-              [&names] { names.NamesNext(); });
-  pager.set_active(false);
-  names.pager = &pager;
+  names.number_row = std::move(list.number_row);
+  names.names_page = list.page->label();
+  names.pager = list.pager;
 }
 
 }  // namespace
@@ -126,7 +95,6 @@ void build_players(Engine& engine) {
   names.names_notice = label(engine, "names_notice", Rect{90, 725, 900, 110}, "", notice).label();
 
   build_list(engine, names);
-  build_pager(engine, names);
   holder(engine, "ReturnToPlay").add<shell::ReturnToPlay>();
 }
 

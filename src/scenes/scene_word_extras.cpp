@@ -29,26 +29,6 @@ engine::Clip alarm_clip() {
   return clip;
 }
 
-// A look laid over a whole control: a fill of its own and a glyph in the glyph's place.
-GameObject& look(GameObject& control, const std::string& name, engine::Color fill, const Rect& glyph,
-                 std::string icon) {
-  GameObject& o = control.add_child(name, control.rect());
-  o.add_shape({fill, control.shape()->radius});
-  picture(o, name + "_icon", glyph, std::move(icon));
-  o.set_active(false);
-  return o;
-}
-
-// A round button that the timer switches off while pressing it would do nothing: then it is
-// darker, its glyph muted.
-GameObject& length_button(GameObject& end, const std::string& name, Rect rect, std::string icon, std::string off_icon,
-                          std::function<void()> on_press, platform::Object*& off_slot) {
-  GameObject& o = icon_button(end, name, rect, std::move(icon), kLightPlum, std::move(on_press));
-  const Rect glyph = o.children().front()->rect();
-  off_slot = &look(o, name + "_off", kPlum, glyph, std::move(off_icon));
-  return o;
-}
-
 // The timer: the time large enough to read across a table, amber with a play sign while it
 // waits or is paused, teal with a pause sign while it runs, coral and beating once time is up.
 void build_timer(Engine& engine, GameObject& end, i18n::TranslateCaptions& captions) {
@@ -61,8 +41,8 @@ void build_timer(Engine& engine, GameObject& end, i18n::TranslateCaptions& capti
   run.add_button([&timer] { timer.Timer(); });
   const Rect glyph{rect.x + 50, rect.center_y() - 55, 110, 110};
   picture(run, "Timer_icon", glyph, "play");
-  timer.running_look = &look(run, "Timer_running", kTeal, glyph, "pause");
-  GameObject& alarm = look(run, "Timer_alarm", kCoral, glyph, "alarm");
+  timer.running_look = &look_over(run, "Timer_running", kTeal, glyph, "pause");
+  GameObject& alarm = look_over(run, "Timer_alarm", kCoral, glyph, "alarm");
   play_when_shown(alarm, alarm_clip());
   timer.alarm_look = &alarm;
   // At least the size of the word on the card; the longer texts of time up shrink to fit.
@@ -73,10 +53,10 @@ void build_timer(Engine& engine, GameObject& end, i18n::TranslateCaptions& capti
   time.label_widget()->style().min_scale = 0.3f;
   timer.timer_text = time.label();
 
-  GameObject& minus = length_button(
+  GameObject& minus = icon_button_with_off(
       end, "TimerMinus", Rect{40, 1220, 140, 140}, "minus", "minus_off", [&timer] { timer.TimerMinus(); },
       timer.minus_off);
-  GameObject& plus = length_button(
+  GameObject& plus = icon_button_with_off(
       end, "TimerPlus", Rect{900, 1220, 140, 140}, "plus", "plus_off", [&timer] { timer.TimerPlus(); }, timer.plus_off);
   const TextButton reset = text_button(
       end, "TimerReset", Rect{320, 1470, 440, 130}, "reset", "Reset", kLightPlum, [&timer] { timer.TimerReset(); },

@@ -2,11 +2,9 @@
 // built-in words and the own words, the text field with its add control, the reason of a refusal,
 // the list in pages with a remove control per word, and the back key to "Play".
 
-#include <string>
-#include <vector>
-
 #include "game/OwnWords.h"
 #include "scenes/app.h"
+#include "scenes/paged_list.h"
 #include "scenes/ui_kit.h"
 #include "shell/navigation.h"
 
@@ -15,12 +13,6 @@ namespace vantrel::scenes {
 using namespace theme;
 
 namespace {
-
-constexpr float kListTop = 850;
-constexpr float kRowHeight = 140;
-// The smallest controls: 44 CSS px on a phone 360 px wide, where the layout's 1080 px are 360.
-constexpr float kSmallControl = 136;
-constexpr float kRowGap = 12;
 
 // The switch: a pill whose two looks (off: knob left, plum; on: knob right, teal) are children.
 GameObject& build_switch(Engine& engine, game::OwnWords& words) {
@@ -39,48 +31,32 @@ GameObject& build_switch(Engine& engine, game::OwnWords& words) {
   return use;
 }
 
+// The words in pages, a remove control each.
 void build_list(Engine& engine, game::OwnWords& words) {
-  // The objects of each row that are named after the entry they show, kept for the renaming.
-  struct RowNames {
-    GameObject* word = nullptr;
-    GameObject* remove = nullptr;
-  };
-  std::vector<RowNames> names(game::OwnWords::kPageSize);
+  // Forty wide letters still fit on one line.
+  engine::TextStyle style = text(56, kCream, false, engine::TextAlign::Left);
+  style.min_scale = 0.3f;
+  PagedList list = build_paged_list(
+      engine,
+      {.rows = game::OwnWords::kPageSize,
+       .row = "own_word_row_",
+       .entry = "own_word_",
+       .entry_width = 690,
+       .entry_style = style,
+       .controls = {{"RemoveWord_", 840, "cross_dark", kCoral, [&words](std::size_t row) { words.RemoveWord(row); }}},
+       .pager = "words_pager",
+       .previous = "WordsPrevious",
+       .page = "words_page",
+       .next = "WordsNext",
+       .on_previous = [&words] { words.WordsPrevious(); },
+       .on_next = [&words] { words.WordsNext(); }});
   for (std::size_t i = 0; i < game::OwnWords::kPageSize; ++i) {
-    const float y = kListTop + static_cast<float>(i) * (kRowHeight + kRowGap);
-    GameObject& row = engine.create("own_word_row_" + std::to_string(i + 1), Rect{90, y, 900, kRowHeight});
-    row.add_shape({kPlum, 30});
-    // Forty wide letters still fit on one line.
-    engine::TextStyle style = text(56, kCream, false, engine::TextAlign::Left);
-    style.min_scale = 0.3f;
-    GameObject& word = label(row, "own_word_" + std::to_string(i + 1), Rect{130, y, 690, kRowHeight}, "", style);
-    GameObject& remove =
-        icon_button(row, "RemoveWord_" + std::to_string(i + 1), Rect{840, y + 2, kSmallControl, kSmallControl},
-                    "cross_dark", kCoral, [&words, i] { words.RemoveWord(i); });
-    names[i] = {&word, &remove};
-    row.set_active(false);
-    words.rows[i] = &row;
-    words.row_words[i] = word.label();
+    words.rows[i] = list.rows[i];
+    words.row_words[i] = list.entries[i]->label();
   }
-  // Renames a row's objects after the entry they show.
-  words.number_row = [names = std::move(names)](std::size_t row, std::size_t number) {
-    if (row >= names.size()) return;
-    const std::string n = std::to_string(number);
-    names[row].word->set_name("own_word_" + n);
-    names[row].remove->set_name("RemoveWord_" + n);
-  };
-}
-
-void build_pager(Engine& engine, game::OwnWords& words) {
-  const float y = kListTop + static_cast<float>(game::OwnWords::kPageSize) * (kRowHeight + kRowGap) + 8;
-  GameObject& pager = engine.create("words_pager", Rect{90, y, 900, kSmallControl});
-  icon_button(pager, "WordsPrevious", Rect{90, y, kSmallControl, kSmallControl}, "arrow_left", kLightPlum,
-              [&words] { words.WordsPrevious(); });
-  words.words_page = label(pager, "words_page", Rect{240, y, 600, kSmallControl}, "1 / 1", text(56, kLilac)).label();
-  icon_button(pager, "WordsNext", Rect{990 - kSmallControl, y, kSmallControl, kSmallControl}, "arrow_right", kLightPlum,
-              [&words] { words.WordsNext(); });
-  pager.set_active(false);
-  words.pager = &pager;
+  words.number_row = std::move(list.number_row);
+  words.words_page = list.page->label();
+  words.pager = list.pager;
 }
 
 }  // namespace
@@ -117,7 +93,6 @@ void build_words(Engine& engine) {
   words.words_notice = label(engine, "words_notice", Rect{90, 725, 900, 110}, "", notice).label();
 
   build_list(engine, words);
-  build_pager(engine, words);
   holder(engine, "ReturnToPlay").add<shell::ReturnToPlay>();
 }
 

@@ -44,6 +44,23 @@ GameObject& icon_button(Place at, const std::string& name, Rect rect, std::strin
   return o;
 }
 
+GameObject& look_over(GameObject& control, const std::string& name, engine::Color fill, const Rect& glyph,
+                      std::string icon) {
+  GameObject& o = control.add_child(name, control.rect());
+  o.add_shape({fill, control.shape()->radius});
+  picture(o, name + "_icon", glyph, std::move(icon));
+  o.set_active(false);
+  return o;
+}
+
+GameObject& icon_button_with_off(Place at, const std::string& name, Rect rect, std::string icon, std::string off_icon,
+                                 std::function<void()> on_press, platform::Object*& off_slot) {
+  GameObject& o = icon_button(at, name, rect, std::move(icon), theme::kLightPlum, std::move(on_press));
+  const Rect glyph = o.children().front()->rect();
+  off_slot = &look_over(o, name + "_off", theme::kPlum, glyph, std::move(off_icon));
+  return o;
+}
+
 TextButton text_button(Place at, const std::string& name, Rect rect, std::string icon, std::string text,
                        engine::Color fill, std::function<void()> on_press, std::string label_name,
                        theme::FitGroup group) {

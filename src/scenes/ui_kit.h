@@ -35,6 +35,15 @@ GameObject& picture(Place at, std::string name, Rect rect, std::string picture);
 // A round (or pill-shaped) button with a picture in the middle.
 GameObject& icon_button(Place at, const std::string& name, Rect rect, std::string icon, engine::Color fill,
                         std::function<void()> on_press);
+// A look laid over a whole control, hidden at first: a fill of its own and a picture in the
+// `glyph` rectangle; a component shows it in one state of the control.
+GameObject& look_over(GameObject& control, const std::string& name, engine::Color fill, const Rect& glyph,
+                      std::string icon);
+// An icon_button in light plum with a look named NAME_off over it for when a press would do
+// nothing: darker, its glyph muted (`off_icon`). The button still takes the press. `off_slot`: the
+// component's field that shows the look.
+GameObject& icon_button_with_off(Place at, const std::string& name, Rect rect, std::string icon, std::string off_icon,
+                                 std::function<void()> on_press, platform::Object*& off_slot);
 // A button and the label object of its text, for the fields that refer to either.
 struct TextButton {
   GameObject& object;

@@ -1,7 +1,8 @@
 // Several Vantrels in real games: as many as chosen within one for every three players, each of
 // their cards showing the icon and no other, one log line each, the reveal naming them all; with
 // one, the game draws and logs as it always did. The first speaker, chosen when the deal ends, and
-// the choice of Vantrels on the player-count screen.
+// the choice of Vantrels on the player-count screen, whose minus and plus are dimmed where a press
+// does nothing.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "game/My_Slider.h"
 #include "game/VantrelCount.h"
 #include "game/player_count.h"
+#include "game/player_names.h"
 #include "game/round_draws.h"
 #include "game_fixture.h"
 #include "scenes/ui_kit.h"
@@ -164,6 +166,73 @@ TEST_F(VantrelChoice, PlusAndMinusWithinWhatThePlayersAllow) {
   launch("Word");
   EXPECT_EQ(game().total_players, 15.0f);
   EXPECT_EQ(game().vantrel_turns.size(), 2u);
+}
+
+// On the real "Play": the minus is dimmed at one Vantrel, the plus at the most that the players
+// shown allow, on loading (with a stored choice and count, or names in play) and after the
+// slider or a press changed them. A dimmed control still takes the press, which does nothing.
+TEST_F(VantrelChoice, TheMinusAndPlusAreDimmedWhereTheyDoNothing) {
+  struct Case {
+    const char* what;
+    int last_count;  // the count "Play" shows on loading; 0: none stored (5)
+    int chosen;  // the stored choice; 0: none (1)
+    int names;  // names in play (dealt by name), 0: none
+    std::vector<const char*> steps;  // "slide N", or a control pressed where it is drawn
+    const char* shown;
+    bool minus_off, plus_off;
+  };
+  const Case cases[] = {
+      {"nothing stored: five players allow one", 0, 0, 0, {}, "1", true, true},
+      {"six allow two", 6, 0, 0, {}, "1", true, false},
+      {"a stored two of nine", 9, 2, 0, {}, "2", false, false},
+      {"a stored three of nine", 9, 3, 0, {}, "3", false, true},
+      {"three of twenty", 20, 3, 0, {}, "3", false, true},
+      {"the slider lowers the most to two", 9, 3, 0, {"slide 7"}, "2", false, true},
+      {"and to one", 9, 3, 0, {"slide 7", "slide 5"}, "1", true, true},
+      {"more players allow the stored three", 5, 3, 0, {"slide 12"}, "3", false, true},
+      {"one more player allows three again", 8, 2, 0, {"slide 9"}, "2", false, false},
+      {"a press up to the most", 6, 0, 0, {"VantrelsPlus"}, "2", false, true},
+      {"a press down to one", 12, 2, 0, {"VantrelsMinus"}, "1", true, false},
+      {"a press past the most", 9, 3, 0, {"VantrelsPlus"}, "3", false, true},
+      {"a press below one", 9, 1, 0, {"VantrelsMinus"}, "1", true, false},
+      {"six names allow two", 0, 3, 6, {}, "2", false, true},
+      {"the slider moved does not change the names'", 0, 3, 6, {"slide 20"}, "2", false, true},
+      {"four names, one", 12, 2, 4, {"slide 12"}, "1", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    settings = engine::MemorySettings();
+    game::My_Slider::reset_process_state();
+    if (c.last_count) settings.set_int(game::kLastPlayerCountKey, c.last_count);
+    if (c.chosen) settings.set_int(game::kVantrelCountKey, c.chosen);
+    if (c.names) {
+      std::vector<std::string> names;
+      for (int k = 1; k <= c.names; ++k) names.push_back("Name " + std::to_string(k));
+      ASSERT_TRUE(game::store_player_names(settings, names));
+      settings.set_int(game::kUseNamesKey, 1);
+    }
+    launch("Play");
+    frames(60);  // the entrance, after which the controls take presses where they are drawn
+    for (const std::string step : c.steps) {
+      if (step.rfind("slide ", 0) == 0) {
+        slide("OnValueChanged", std::stof(step.substr(6)));
+      } else {
+        const engine::Rect r = object(step).screen_rect();
+        touch(r.center_x(), r.center_y());
+      }
+    }
+    EXPECT_EQ(text("vantrels_text"), c.shown);
+    EXPECT_EQ(shown("VantrelsMinus_off"), c.minus_off);
+    EXPECT_EQ(shown("VantrelsPlus_off"), c.plus_off);
+    EXPECT_EQ(count().can_lower(), !c.minus_off);
+    EXPECT_EQ(count().can_raise(), !c.plus_off);
+    // Dimmed or not, each stays the control under the pointer.
+    for (const char* name : {"VantrelsMinus", "VantrelsPlus"}) {
+      engine::GameObject& control = object(name);
+      const engine::Rect r = control.screen_rect();
+      EXPECT_EQ(engine().hit_test(r.center_x(), r.center_y()), &control) << name;
+    }
+  }
 }
 
 }  // namespace

@@ -119,11 +119,12 @@ void build_play(Engine& engine) {
   GameObject& open_words = icon_button(panel, "OpenWords", Rect{880, 70, 150, 150}, "words", kLightPlum,
                                        [&to_words] { to_words.NextScene_Words(); });
   auto& captions = holder(engine, "TranslateCaptions").add<i18n::TranslateCaptions>();
-  captions.add(caption_under(open_words, "My words", kNoGroup, 240, 2).label(), i18n::TextId::OwnWordsTitle);
+  captions.add(caption_under(open_words, "My words", kNoGroup, 200, 2).label(), i18n::TextId::OwnWordsTitle);
   auto& to_players = holder(engine, "ChangeSceneToPlayers").add<shell::ChangeSceneToPlayers>();
-  GameObject& open_players = icon_button(panel, "OpenPlayers", Rect{710, 70, 150, 150}, "name_tag", kLightPlum,
+  GameObject& open_players = icon_button(panel, "OpenPlayers", Rect{670, 70, 150, 150}, "name_tag", kLightPlum,
                                          [&to_players] { to_players.NextScene_Players(); });
-  captions.add(caption_under(open_players, "Players", kNoGroup, 160, 2).label(), i18n::TextId::PlayersTitle);
+  // The two captions side by side keep a gap between them, whatever their language.
+  captions.add(caption_under(open_players, "Players", kNoGroup, 190, 2).label(), i18n::TextId::PlayersTitle);
   auto& to_scores = holder(engine, "ChangeSceneToScores").add<shell::ChangeSceneToScores>();
   GameObject& scores = icon_button(panel, "Scores", Rect{220, 70, 150, 150}, "trophy", kLightPlum,
                                    [&to_scores] { to_scores.NextScene_Scores(); });

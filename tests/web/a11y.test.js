@@ -188,6 +188,24 @@ test('the switch and the language choice say their state; each language is read 
   assert.deepEqual(found, []);
 });
 
+// A count's buttons at its limits are shown switched off, and say so; they stay in the tab order.
+test('the Vantrel count\'s buttons say when they are dimmed at a limit', { timeout: 60000 }, async () => {
+  const { page } = await openGame(env.browser.context, env.server, { lang: 'en' });
+  await press(page, 'NextScene_Play');
+  await waitScene(page, 'Play');
+  await waitControl(page, 'VantrelsPlus');
+  const dimmed = () => page.$$eval('#controls [data-name^="Vantrels"]', (es) => Object.fromEntries(es.map((e) => [e.dataset.name, e.getAttribute('aria-disabled')])));
+  // Five players allow one Vantrel: both ends at once.
+  assert.deepEqual(await dimmed(), { VantrelsMinus: 'true', VantrelsPlus: 'true' });
+  await page.evaluate(() => VantrelHost.input.slide('OnValueChanged', 9));
+  await page.waitForFunction(() => document.querySelector('[data-name="VantrelsPlus"]').getAttribute('aria-disabled') === null);
+  assert.deepEqual(await dimmed(), { VantrelsMinus: 'true', VantrelsPlus: null });
+  await press(page, 'VantrelsPlus');
+  await page.waitForFunction(() => document.querySelector('[data-name="VantrelsMinus"]').getAttribute('aria-disabled') === null);
+  assert.deepEqual(await violations(page, 'Play, two Vantrels'), []);
+  await page.close();
+});
+
 test('while the version check waits, the home screen says so, and stops saying it once answered', { timeout: 60000 }, async () => {
   const page = await env.browser.context.newPage();
   // A host that never answers: the check waits until its time limit (10 s), however slow the machine.

@@ -77,6 +77,8 @@ VantrelHost.controls = (() => {
     // language than the page's is read in its own (a language's name in that language).
     attribute(element, 'aria-pressed', control.pressed === undefined || control.pressed < 0 ? null : String(control.pressed === 1));
     attribute(element, 'aria-current', control.current ? 'true' : null);
+    // A control shown switched off (a count at its limit) says so; a press still reaches the game.
+    attribute(element, 'aria-disabled', control.dimmed ? 'true' : null);
     attribute(element, 'lang', control.lang || null);
     if (control.kind === 'text') VantrelHost.textEntry.update(element, control);
     if (control.kind === 'slider') {
@@ -115,7 +117,7 @@ VantrelHost.controls = (() => {
 
     add(kind, name, label, rect, min, max, value) { incoming.push({ kind, name, label, rect, min, max, value }); },
     // The state of the control added last.
-    state(pressed, current, lang) { Object.assign(incoming[incoming.length - 1], { pressed, current, lang }); },
+    state(pressed, current, dimmed, lang) { Object.assign(incoming[incoming.length - 1], { pressed, current, dimmed, lang }); },
     addText(name, label, rect, text, focused) { incoming.push({ kind: 'text', name, label, rect, text, focused }); },
 
     end() {

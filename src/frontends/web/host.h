@@ -49,9 +49,9 @@ void vantrel_host_control(int kind, const char* name, const char* label, float x
 void vantrel_host_text_control(const char* name, const char* label, float x, float y, float w, float h, float radius,
                                const char* text, int focused);
 // The state of the control just added, for one that has one: pressed 1 or 0 for a switch (-1:
-// none), current 1 for the ticked choice of a set, and the BCP 47 tag of its name's language
-// when that is not the page's (empty: the page's).
-void vantrel_host_control_state(int pressed, int current, const char* lang);
+// none), current 1 for the ticked choice of a set, dimmed 1 for one shown switched off, and the
+// BCP 47 tag of its name's language when that is not the page's (empty: the page's).
+void vantrel_host_control_state(int pressed, int current, int dimmed, const char* lang);
 void vantrel_host_controls_end();
 // The live region's text, its lines separated by '\n'; empty says nothing.
 void vantrel_host_announce(const char* text);

@@ -45,8 +45,8 @@ mergeInto(LibraryManager.library, {
     VantrelHost.controls.addText(UTF8ToString(name), UTF8ToString(label), { x: x, y: y, w: w, h: h, radius: radius },
       UTF8ToString(text), focused !== 0);
   },
-  vantrel_host_control_state: function (pressed, current, lang) {
-    VantrelHost.controls.state(pressed, current !== 0, UTF8ToString(lang));
+  vantrel_host_control_state: function (pressed, current, dimmed, lang) {
+    VantrelHost.controls.state(pressed, current !== 0, dimmed !== 0, UTF8ToString(lang));
   },
   vantrel_host_controls_end: function () { VantrelHost.controls.end(); },
   vantrel_host_announce: function (text) { VantrelHost.controls.announce(UTF8ToString(text)); },

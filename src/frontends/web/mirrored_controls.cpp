@@ -18,8 +18,8 @@ void MirroredControls::update(engine::Engine& engine) {
       }
       vantrel_host_control(static_cast<int>(c.kind), c.name.c_str(), c.label.c_str(), c.rect.x, c.rect.y, c.rect.w,
                            c.rect.h, c.radius, c.min, c.max, c.value);
-      if (c.pressed >= 0 || c.current || !c.language.empty()) {
-        vantrel_host_control_state(c.pressed, c.current ? 1 : 0, c.language.c_str());
+      if (c.pressed >= 0 || c.current || c.dimmed || !c.language.empty()) {
+        vantrel_host_control_state(c.pressed, c.current ? 1 : 0, c.dimmed ? 1 : 0, c.language.c_str());
       }
     }
     vantrel_host_controls_end();

@@ -142,6 +142,7 @@ std::vector<MirroredControl> pressable_controls(engine::Engine& engine) {
     control.language = std::string(control_language(o.name()));
     if (GameObject* on = child_named(o, o.name() + "_on")) control.pressed = on->shown() ? 1 : 0;
     if (GameObject* mark = child_named(o, o.name() + "_mark")) control.current = mark->shown();
+    if (GameObject* off = child_named(o, o.name() + "_off")) control.dimmed = off->shown();
     control.rect = rounded(r);
     // The outline follows the control's own shape; a control without one (the card) is a card.
     const engine::ShapeWidget* shape = o.shape();

@@ -20,6 +20,7 @@ struct MirroredControl {
   std::string language;  // a BCP 47 tag when the name is in another language than the page's
   int pressed = -1;  // a switch: 1 on, 0 off; -1 for a control without that state
   bool current = false;  // the ticked choice of a set (the language in use)
+  bool dimmed = false;  // shown switched off: a press does nothing now (a count at its limit)
   engine::Rect rect;  // reference coordinates, rounded to whole pixels
   float radius = 0;  // of the corners the focus outline follows
   float min = 0, max = 0, value = 0;

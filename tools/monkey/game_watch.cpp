@@ -86,10 +86,7 @@ std::vector<int> GameWatch::vantrel_cards() const {
   return cards;
 }
 
-std::string GameWatch::secret_word() const {
-  if (!game_ || !game_->words || static_cast<std::size_t>(word_index_) >= game_->words->size()) return {};
-  return std::string((*game_->words)[static_cast<std::size_t>(word_index_)]);
-}
+std::string GameWatch::secret_word() const { return secret_word_; }
 
 GameCounts GameWatch::counts() const {
   GameCounts counts = counts_;
@@ -153,7 +150,7 @@ std::string GameWatch::line(std::string_view text) {
     const int card = advances() + 1;
     const std::string expected = card >= 1 && static_cast<std::size_t>(card) <= names_.size()
                                      ? names_[static_cast<std::size_t>(card - 1)]
-                                     : game_->player_name + "  " + std::to_string(card);
+                                     : player_name_ + "  " + std::to_string(card);
     if (text.substr(kLabelLine.size()) != expected) {
       return "card " + std::to_string(card) + " was announced as \"" + std::string(text.substr(kLabelLine.size())) +
              "\", not \"" + expected + "\"";
@@ -246,6 +243,10 @@ std::string GameWatch::read_start(engine::Engine& engine, const GameStart& start
   icon_ = engine.find_by_name("vantrel_icon");
   pass_hint_ = engine.find_by_name("pass_device");
   if (!game_ || !icon_) return "the game screen has no Off_word or no vantrel_icon";
+  // What the lines of a later event need is copied: an event's lines are read after it, and one
+  // that leaves the screen has freed the game before the lines it logged on the way are read.
+  player_name_ = game_->player_name;
+  secret_word_.clear();
   players_ = game_->total_players;
   turn_ = game_->Random_vantrel;
   turns_ = game_->vantrel_turns;
@@ -306,7 +307,8 @@ std::string GameWatch::read_start(engine::Engine& engine, const GameStart& start
   } else if (const WordListField field = expected_list(start.language); field && game_->words != game_->*field) {
     return "the game deals a word list that is not the one of the language \"" + start.language + "\"";
   }
-  if (game_->texto_palabra->text() != (*game_->words)[static_cast<std::size_t>(word_index_)]) {
+  secret_word_ = (*game_->words)[static_cast<std::size_t>(word_index_)];
+  if (game_->texto_palabra->text() != secret_word_) {
     return "the card holds \"" + game_->texto_palabra->text() + "\", not the secret word";
   }
   if (std::string problem = decks_.dealt(deck_of(*game_), *game_->words, word_index_); !problem.empty()) return problem;

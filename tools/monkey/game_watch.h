@@ -99,6 +99,8 @@ class GameWatch {
 
   State state_ = State::Idle;
   game::Off_word* game_ = nullptr;
+  std::string player_name_;  // the game's word for a player, as its cards are labelled
+  std::string secret_word_;  // the word dealt
   engine::GameObject* icon_ = nullptr;
   engine::GameObject* pass_hint_ = nullptr;
   bool is_turn(int player) const;

@@ -13,6 +13,7 @@
 #include "engine/settings.h"
 #include "frontends/common/icu_case_folding.h"
 #include "game/own_word_list.h"
+#include "no_bullseye_coverage.h"
 
 namespace vantrel::testing {
 namespace {
@@ -237,12 +238,6 @@ TEST_F(WordsScreenTest, AddedWordsAreTrimmedStoredAndListedAndRefusalsStoreNothi
   add("irsche");
   EXPECT_EQ(stored().back(), "Kirsche");
 }
-
-// A device with no font for the letter ʘ.
-class NoBullseye final : public platform::TextCoverage {
- public:
-  bool can_show(std::string_view text) const override { return text.find("ʘ") == std::string_view::npos; }
-};
 
 TEST_F(WordsScreenTest, AWordTheDeviceCannotShowIsRefusedAndTheOtherRulesComeFirst) {
   const NoBullseye coverage;

@@ -10,8 +10,8 @@
 #include "app_fixture.h"
 #include "game/Off_word.h"
 #include "game/player_names.h"
+#include "no_bullseye_coverage.h"
 #include "platform/setting_keys.h"
-#include "platform/text_coverage.h"
 
 namespace vantrel::testing {
 namespace {
@@ -68,12 +68,6 @@ TEST_F(PlayersScreenTest, NamesAreTrimmedStoredAndListedAndRefusalsSayWhy) {
   EXPECT_EQ(app.text("names_message"), "The list is full: 20 names at most.");
   EXPECT_EQ(stored().size(), 20u);
 }
-
-// A device with no font for the letter ʘ.
-class NoBullseye final : public platform::TextCoverage {
- public:
-  bool can_show(std::string_view text) const override { return text.find("ʘ") == std::string_view::npos; }
-};
 
 TEST_F(PlayersScreenTest, ANameTheDeviceCannotShowIsRefusedAfterTheOtherRules) {
   const NoBullseye coverage;

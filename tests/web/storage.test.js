@@ -115,7 +115,9 @@ test('a stored word with a lone surrogate reads as U+FFFD in its place, and keep
   }
 });
 
-test('the deployment\'s config.js, answered with an error, comes from the worker\'s cache', { timeout: 90000 }, async () => {
+// A deployment whose config.js names the slow version file, opened once so that its worker
+// controls the page; `slow` counts the version check's requests.
+async function deployment(t) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vantrel-config-'));
   fs.cpSync(SITE, dir, { recursive: true });
   const config = path.join(dir, 'config.js');
@@ -123,66 +125,51 @@ test('the deployment\'s config.js, answered with an error, comes from the worker
   writeWorker(dir, fs.readFileSync(path.join(__dirname, '../../web/sw.js'), 'utf8'));
   const server = await serve(dir);
   const browser = await launch();
-  const slow = () => server.requests.filter((r) => r.path === '/test/slow').length;
-  const url = gameUrl(server, { lang: 'en', 'version-url': undefined, 'probe-url': undefined });
-  try {
-    const page = await browser.context.newPage();
-    await page.goto(url);
-    await waitControl(page, 'NextScene_Play');
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 15000 });
-    assert.equal(slow(), 1, 'config.js names the version file');
-    // The server loses the file (a 404), then fails (a 500 for every file but the page's own):
-    // the page keeps its deployment's settings.
-    fs.rmSync(config);
-    await page.reload();
-    await waitControl(page, 'NextScene_Play');
-    assert.equal(slow(), 2, 'a 404 of config.js lost the deployment\'s settings');
-    fs.mkdirSync(config);  // reading a folder fails: the server answers 404 or 500
-    await page.reload();
-    await waitControl(page, 'NextScene_Play');
-    assert.equal(slow(), 3);
-    // A config.js that answers again is taken from the network, as before.
-    fs.rmSync(config, { recursive: true });
-    fs.writeFileSync(config, "globalThis.VANTREL_CONFIG = { versionUrl: '', probeUrl: '' };\n");
-    await page.reload();
-    await waitControl(page, 'NextScene_Play');
-    assert.equal(slow(), 3);
-    assert.ok(server.requests.some((r) => r.path === '/version.txt'));
-    await page.close();
-  } finally {
+  t.after(async () => {
     await browser.close();
     await server.close();
     fs.rmSync(dir, { recursive: true, force: true });
-  }
+  });
+  const slow = () => server.requests.filter((r) => r.path === '/test/slow').length;
+  const page = await browser.context.newPage();
+  await page.goto(gameUrl(server, { lang: 'en', 'version-url': undefined, 'probe-url': undefined }));
+  await waitControl(page, 'NextScene_Play');
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 15000 });
+  return { config, server, page, slow };
+}
+
+test('the deployment\'s config.js, answered with an error, comes from the worker\'s cache', { timeout: 90000 }, async (t) => {
+  const { config, server, page, slow } = await deployment(t);
+  assert.equal(slow(), 1, 'config.js names the version file');
+  // The server loses the file (a 404), then fails (a 500 for every file but the page's own):
+  // the page keeps its deployment's settings.
+  fs.rmSync(config);
+  await page.reload();
+  await waitControl(page, 'NextScene_Play');
+  assert.equal(slow(), 2, 'a 404 of config.js lost the deployment\'s settings');
+  fs.mkdirSync(config);  // reading a folder fails: the server answers 404 or 500
+  await page.reload();
+  await waitControl(page, 'NextScene_Play');
+  assert.equal(slow(), 3);
+  // A config.js that answers again is taken from the network, as before.
+  fs.rmSync(config, { recursive: true });
+  fs.writeFileSync(config, "globalThis.VANTREL_CONFIG = { versionUrl: '', probeUrl: '' };\n");
+  await page.reload();
+  await waitControl(page, 'NextScene_Play');
+  assert.equal(slow(), 3);
+  assert.ok(server.requests.some((r) => r.path === '/version.txt'));
 });
 
 // A network that takes the request for config.js and never answers (a captive portal, a stalled
 // mobile connection) holds the page's start only a moment: the cached settings serve.
-test('a config.js the network never answers comes from the worker\'s cache after a moment', { timeout: 90000 }, async () => {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vantrel-stalled-'));
-  fs.cpSync(SITE, dir, { recursive: true });
-  fs.writeFileSync(path.join(dir, 'config.js'), "globalThis.VANTREL_CONFIG = { versionUrl: 'test/slow', probeUrl: '' };\n");
-  writeWorker(dir, fs.readFileSync(path.join(__dirname, '../../web/sw.js'), 'utf8'));
-  const server = await serve(dir);
-  const browser = await launch();
-  const slow = () => server.requests.filter((r) => r.path === '/test/slow').length;
-  try {
-    const page = await browser.context.newPage();
-    await page.goto(gameUrl(server, { lang: 'en', 'version-url': undefined, 'probe-url': undefined }));
-    await waitControl(page, 'NextScene_Play');
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 15000 });
-    assert.equal(slow(), 1);
-    server.setStalled('/config.js', true);
-    const started = Date.now();
-    await page.reload({ waitUntil: 'commit' });
-    await waitControl(page, 'NextScene_Play');
-    assert.ok(Date.now() - started < 10000, `the start waited ${Date.now() - started} ms for config.js`);
-    assert.equal(slow(), 2, 'the cached settings were not used');
-    assert.ok(server.requests.filter((r) => r.path === '/config.js').length >= 2, 'the network was not asked');
-    await page.close();
-  } finally {
-    await browser.close();
-    await server.close();
-    fs.rmSync(dir, { recursive: true, force: true });
-  }
+test('a config.js the network never answers comes from the worker\'s cache after a moment', { timeout: 90000 }, async (t) => {
+  const { server, page, slow } = await deployment(t);
+  assert.equal(slow(), 1);
+  server.setStalled('/config.js', true);
+  const started = Date.now();
+  await page.reload({ waitUntil: 'commit' });
+  await waitControl(page, 'NextScene_Play');
+  assert.ok(Date.now() - started < 10000, `the start waited ${Date.now() - started} ms for config.js`);
+  assert.equal(slow(), 2, 'the cached settings were not used');
+  assert.ok(server.requests.filter((r) => r.path === '/config.js').length >= 2, 'the network was not asked');
 });

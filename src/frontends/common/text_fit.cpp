@@ -274,21 +274,28 @@ struct Paragraph {
   std::vector<Segment> segments;  // empty for an empty paragraph
 };
 
-std::vector<Paragraph> paragraphs_of(std::string_view text, const LineBreaker& breaker) {
-  std::vector<Paragraph> out;
+// The text's paragraphs (split at '\n'), each without the spaces around it; a blank one is empty.
+std::vector<std::string_view> paragraph_texts(std::string_view text) {
+  std::vector<std::string_view> out;
   std::size_t start = 0;
   while (true) {
     const std::size_t end = text.find('\n', start);
     std::string_view p = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     const std::size_t first = p.find_first_not_of(" \t\r");
-    Paragraph paragraph;
-    if (first != std::string_view::npos) {
-      p = p.substr(first, p.find_last_not_of(" \t\r") + 1 - first);
-      paragraph.segments = segments_of(p, breaker);
-    }
-    out.push_back(std::move(paragraph));
+    out.push_back(first == std::string_view::npos ? std::string_view{}
+                                                  : p.substr(first, p.find_last_not_of(" \t\r") + 1 - first));
     if (end == std::string_view::npos) break;
     start = end + 1;
+  }
+  return out;
+}
+
+std::vector<Paragraph> paragraphs_of(std::string_view text, const LineBreaker& breaker) {
+  std::vector<Paragraph> out;
+  for (const std::string_view p : paragraph_texts(text)) {
+    Paragraph paragraph;
+    if (!p.empty()) paragraph.segments = segments_of(p, breaker);
+    out.push_back(std::move(paragraph));
   }
   return out;
 }
@@ -354,18 +361,11 @@ std::optional<FittedText> as_it_stands(std::string_view text, float box_width, f
   FittedText fitted;
   fitted.size = size;
   fitted.line_height = kLineSpacing * size;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = text.find('\n', start);
-    std::string_view p = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    const std::size_t first = p.find_first_not_of(" \t\r");
-    p = first == std::string_view::npos ? std::string_view{} : p.substr(first, p.find_last_not_of(" \t\r") + 1 - first);
+  for (const std::string_view p : paragraph_texts(text)) {
     const float width = p.empty() ? 0 : measurer.width(p, size);
     if (width > box_width + kTolerance) return std::nullopt;
     fitted.lines.emplace_back(p);
     fitted.widths.push_back(width);
-    if (end == std::string_view::npos) break;
-    start = end + 1;
   }
   if (fitted.height() > box_height + kTolerance) return std::nullopt;
   return fitted;

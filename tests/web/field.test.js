@@ -99,6 +99,27 @@ test('Enter during an input method\'s composition adds the word once the composi
   await page.close();
 });
 
+// Typed and refused before the game's next frame, a word leaves the game's field as it was (empty):
+// the input element must be emptied too, though the game's field looks as it was last shown.
+test('a word refused before the next frame leaves the input element empty as the game has it', { timeout: 60000 }, async () => {
+  const { page } = await openGame(env.browser.context, env.server);
+  await openWords(page);
+  const type = (word) => page.evaluate((w) => {
+    const field = document.querySelector('[data-name="word_entry"]');
+    field.focus();
+    field.value = w;
+    field.dispatchEvent(new InputEvent('input', { bubbles: true }));
+    field.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true, cancelable: true }));
+  }, word);
+  await type('Komet');
+  await waitControl(page, 'RemoveWord_1');
+  await page.waitForFunction(() => document.querySelector('[data-name="word_entry"]').value === '');
+  await type('KOMET');  // the same word: refused, and the field emptied
+  await page.waitForFunction(() => document.querySelector('[data-name="word_entry"]').value === '', null, { timeout: 5000 });
+  assert.equal(await page.evaluate(() => localStorage.getItem('vantrel.text.own_words')), 'Komet');
+  await page.close();
+});
+
 test('a word typed and added within one display frame is added', { timeout: 60000 }, async () => {
   const { page } = await openGame(env.browser.context, env.server);
   await openWords(page);

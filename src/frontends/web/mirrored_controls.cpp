@@ -7,7 +7,8 @@ namespace vantrel::web {
 
 void MirroredControls::update(engine::Engine& engine) {
   std::vector<MirroredControl> now = pressable_controls(engine);
-  if (!sent_ || now != controls_) {
+  if (!sent_ || typed_ || now != controls_) {
+    typed_ = false;
     controls_ = std::move(now);
     vantrel_host_controls_begin();
     for (const MirroredControl& c : controls_) {

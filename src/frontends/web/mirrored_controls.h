@@ -17,6 +17,11 @@ class MirroredControls {
  public:
   // Sends the controls, the texts and the live text to the page when they changed since the last call.
   void update(engine::Engine& engine);
+  // The page's input element changed its own text: the controls go at the next update even if the
+  // game's are as last sent, so that the field's text as the game has it replaces the element's
+  // (typed and refused before a frame, the word leaves the field as it was: the element must
+  // follow).
+  void typed() { typed_ = true; }
 
  private:
   std::vector<MirroredControl> controls_;
@@ -26,6 +31,7 @@ class MirroredControls {
   Announcer announcer_;
   std::string announced_;
   bool sent_ = false;
+  bool typed_ = false;
 };
 
 }  // namespace vantrel::web

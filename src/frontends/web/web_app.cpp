@@ -135,6 +135,7 @@ bool WebApp::queue_text(const std::string& name, int what, const std::string& te
   engine::GameObject* o = shown_object(name);
   if (!o || !o->text_field()) return false;
   engine().focus_field(o);
+  mirror_.typed();
   std::vector<engine::TextInput>& typed = queued_.for_typing().text;
   if (what == 1) typed.push_back({engine::TextInput::Kind::Replace, text});
   if (what == 2) typed.push_back({engine::TextInput::Kind::Submit, {}});
